@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "editor/FrmPicVor.h"
+#include "platform/Forms.h"
+
+int main(int argc, char** argv) {
+    // The browser engine needs shared GL contexts set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Gavelry");
+    QApplication::setApplicationVersion("1.0");
+    QApplication::setWindowIcon(QIcon(":/icons/app.png"));
+    platform::Forms::get<editor::FrmPicVor>().Show();
+    return app.exec();
+}

@@ -1,0 +1,12 @@
+#include "FrmListChoose.h"
+
+namespace designers {
+
+FrmListChoose::FrmListChoose() {
+    setCaption("Which you wish to choose ?");
+    setWindowIcon(QIcon(":/icons/app.png"));
+    setClientTwipsSize(3525, 1380);
+    centerOnScreen();
+}
+
+}  // namespace designers

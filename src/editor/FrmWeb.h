@@ -1,0 +1,291 @@
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "platform/Browser.h"
+#include "platform/Form.h"
+#include "platform/PictureBox.h"
+#include "platform/SourceBox.h"
+#include "platform/TabControl.h"
+#include "platform/ToolBar.h"
+
+namespace editor {
+
+// The program's name as it stands in captions and in the generator tag.
+inline const QString kProgramName = QStringLiteral("Gavelry 1.0");
+// A page that has never been saved.
+inline const QString kUntitled = QStringLiteral("Untitled");
+
+// The main window: the page's HTML source (the document of record), the design view and preview,
+// the Internet tab, the file commands, menus and toolbar.
+class FrmWeb : public platform::Form {
+    Q_OBJECT
+public:
+    FrmWeb();
+
+    // The tabs.
+    enum { TabEditor = 0, TabPreview = 1, TabInternet = 2 };
+
+    // --- controls ---------------------------------------------------------------------------
+    platform::ToolBar* Toolbar1;
+    platform::TabControl* SSTab1;
+    QFrame* Frame1;
+    QFrame* Frame2;
+    QFrame* Frame3;
+
+    // " Editor" tab
+    platform::SourceBox* RichTextBox1;
+    platform::PictureBox* Picture1;  // the cover panel over the source box
+    QToolButton* CmdTitle;
+    QToolButton* CmdLine;
+    QToolButton* CmdDes;
+    QToolButton* CmdPic;
+    QToolButton* CmdCell;
+    QToolButton* CmdOffLeg;
+
+    // " Preview" tab
+    QLabel* Label2;
+    QRadioButton* Option1;  // Design On
+    QRadioButton* Option2;  // Design Off
+    QComboBox* Combo1;      // font box
+    QComboBox* Combo2;      // size box
+    QToolButton* Command1;
+    QToolButton* Command2;
+    QToolButton* Command3;
+    QToolButton* Command4;
+    QToolButton* Command5;
+    QToolButton* Command6;
+    QToolButton* Command7;
+    QToolButton* Command8;
+    QToolButton* Command9;
+    QToolButton* Command10;
+    QToolButton* Command11;
+    QToolButton* Command12;
+    QToolButton* Command13;
+    QToolButton* Command16;
+    platform::Browser* WebBrowser1;  // the design view
+    platform::Browser* WebBrowser3;  // the read-only preview
+
+    // " Internet" tab
+    QLabel* Label3;
+    QComboBox* Combo3;  // address box
+    QToolButton* Command14;
+    QToolButton* Command15;
+    QToolButton* Command17;
+    QToolButton* Command18;
+    QToolButton* Command19;
+    QToolButton* Command20;
+    platform::Browser* WebBrowser2;
+    QLabel* Label1;  // status line
+    QProgressBar* ProgressBar1;
+
+    // Kept out of sight.
+    QCheckBox* Check1;  // 1 while the source is coloured
+    QLineEdit* Text2;   // the current file path; "Untitled" for a new page
+
+    // --- menus ------------------------------------------------------------------------------
+    QMenu* Mnfile;
+    QAction *MnNew, *MnOpen, *mnsave, *mnsaveas, *MnExit;
+    QMenu* MnEdit;
+    QAction *mnuhtml, *munfind, *MnCut, *MnCopy, *MnPaste, *MnSelect, *munsetfont, *munEBC, *munhighlight,
+        *munUNHighlight, *munhighlightcolor;
+    QAction* muQW;  // a menu-bar entry without entries: its click opens the window
+    QMenu* munview;
+    QAction *munback, *munforward, *munstop, *munrefresh;
+    QMenu* munoptions;
+    QAction* munmsg;
+    QMenu* munmarque;
+    QAction *munMarleft, *munMarright, *munMarLR, *mubackim;
+    QMenu* munaddlink;
+    QAction *munAIL, *munemailink, *munaddtable;
+    QMenu* mnbr;
+    QAction* munbr[5];  // munbr1 .. munbr5
+    QAction *mup, *muhr;
+    QMenu* munPAlign;
+    QAction *muleft, *mucenter, *muright, *munnonp, *muncenters;
+    QMenu* munbsp;
+    QAction* munnb[5];  // munnb1 .. munnb5
+    QAction* muncolorcode;
+    QMenu* muinternet;
+    QMenu* mutextsize;
+    QAction *musmallest, *musmaller, *mumedium, *mularger, *mulargest, *muoptions, *muaddressclear;
+    QAction* munhelp;
+    QMenu* munabout;
+    QAction *mulicense, *muabout;
+
+    // --- window state ---------------------------------------------------------------------------
+    bool Changed = false;
+    bool SaveCancelled = false;
+    bool SaveDeclined = false;
+
+    // The text of an empty page once its generator tag is rewritten.
+    static QString BlankPageText();
+    // The generator tag written into every page.
+    static QString GeneratorStampText();
+
+    // --- the window's life --------------------------------------------------------------------
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel) override;
+    void Form_Unload(bool& cancel) override;
+    void Checksafe();
+    void RichTextBox1_Change();
+    void RichTextBox1_KeyUp(int keyCode, int shift);
+    void RichTextBox1_SelChange();
+
+    // --- file commands --------------------------------------------------------------------------
+    void MnNew_Click();
+    void MnOpen_Click();
+    // Save and Save As tell whether the page was written.
+    bool mnsave_Click();
+    bool mnsaveas_Click();
+    void MnExit_Click();
+    void StampGenerator();
+
+    // --- tabs, design switch, toolbar (FrmWeb_tabs.cpp) ----------------------------------------
+    void SSTab1_Click(int previousTab);
+    void Option1_Click();
+    void Option2_Click();
+    void Toolbar1_ButtonClick(int index);
+
+    // Puts HTML into the source at the caret, replacing the selection (atStart: the caret first goes
+    // to the start). Refused with a message while the " Preview" tab shows the design view, whose
+    // HTML would overwrite the source at the next switch. True when the HTML went in.
+    bool insertIntoSource(const QString& html, bool atStart = false);
+    // Enables the toolbar buttons and menus that the tab offers.
+    void setTabAvailability(int tab);
+    void setFormattingBarEnabled(bool enabled);
+
+    // --- formatting bar and Edit menu (FrmWeb_edit.cpp) -----------------------------------------
+    void mnuhtml_Click();
+    void MnCut_Click();
+    void MnCopy_Click();
+    void MnPaste_Click();
+    void MnSelect_Click();
+    void Combo1_Click();
+    void Combo1_KeyPress(int& keyAscii);
+    void Combo2_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command16_Click();
+    // Asks for a colour and sends the command with its code; a cancel sends nothing.
+    void sendColourCommand(const QString& command);
+
+    // --- source colouring and editor appearance (FrmWeb_colour.cpp) ----------------------------
+    void munsetfont_Click();
+    void munEBC_Click();
+    void munhighlight_Click();
+    void munUNHighlight_Click();
+    void munhighlightcolor_Click();
+
+    // --- section buttons (FrmWeb_sections.cpp) --------------------------------------------------
+    void UpdateSectionButtons();
+
+    // --- Quick Tags (FrmWeb_quicktags.cpp) ------------------------------------------------------
+    void munmsg_Click();
+    void munMarleft_Click();
+    void munMarright_Click();
+    void munMarLR_Click();
+    void mubackim_Click();
+    void munAIL_Click();
+    void munemailink_Click();
+    void munbr_Click(int count);  // munbr1 .. munbr5
+    void mup_Click();
+    void muhr_Click();
+    void muleft_Click();
+    void mucenter_Click();
+    void muright_Click();
+    void munnonp_Click();
+    void muncenters_Click();
+    void munnb_Click(int count);  // munnb1 .. munnb5
+
+    // --- Internet tab (FrmWeb_internet.cpp) -----------------------------------------------------
+    void Combo3_Click();
+    void Combo3_KeyPress(int& keyAscii);
+    void Command14_Click();  // GO
+    void Command15_Click();  // Home Page
+    void Command17_Click();  // Back
+    void Command18_Click();  // Forward
+    void Command19_Click();  // Stop
+    void Command20_Click();  // Refresh
+    void munback_Click();
+    void munforward_Click();
+    void munstop_Click();
+    void munrefresh_Click();
+    void musmallest_Click();
+    void musmaller_Click();
+    void mumedium_Click();
+    void mularger_Click();
+    void mulargest_Click();
+    void muoptions_Click();
+    void muaddressclear_Click();
+    void WebBrowser2_StatusTextChange(const QString& text);
+    void WebBrowser2_ProgressChange(int progress, int progressMax);
+    // Zooms the design view and the Internet browser; the check mark follows a level that was taken.
+    void setTextSize(int level);
+    int textSize = 2;  // the level whose Text Size item carries the check mark
+
+    // --- menu entries that open other windows (FrmWeb_windows.cpp) -----------------------------
+    void munfind_Click();
+    void muQW_Click();
+    void munhelp_Click();
+    void mulicense_Click();
+    void muabout_Click();
+    void munaddtable_Click();
+    void muncolorcode_Click();
+
+    // --- helpers shared by the handlers ---------------------------------------------------------
+    bool designOn() const { return Option1->isChecked(); }
+    // Sets the source's text to empty, then to the design view's HTML.
+    void copyDesignViewToSource();
+    // The current file's name without its folder, or "Untitled".
+    QString currentFileName() const;
+    void setPageCaption(const QString& fileName);
+    // Empties the page: source, path, flag, caption, both browsers, section buttons.
+    void resetToUntitled();
+
+    static QString settingsFile();  // web.ini in the program folder
+    static QString addressListFile();  // Ils.ini in the program folder
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildEditorTab();
+    void buildPreviewTab();
+    void buildInternetTab();
+    void wireEvents();
+    // Each concern connects its own controls and menu entries (in its own file).
+    void wireTabs();
+    void wireEditing();
+    void wireColouring();
+    void wireSections();
+    void wireQuickTags();
+    void wireInternet();
+    void wireWindows();
+    void applyFontSettings();
+    // On the " Preview" tab: the design view into the source (Design On), then the stamp.
+    void takeSourceFromPreview();
+    bool writePage(const QString& path);
+};
+
+}  // namespace editor

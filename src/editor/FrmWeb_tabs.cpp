@@ -1,0 +1,167 @@
+// The tab switch, the design switch and the toolbar's dispatch: how the source, the design view
+// and the preview stay in step.
+#include "FrmWeb.h"
+#include "builder/FrmBuild1.h"
+#include "designers/Fader5.h"
+#include "designers/FrmListChoose.h"
+#include "elements/FrmBody.h"
+#include "elements/FrmHR.h"
+#include "elements/FrmTable.h"
+#include "elements/Pics.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Ui.h"
+
+namespace editor {
+
+using platform::Forms;
+
+void FrmWeb::wireTabs() {
+    connect(SSTab1, &platform::TabControl::Click, this, [this](int previous) { SSTab1_Click(previous); });
+    connect(Toolbar1, &platform::ToolBar::ButtonClick, this, [this](int index) { Toolbar1_ButtonClick(index); });
+    platform::events::onOptionClick(Option1, this, [this] { Option1_Click(); });
+    platform::events::onOptionClick(Option2, this, [this] { Option2_Click(); });
+}
+
+bool FrmWeb::insertIntoSource(const QString& html, bool atStart) {
+    if (SSTab1->Tab() == TabPreview && designOn()) {
+        platform::MsgBox("Cannot add to editor because preview is open, please click tag ''Editor'' to open first.",
+                         platform::mb::OKOnly | platform::mb::Information, "Error");
+        return false;
+    }
+    if (atStart) RichTextBox1->setSelStart(0);
+    RichTextBox1->setSelText(html);
+    return true;
+}
+
+void FrmWeb::setTabAvailability(int tab) {
+    const bool editor = tab == TabEditor;
+    const bool preview = tab == TabPreview;
+    if (editor) {
+        Toolbar1->setButtonEnabled(1, true);
+        Toolbar1->setButtonEnabled(2, true);
+    }
+    for (int i : {6, 7, 8, 9}) Toolbar1->setButtonEnabled(i, editor || preview);
+    for (int i : {11, 12, 13}) Toolbar1->setButtonEnabled(i, editor);
+    Toolbar1->setButtonEnabled(15, editor || preview);
+    for (int i = 17; i <= 22; ++i) Toolbar1->setButtonEnabled(i, editor);
+    MnEdit->setEnabled(editor);
+    muncolorcode->setEnabled(editor);
+    munoptions->setEnabled(editor);
+    munview->setEnabled(tab == TabInternet);
+}
+
+void FrmWeb::SSTab1_Click(int previousTab) {
+    switch (SSTab1->Tab()) {
+        case TabEditor:
+            // The cover panel hides the source while it is rewritten.
+            Picture1->show();
+            Picture1->raise();
+            if (designOn() && previousTab == TabPreview) copyDesignViewToSource();
+            StampGenerator();
+            Picture1->hide();
+            setTabAvailability(TabEditor);
+            if (Check1->isChecked()) munhighlight_Click();
+            if (RichTextBox1->Text() == BlankPageText()) Changed = false;
+            UpdateSectionButtons();
+            break;
+        case TabPreview:
+            setTabAvailability(TabPreview);
+            if (RichTextBox1->TextLength() == 0) {
+                Changed = false;
+                break;
+            }
+            (designOn() ? WebBrowser1 : WebBrowser3)->writePage(RichTextBox1->Text());
+            break;
+        case TabInternet:
+            setTabAvailability(TabInternet);
+            break;
+        default:
+            break;
+    }
+}
+
+void FrmWeb::setFormattingBarEnabled(bool enabled) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Command1, Command2, Command3, Command4,
+                                                      Command5, Command6, Command7, Command8, Command9, Command10,
+                                                      Command11, Command12, Command13, Command16})
+        w->setEnabled(enabled);
+}
+
+void FrmWeb::Option1_Click() {
+    WebBrowser1->widget()->show();
+    WebBrowser3->widget()->hide();
+    setFormattingBarEnabled(true);
+    WebBrowser1->writePage(WebBrowser3->DocumentHtml());
+}
+
+void FrmWeb::Option2_Click() {
+    WebBrowser1->widget()->hide();
+    WebBrowser3->widget()->show();
+    setFormattingBarEnabled(false);
+    WebBrowser3->writePage(WebBrowser1->DocumentHtml());
+}
+
+void FrmWeb::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+        case 1:
+            MnNew_Click();
+            break;
+        case 2:
+            MnOpen_Click();
+            break;
+        case 3:
+            mnsave_Click();
+            break;
+        case 4:
+            mnsaveas_Click();
+            break;
+        case 6:
+            MnCut_Click();
+            break;
+        case 7:
+            MnCopy_Click();
+            break;
+        case 8:
+            MnPaste_Click();
+            break;
+        case 9:
+            munfind_Click();
+            break;
+        case 11:
+            munhighlight_Click();
+            break;
+        case 12:
+            munUNHighlight_Click();
+            break;
+        case 13:
+            munhighlightcolor_Click();
+            break;
+        case 15:
+            MnNew_Click();
+            if (!SaveCancelled) Forms::get<builder::FrmBuild1>().Show();
+            break;
+        case 17:
+            Forms::get<elements::FrmBody>().Show();
+            break;
+        case 18:
+            Forms::get<designers::Fader5>().Show();
+            break;
+        case 19:
+            Forms::get<elements::Pics>().Show();
+            break;
+        case 20:
+            Forms::get<elements::FrmTable>().Show();
+            break;
+        case 21:
+            Forms::get<designers::FrmListChoose>().Show();
+            break;
+        case 22:
+            Forms::get<elements::FrmHR>().Show();
+            break;
+        default:  // separators
+            break;
+    }
+}
+
+}  // namespace editor

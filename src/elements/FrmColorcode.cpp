@@ -1,0 +1,12 @@
+#include "FrmColorcode.h"
+
+namespace elements {
+
+FrmColorcode::FrmColorcode() {
+    setCaption("Color HTML Code");
+    setWindowIcon(QIcon(":/icons/app.png"));
+    setClientTwipsSize(5000, 3000);
+    centerOnScreen();
+}
+
+}  // namespace elements

@@ -1,0 +1,12 @@
+#include "FrmHR.h"
+
+namespace elements {
+
+FrmHR::FrmHR() {
+    setCaption("Horizontal Rule Properties");
+    setWindowIcon(QIcon(":/icons/app.png"));
+    setClientTwipsSize(6000, 4000);
+    centerOnScreen();
+}
+
+}  // namespace elements

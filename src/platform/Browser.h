@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// The web browser control. Every call is synchronous to its caller.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Browser() override = default;
+
+    // The widget to place in a window (the parsed browser has an empty one).
+    virtual QWidget* widget() = 0;
+
+    virtual void Navigate(const QString& url) = 0;  // also "about:blank"
+    virtual void GoBack() = 0;
+    virtual void GoForward() = 0;
+    virtual void Stop() = 0;
+    virtual void Refresh() = 0;
+    // Text size 0 (smallest) to 4 (largest), 2 is medium. False when the browser refuses it.
+    virtual bool setZoomLevel(int level) = 0;
+    virtual QString locationUrl() const = 0;
+
+    // The document's "designMode" ("On"/"Off").
+    virtual void setDesignMode(bool on) = 0;
+    virtual bool designMode() const = 0;
+
+    // Writing a page: clear the document, write HTML into it (any number of times), close it.
+    virtual void clearDocument() = 0;
+    virtual void writeDocument(const QString& html) = 0;
+    virtual void closeDocument() = 0;
+    void writePage(const QString& html) {
+        clearDocument();
+        writeDocument(html);
+        closeDocument();
+    }
+
+    // The inner HTML of the document's root element, in the document-HTML format.
+    virtual QString DocumentHtml() = 0;
+
+    // Editing commands of a design-mode document; false when the document refuses the command.
+    virtual bool ExecCommand(const QString& name) = 0;
+    virtual bool ExecCommand(const QString& name, const QString& value) = 0;
+    // The selected text of the document (empty when nothing is selected).
+    virtual QString selectedText() = 0;
+    // Turns the selection into a link to the address.
+    virtual bool createLink(const QString& url) = 0;
+    // Opens the browser's own find bar.
+    virtual void showFindBar() = 0;
+
+signals:
+    void StatusTextChange(const QString& text);
+    void ProgressChange(int progress, int progressMax);
+    void TitleChange(const QString& title);
+    void NavigateComplete(const QString& url);
+};
+
+}  // namespace platform
+
+namespace platform {
+
+// What a browser is for; the engine browser sets itself up accordingly (page scripts, navigation).
+enum class BrowserRole {
+    DesignView,  // editable document, page scripts off
+    Preview,     // read-only page, page scripts run
+    Internet,    // a small web browser
+    Help,        // shows the program's help pages
+    SampleView,  // a dialog's sample of its fragment: refuses navigation
+};
+
+// Creates the browsers of the windows. The program uses the engine browser; tests install a
+// factory of parsed browsers (or engine browsers for the engine-labelled tests).
+Browser* createBrowser(BrowserRole role, QWidget* parent);
+using BrowserFactory = Browser* (*)(BrowserRole role, QWidget* parent);
+void setBrowserFactory(BrowserFactory factory);
+Browser* createEngineBrowser(BrowserRole role, QWidget* parent);
+Browser* createParsedBrowser(BrowserRole role, QWidget* parent);
+
+}  // namespace platform

@@ -1,0 +1,419 @@
+#include "platform/EngineBrowser.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineFindTextResult>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "platform/DocumentHtml.h"
+
+namespace platform {
+
+Browser* createEngineBrowser(BrowserRole role, QWidget* parent) { return new EngineBrowser(role, parent); }
+
+namespace {
+
+const QUrl kBlank(QStringLiteral("about:blank"));
+
+// Text size 0..4 as zoom factors; 2 is the page's own size.
+constexpr double kZoomFactors[] = {0.75, 0.9, 1.0, 1.2, 1.4};
+
+// A value as a script literal: JSON-encoded, never spliced in as it stands.
+QString scriptLiteral(const QString& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// Writing a large document takes the engine a while (about a second per megabyte).
+int writeDeadline(qsizetype size) {
+    return EngineBrowser::kDeadlineMs + int(qMin<qsizetype>(size / 100, 600000));
+}
+
+bool isNetworkAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("ftp");
+}
+
+// One off-the-record profile for the whole program: nothing is cached or stored in the user's
+// folders, and no download is ever saved or run.
+QWebEngineProfile* programProfile() {
+    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+    static bool downloadsRefused = false;
+    if (!downloadsRefused) {
+        downloadsRefused = true;
+        QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
+                         [](QWebEngineDownloadRequest* download) { download->cancel(); });
+    }
+    return profile;
+}
+
+// Waits in a local event loop that lets no user input through, until finish() or a deadline.
+// Shared, because a late answer from the engine may arrive after the wait gave up.
+class Wait {
+  public:
+    void finish() {
+        done_ = true;
+        loop_.quit();
+    }
+    bool done() const { return done_; }
+    // Ends the wait early when `object` is destroyed (the browser's page, with its window).
+    void endWith(QObject* object) {
+        if (object) QObject::connect(object, &QObject::destroyed, &loop_, &QEventLoop::quit);
+    }
+    QEventLoop* loop() { return &loop_; }
+    bool wait(int deadlineMs) {
+        if (done_) return true;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, &loop_, &QEventLoop::quit);
+        deadline.start(deadlineMs);
+        loop_.exec(QEventLoop::ExcludeUserInputEvents);
+        return done_;
+    }
+
+  private:
+    QEventLoop loop_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+// The page: refuses navigation where the role asks for it and tells the browser so, so that a
+// refused Navigate does not wait for a load that never comes.
+class EnginePage : public QWebEnginePage {
+  public:
+    EnginePage(BrowserRole role, QObject* parent) : QWebEnginePage(programProfile(), parent), role_(role) {}
+
+    std::function<void(const QUrl&)> onRefused;
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
+        // A sample view shows only what is written into it.
+        if (role_ == BrowserRole::SampleView && url != kBlank) {
+            if (onRefused) onRefused(url);
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    BrowserRole role_;
+};
+
+EngineBrowser::EngineBrowser(BrowserRole role, QWidget* parent) : Browser(parent), role_(role) {
+    container_ = new QWidget(parent);
+    auto* layout = new QVBoxLayout(container_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    view_ = new QWebEngineView(container_);
+    page_ = new EnginePage(role, view_);
+    view_->setPage(page_);
+    layout->addWidget(view_, 1);
+    buildFindBar();
+    layout->addWidget(findBar_);
+
+    QWebEngineSettings* settings = page_->settings();
+    const bool pageScripts =
+        role == BrowserRole::Preview || role == BrowserRole::Internet || role == BrowserRole::Help;
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, pageScripts);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, role == BrowserRole::Help);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // Dropping a file on a view would replace the document with that file.
+    settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, role == BrowserRole::Internet);
+    if (role == BrowserRole::DesignView) {
+        // Cut, Copy and Paste of the design view go through execCommand; only our own scripts run there.
+        settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
+        settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, true);
+    }
+
+    connect(page_, &QWebEnginePage::linkHovered, this,
+            [this](const QString& url) { emit StatusTextChange(url); });
+    connect(page_, &QWebEnginePage::loadProgress, this,
+            [this](int progress) { emit ProgressChange(progress, 100); });
+    connect(page_, &QWebEnginePage::titleChanged, this,
+            [this](const QString& title) { emit TitleChange(title); });
+    connect(page_, &QWebEnginePage::loadFinished, this, [this](bool) {
+        // A new document starts without design mode and may have lost the zoom.
+        applyZoom();
+        if (designMode_)
+            page_->runJavaScript(QStringLiteral("document.designMode = 'on';"),
+                                 QWebEngineScript::ApplicationWorld);
+        emit NavigateComplete(page_->url().toString());
+        emit StatusTextChange(QStringLiteral("Done"));
+    });
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] { rendererGone_ = true; });
+}
+
+EngineBrowser::~EngineBrowser() {
+    if (page_) disconnect(page_, nullptr, this, nullptr);
+    delete container_;
+}
+
+QVariant EngineBrowser::runScript(const QString& script, int deadlineMs) {
+    if (!page_) return {};
+    auto wait = std::make_shared<Wait>();
+    auto result = std::make_shared<QVariant>();
+    wait->endWith(page_);
+    page_->runJavaScript(script, QWebEngineScript::ApplicationWorld, [wait, result](const QVariant& value) {
+        *result = value;
+        wait->finish();
+    });
+    wait->wait(deadlineMs);
+    return *result;
+}
+
+bool EngineBrowser::navigateAndWait(const QUrl& url) {
+    QPointer<EngineBrowser> self(this);
+    auto wait = std::make_shared<Wait>();
+    bool succeeded = false;
+    bool started = false;
+    wait->endWith(page_);
+    const auto loading = connect(page_, &QWebEnginePage::loadingChanged, wait->loop(),
+                                 [&, wait](const QWebEngineLoadingInfo& info) {
+                                     if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+                                         if (info.url() == url) started = true;
+                                         return;
+                                     }
+                                     // A redirect ends under another address.
+                                     if (info.url() != url && !started) return;
+                                     succeeded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+                                     wait->finish();
+                                 });
+    page_->onRefused = [wait](const QUrl&) { wait->finish(); };
+    page_->load(url);
+    wait->wait(kDeadlineMs);
+    if (!self) return false;
+    disconnect(loading);
+    if (!page_) return false;
+    page_->onRefused = nullptr;
+    if (succeeded) rendererGone_ = false;
+    return succeeded;
+}
+
+void EngineBrowser::ensureDocument() {
+    if (!page_) return;
+    if (page_->url().isEmpty() || rendererGone_) navigateAndWait(kBlank);
+}
+
+void EngineBrowser::ensureBlankDocument() {
+    if (!page_) return;
+    // Written documents live in about:blank: no base address, no access to local files.
+    if (page_->url() != kBlank || rendererGone_) navigateAndWait(kBlank);
+}
+
+void EngineBrowser::Navigate(const QString& url) {
+    if (!page_) return;
+    const QUrl target = QUrl::fromUserInput(url);
+    if (isNetworkAddress(target)) {
+        page_->load(target);
+        return;
+    }
+    QPointer<EngineBrowser> self(this);
+    if (!navigateAndWait(target) || !self) return;
+    if (designMode_) setDesignMode(true);
+}
+
+void EngineBrowser::GoBack() {
+    if (page_) page_->triggerAction(QWebEnginePage::Back);
+}
+void EngineBrowser::GoForward() {
+    if (page_) page_->triggerAction(QWebEnginePage::Forward);
+}
+void EngineBrowser::Stop() {
+    if (page_) page_->triggerAction(QWebEnginePage::Stop);
+}
+void EngineBrowser::Refresh() {
+    if (page_) page_->triggerAction(QWebEnginePage::Reload);
+}
+
+bool EngineBrowser::setZoomLevel(int level) {
+    if (level < 0 || level > 4) return false;
+    zoomLevel_ = level;
+    applyZoom();
+    return true;
+}
+
+void EngineBrowser::applyZoom() {
+    if (!view_) return;
+    const double factor = kZoomFactors[zoomLevel_];
+    if (!qFuzzyCompare(view_->zoomFactor(), factor)) view_->setZoomFactor(factor);
+}
+
+QWebEngineView* EngineBrowser::view() const { return view_.data(); }
+
+QString EngineBrowser::locationUrl() const { return page_ ? page_->url().toString() : QString(); }
+
+void EngineBrowser::setDesignMode(bool on) {
+    designMode_ = on;
+    QPointer<EngineBrowser> self(this);
+    ensureDocument();
+    if (!self) return;
+    runScript(on ? QStringLiteral("document.designMode = 'on';")
+                 : QStringLiteral("document.designMode = 'off';"));
+}
+
+void EngineBrowser::clearDocument() { pendingWrite_.clear(); }
+
+void EngineBrowser::writeDocument(const QString& html) { pendingWrite_ += html; }
+
+void EngineBrowser::closeDocument() {
+    QPointer<EngineBrowser> self(this);
+    const QString html = std::exchange(pendingWrite_, QString());
+    lastWritten_ = html;
+    ensureBlankDocument();
+    if (!self) return;
+    // One open/write/close for the whole text; document.open may drop design mode, so set it again.
+    const QString script =
+        QStringLiteral(
+            "(function (html, mode) {"
+            "  document.open(); document.write(html); document.close();"
+            "  document.designMode = mode;"
+            "  return true;"
+            "})(%1, %2)")
+            .arg(scriptLiteral(html), designMode_ ? QStringLiteral("'on'") : QStringLiteral("'off'"));
+    runScript(script, writeDeadline(html.size()));
+}
+
+QString EngineBrowser::DocumentHtml() {
+    QPointer<EngineBrowser> self(this);
+    ensureDocument();
+    if (!self) return {};
+    // Comments beside the root element belong to the document too.
+    const QVariant html = runScript(
+        QStringLiteral("(function () {"
+                       "  var parts = [];"
+                       "  for (var node = document.firstChild; node; node = node.nextSibling) {"
+                       "    if (node.nodeType === Node.COMMENT_NODE) parts.push('<!--' + node.data + '-->');"
+                       "    else if (node === document.documentElement) parts.push(node.outerHTML);"
+                       "  }"
+                       "  return parts.join('');"
+                       "})()"));
+    if (!self) return {};
+    // An engine that does not answer leaves us the page as it was last written.
+    if (!html.isValid()) return documentHtml(lastWritten_, designMode_);
+    return documentHtml(html.toString(), designMode_);
+}
+
+bool EngineBrowser::execCommand(const QString& name, const QString* value) {
+    QPointer<EngineBrowser> self(this);
+    ensureDocument();
+    if (!self) return false;
+    // Commands make tags (<B>, <FONT color=...>) rather than style attributes where they can.
+    const QString script = QStringLiteral(
+                               "(function (name, value, hasValue) {"
+                               "  try { document.execCommand('styleWithCSS', false, false); } catch (e) {}"
+                               "  var selected = window.getSelection().toString().length > 0;"
+                               "  var done;"
+                               "  try { done = hasValue ? document.execCommand(name, false, value)"
+                               "                        : document.execCommand(name); }"
+                               "  catch (e) { done = false; }"
+                               "  return done ? (selected ? 2 : 1) : 0;"
+                               "})(%1, %2, %3)")
+                               .arg(scriptLiteral(name), scriptLiteral(value ? *value : QString()),
+                                    value ? QStringLiteral("true") : QStringLiteral("false"));
+    // The engine hands copied text to the clipboard after the command has answered.
+    const bool toClipboard = name.compare(QLatin1String("Copy"), Qt::CaseInsensitive) == 0 ||
+                             name.compare(QLatin1String("Cut"), Qt::CaseInsensitive) == 0;
+    auto clipboardChanged = std::make_shared<Wait>();
+    QMetaObject::Connection watch;
+    if (toClipboard)
+        watch = connect(QApplication::clipboard(), &QClipboard::dataChanged, clipboardChanged->loop(),
+                        [clipboardChanged] { clipboardChanged->finish(); });
+    const int answer = runScript(script).toInt();
+    if (toClipboard && answer == 2) clipboardChanged->wait(2000);
+    disconnect(watch);
+    return answer > 0;
+}
+
+bool EngineBrowser::ExecCommand(const QString& name) { return execCommand(name, nullptr); }
+
+bool EngineBrowser::ExecCommand(const QString& name, const QString& value) {
+    return execCommand(name, &value);
+}
+
+QString EngineBrowser::selectedText() {
+    QPointer<EngineBrowser> self(this);
+    ensureDocument();
+    if (!self) return {};
+    return runScript(QStringLiteral("window.getSelection().toString()")).toString();
+}
+
+bool EngineBrowser::createLink(const QString& url) { return ExecCommand(QStringLiteral("CreateLink"), url); }
+
+void EngineBrowser::buildFindBar() {
+    findBar_ = new QWidget(container_);
+    auto* layout = new QHBoxLayout(findBar_);
+    layout->setContentsMargins(4, 2, 4, 2);
+    findEdit_ = new QLineEdit(findBar_);
+    findEdit_->setPlaceholderText(QStringLiteral("Find"));
+    auto* next = new QPushButton(QStringLiteral("Next"), findBar_);
+    auto* previous = new QPushButton(QStringLiteral("Previous"), findBar_);
+    findResult_ = new QLabel(findBar_);
+    auto* close = new QToolButton(findBar_);
+    close->setText(QStringLiteral("\u2715"));
+    close->setToolTip(QStringLiteral("Close"));
+    layout->addWidget(findEdit_, 1);
+    layout->addWidget(next);
+    layout->addWidget(previous);
+    layout->addWidget(findResult_);
+    layout->addWidget(close);
+    findBar_->hide();
+
+    connect(findEdit_, &QLineEdit::returnPressed, this, [this] { find(false); });
+    connect(next, &QPushButton::clicked, this, [this] { find(false); });
+    connect(previous, &QPushButton::clicked, this, [this] { find(true); });
+    connect(close, &QToolButton::clicked, this, [this] { closeFindBar(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), findBar_);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { closeFindBar(); });
+    connect(page_, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult& result) {
+        if (findEdit_->text().isEmpty())
+            findResult_->clear();
+        else if (result.numberOfMatches() == 0)
+            findResult_->setText(QStringLiteral("Not found"));
+        else
+            findResult_->setText(
+                QStringLiteral("%1 of %2").arg(result.activeMatch()).arg(result.numberOfMatches()));
+    });
+}
+
+void EngineBrowser::showFindBar() {
+    if (!page_) return;
+    findBar_->show();
+    findEdit_->setFocus();
+    findEdit_->selectAll();
+}
+
+void EngineBrowser::find(bool backward) {
+    page_->findText(findEdit_->text(), backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+}
+
+void EngineBrowser::closeFindBar() {
+    page_->findText(QString());  // removes the highlight
+    findResult_->clear();
+    findBar_->hide();
+    view_->setFocus();
+}
+
+}  // namespace platform

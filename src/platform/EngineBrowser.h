@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QPointer>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include "platform/Browser.h"
+
+class QLabel;
+class QLineEdit;
+class QWebEnginePage;
+class QWebEngineView;
+
+namespace platform {
+
+class EnginePage;
+
+// The browser on the real engine. Every call returns when the engine has done it: the call waits
+// in a local event loop that lets no user input through and gives up after a deadline (then it
+// returns what it has). Loads of network addresses are the exception: they only start, so that
+// the Internet tab stays usable while a site loads; the events report their progress.
+//
+// Our own scripts run in the application world, so they work while page scripts are off (design
+// view and sample views). Documents are written with document.open/write/close into about:blank,
+// so nothing written can read local files.
+class EngineBrowser : public Browser {
+    Q_OBJECT
+  public:
+    EngineBrowser(BrowserRole role, QWidget* parent);
+    ~EngineBrowser() override;
+
+    QWidget* widget() override { return container_; }
+
+    void Navigate(const QString& url) override;
+    void GoBack() override;
+    void GoForward() override;
+    void Stop() override;
+    void Refresh() override;
+    bool setZoomLevel(int level) override;
+    QString locationUrl() const override;
+
+    void setDesignMode(bool on) override;
+    bool designMode() const override { return designMode_; }
+
+    void clearDocument() override;
+    void writeDocument(const QString& html) override;
+    void closeDocument() override;
+
+    QString DocumentHtml() override;
+
+    bool ExecCommand(const QString& name) override;
+    bool ExecCommand(const QString& name, const QString& value) override;
+    QString selectedText() override;
+    bool createLink(const QString& url) override;
+    void showFindBar() override;
+
+    // Runs a script of ours in the application world and returns its value (invalid when the
+    // engine did not answer before the deadline).
+    QVariant runScript(const QString& script, int deadlineMs = kDeadlineMs);
+
+    BrowserRole role() const { return role_; }
+    QWebEngineView* view() const;
+    QWidget* findBar() const { return findBar_; }
+
+    static constexpr int kDeadlineMs = 10000;
+
+  private:
+    bool navigateAndWait(const QUrl& url);
+    void ensureDocument();
+    void ensureBlankDocument();
+    bool execCommand(const QString& name, const QString* value);
+    void applyZoom();
+    void buildFindBar();
+    void find(bool backward);
+    void closeFindBar();
+
+    BrowserRole role_;
+    QPointer<QWidget> container_;
+    // The view and its page die with the widget, which its window may delete before the browser.
+    QPointer<QWebEngineView> view_;
+    QPointer<EnginePage> page_;
+    QWidget* findBar_ = nullptr;
+    QLineEdit* findEdit_ = nullptr;
+    QLabel* findResult_ = nullptr;
+
+    bool designMode_ = false;
+    int zoomLevel_ = 2;
+    bool rendererGone_ = false;
+    QString pendingWrite_;
+    QString lastWritten_;
+};
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "Forms.h"
+
+namespace platform {
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), client_(new QWidget(this)) {
+    client_->installEventFilter(this);
+}
+
+Form::~Form() = default;
+
+QMenuBar* Form::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        placeChildren();
+    }
+    return menuBar_;
+}
+
+void Form::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Form::Unload() { return close(); }
+
+int Form::frameHeightTwips() const { return kFrameHeightTwips + (menuBar_ ? kMenuHeightTwips : 0); }
+
+int Form::Width() const { return toTwips(client_->width()) + kFrameWidthTwips; }
+
+int Form::Height() const { return toTwips(client_->height()) + frameHeightTwips(); }
+
+void Form::setTwipsSize(int width, int height) {
+    setClientTwipsSize(width - kFrameWidthTwips, height - frameHeightTwips());
+}
+
+void Form::setClientTwipsSize(int width, int height) {
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    resize(qMax(1, tw(width)), qMax(1, tw(height)) + menuHeight);
+}
+
+void Form::centerOnScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form::discard() {
+    discarding_ = true;
+    Forms::forget(this);
+    hide();
+    deleteLater();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (discarding_) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (!cancel) Form_Unload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Forms::forget(this);
+    deleteLater();
+}
+
+// The menu bar across the top, the client area below it; placed directly (not by a layout) so
+// that sizes are right at once, also for a window that is not shown.
+void Form::placeChildren() {
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuHeight);
+    client_->setGeometry(0, menuHeight, width(), qMax(0, height() - menuHeight));
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) Form_Resize();
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenuBar;
+
+namespace platform {
+
+// Twips to pixels: the windows' positions are laid out in twips, 15 to a pixel.
+constexpr int tw(int twips) { return twips / 15; }
+constexpr int toTwips(int pixels) { return pixels * 15; }
+
+// A top-level window of the program. Controls are members placed on client(); handlers are
+// member functions. Load runs when the registry (Forms) creates the window; closing runs
+// QueryUnload and Unload, and the registry then forgets the window and deletes it later.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    void Show();
+    void Hide() { hide(); }
+    // Closes the window as its close box does (QueryUnload may refuse); true when it closed.
+    bool Unload();
+
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString caption() const { return windowTitle(); }
+
+    // The area below the menu bar that holds the controls.
+    QWidget* client() const { return client_; }
+    // The window's menu bar, created on first use.
+    QMenuBar* menuBar();
+
+    // The window's outer size in twips, as the layout arithmetic of the windows counts it: the
+    // client area plus a standard frame (borders, caption and, when there is one, the menu bar).
+    int Width() const;
+    int Height() const;
+    // Sizes the window so that Width() and Height() give these values.
+    void setTwipsSize(int width, int height);
+    // Sizes the client area directly.
+    void setClientTwipsSize(int width, int height);
+    void centerOnScreen();
+
+    virtual void Form_Load() {}
+    // Set cancel to refuse the close.
+    virtual void Form_QueryUnload(bool& cancel) { (void)cancel; }
+    virtual void Form_Unload(bool& cancel) { (void)cancel; }
+    virtual void Form_Resize() {}
+
+    // Ends without running the close steps (the program is ending).
+    void discard();
+
+    static constexpr int kFrameWidthTwips = 90;
+    static constexpr int kFrameHeightTwips = 375;
+    static constexpr int kMenuHeightTwips = 300;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeChildren();
+    int frameHeightTwips() const;
+
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    bool discarding_ = false;
+};
+
+}  // namespace platform

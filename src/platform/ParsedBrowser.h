@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPair>
+#include <QPointer>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+#include "platform/Browser.h"
+
+namespace platform {
+
+// A browser without an engine: it keeps the written document as text and serialises it with the
+// document-HTML serializer, and records what it is asked to do. The builder's hidden engine uses
+// it; so do the unit tests, which read back what was recorded.
+class ParsedBrowser : public Browser {
+    Q_OBJECT
+  public:
+    using Command = QPair<QString, QString>;  // name, value (empty without a value)
+
+    explicit ParsedBrowser(QWidget* parent = nullptr);
+    ~ParsedBrowser() override;
+
+    QWidget* widget() override;
+
+    void Navigate(const QString& url) override;
+    void GoBack() override;
+    void GoForward() override;
+    void Stop() override;
+    void Refresh() override;
+    bool setZoomLevel(int level) override;
+    QString locationUrl() const override { return location_; }
+
+    void setDesignMode(bool on) override { designMode_ = on; }
+    bool designMode() const override { return designMode_; }
+
+    void clearDocument() override;
+    void writeDocument(const QString& html) override;
+    void closeDocument() override {}
+
+    QString DocumentHtml() override;
+
+    bool ExecCommand(const QString& name) override;
+    bool ExecCommand(const QString& name, const QString& value) override;
+    QString selectedText() override { return selectedText_; }
+    bool createLink(const QString& url) override;
+    void showFindBar() override { ++findBarShown_; }
+
+    // For tests.
+    const QVector<Command>& commands() const { return commands_; }
+    // "GoBack", "GoForward", "Stop" and "Refresh", in the order asked.
+    const QStringList& actions() const { return actions_; }
+    int zoomLevel() const { return zoomLevel_; }
+    int findBarShown() const { return findBarShown_; }
+    // The document's text as written.
+    const QString& writtenHtml() const { return html_; }
+    void setSelectedText(const QString& text) { selectedText_ = text; }
+
+  private:
+    QPointer<QWidget> parent_;
+    QPointer<QWidget> widget_;
+    QString location_;
+    QString html_;
+    bool designMode_ = false;
+    int zoomLevel_ = 2;
+    int findBarShown_ = 0;
+    QString selectedText_;
+    QVector<Command> commands_;
+    QStringList actions_;
+};
+
+}  // namespace platform

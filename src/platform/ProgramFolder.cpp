@@ -1,0 +1,23 @@
+#include "platform/ProgramFolder.h"
+
+#include <QCoreApplication>
+
+namespace platform {
+
+namespace {
+QString& folderOverride() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString programFolder() {
+    const QString& folder = folderOverride();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+
+QString programFile(const QString& name) { return programFolder() + QLatin1Char('/') + name; }
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+#include "Ui.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+Ui* installed = nullptr;
+
+QMessageBox::Icon iconOf(int style) {
+    switch (style & 0x70) {
+        case mb::Critical:
+            return QMessageBox::Critical;
+        case mb::Question:
+            return QMessageBox::Question;
+        case mb::Exclamation:
+            return QMessageBox::Warning;
+        case mb::Information:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The program asks its own replace question; no suffix is added to a typed name.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilters(qtFilterFromPipes(request.filter).split(";;"));
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty() || QFileInfo(files.first()).fileName().isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+}  // namespace
+
+Ui& Ui::get() {
+    static QtUi qtUi;
+    return installed ? *installed : qtUi;
+}
+
+void Ui::install(Ui* ui) { installed = ui; }
+
+QString qtFilterFromPipes(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+        if (!name.contains('(')) name += " (" + patterns + ")";
+        filters << name;
+    }
+    return filters.join(";;");
+}
+
+int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
+    QMessageBox box(iconOf(style), title.isEmpty() ? QApplication::applicationName() : title, prompt,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    QList<QPair<QMessageBox::StandardButton, int>> buttons;
+    switch (style & 0x7) {
+        case mb::OKCancel:
+            buttons = {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}};
+            break;
+        case mb::YesNoCancel:
+            buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
+            break;
+        case mb::YesNo:
+            buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
+            break;
+        default:
+            buttons = {{QMessageBox::Ok, mb::OK}};
+    }
+    for (const auto& b : buttons) box.addButton(b.first);
+    const int defaultIndex = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
+    if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].first);
+    // Closing the box with its close button answers Cancel where there is one, else the last button.
+    box.setEscapeButton(buttons.back().first);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& b : buttons)
+        if (b.first == clicked) return b.second;
+    return buttons.back().second;
+}
+
+QString QtUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                               title.isEmpty() ? QApplication::applicationName() : title,
+                                               prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+std::optional<QString> QtUi::openFile(const FileDialogRequest& request) {
+    return runFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtUi::saveFile(const FileDialogRequest& request) {
+    return runFileDialog(request, QFileDialog::AcceptSave);
+}
+
+std::optional<QColor> QtUi::chooseColor() {
+    const QColor color = QColorDialog::getColor(Qt::white, QApplication::activeWindow());
+    if (!color.isValid()) return std::nullopt;
+    return color;
+}
+
+std::optional<FontChoice> QtUi::chooseFont(const FontChoice& initial) {
+    QFont start(initial.name);
+    if (initial.size > 0) start.setPointSizeF(initial.size);
+    start.setBold(initial.bold);
+    start.setItalic(initial.italic);
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    return FontChoice{font.family(), font.pointSizeF(), font.bold(), font.italic()};
+}
+
+void QtUi::beep() { QApplication::beep(); }
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// Settings and list files, file tests, colour codes, text replacement and pauses: the plain
+// routines every window calls.
+
+using ColorValue = std::int32_t;  // 0x00BBGGRR; the top bit marks a system colour
+
+QString ReadINI(const QString& section, const QString& key, const QString& file);
+void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file);
+
+// Writes every non-empty item, one a line (CR LF). An item containing a comma or starting with a
+// double quotation mark is written in double quotation marks so that it loads back whole.
+void SaveListToFile(const QString& path, const QStringList& items);
+// Appends the file's items to the list; a missing or unreadable file leaves it as it was.
+void LoadListFromFile(const QString& path, QStringList& items);
+
+bool FileExists(const QString& path);
+bool FileExistsByLen(const QString& path);
+
+QString GetHexColor(ColorValue value);
+QString Hex6(double value);
+ColorValue HtmlToColor(const QString& code);
+float HexToNumber(const QString& text);
+int HexDigit(const QString& character);
+
+QString ReplaceAll(const QString& text, const QString& search, const QString& replacement);
+
+// Waits while letting window events run; zero or less returns at once.
+void Pause(double seconds);
+// Lets pending window events run once.
+void DoEvents();
+
+// Seconds elapsed from `start` to `now` on the seconds-since-midnight clock, across midnight too.
+double SecondsSince(double start, double now);
+
+// The HTML font size ("1" to "7") for a size box's text; empty text when the box's text is not one
+// of "Normal", "8", "10", "12", "14", "18", "24", "36" (compared exactly).
+QString ReplaceSize(const QString& sizeText);

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "platform/DocumentHtml.h"
+
+using platform::documentHtml;
+
+namespace {
+
+const QString kDesignMeta = QStringLiteral("<META content=\"Gavelry design view\" name=GENERATOR>");
+
+struct FormatCase {
+    const char* name;
+    QString html;
+    bool designMode;
+    QString expected;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+class DocumentHtmlFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(DocumentHtmlFormat, SerialisesAsExpected) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(documentHtml(c.html, c.designMode).toStdString(), c.expected.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocumentHtmlFormat,
+    ::testing::Values(
+        FormatCase{"EmptyDesignDocument", "", true, "<HEAD>\r\n" + kDesignMeta + "</HEAD>\r\n<BODY></BODY>"},
+        FormatCase{"EmptyDocument", "", false, "<HEAD>\r\n</HEAD>\r\n<BODY></BODY>"},
+        FormatCase{"HeadChildrenJoinedByCrLf",
+                   "<html>\n<head>\n  <title>T</title>\n  <meta charset=utf-8>\n <link rel=stylesheet "
+                   "href=a.css></head>\n\n<body>x</body></html>",
+                   false,
+                   "<HEAD>\r\n<TITLE>T</TITLE>\r\n<META charset=utf-8>\r\n<LINK rel=stylesheet "
+                   "href=a.css></HEAD>\r\n"
+                   "<BODY>x</BODY>"},
+        FormatCase{"NamesUpperAttributesLower",
+                   "<Body BGCOLOR=\"#FFFFFF\" Text=black><Font FACE=Arial>a</Font><custom-tag "
+                   "Data-X=1>b</custom-tag>",
+                   false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY bgcolor=#FFFFFF text=black><FONT face=Arial>a</FONT>"
+                   "<CUSTOM-TAG data-x=1>b</CUSTOM-TAG></BODY>"},
+        FormatCase{"AttributeQuoting",
+                   "<p a=abc b=\"a b\" c='x\"y' d=\"\" e=\"50%\" f='#ff0000' g=\"http://x.com/a.jpg\" "
+                   "h=\"http://x.com/a?b=1&amp;c=2\" i=\"it's\" j=\"<x>\" k=\"a`b\" l=\"Arial,Helvetica\" "
+                   "m=\"&nbsp;\" n=\"a\nb\" checked>x</p>",
+                   false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><P a=abc b=\"a b\" c=\"x&quot;y\" d=\"\" e=50% f=#ff0000 "
+                   "g=http://x.com/a.jpg h=\"http://x.com/a?b=1&amp;c=2\" i=\"it's\" j=\"<x>\" k=\"a`b\" "
+                   "l=Arial,Helvetica m=\"&nbsp;\" n=\"a\r\nb\" checked=\"\">x</P></BODY>"},
+        FormatCase{
+            "VoidElementsHaveNoEndTag",
+            "<p>a<br/>b</p><hr width=75%><img src=a.gif alt=\"\"><input value=1><wbr><embed src=m.swf>"
+            "<table><colgroup><col width=10></colgroup></table>",
+            false,
+            "<HEAD>\r\n</HEAD>\r\n<BODY><P>a<BR>b</P><HR width=75%><IMG src=a.gif alt=\"\"><INPUT value=1>"
+            "<WBR><EMBED src=m.swf><TABLE><COLGROUP><COL width=10></COLGROUP></TABLE></BODY>"},
+        FormatCase{"TextEscapes", "<body>a &amp; b &lt;c&gt; &nbsp;&copy; \"q\" 'x' &#65;</body>", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY>a &amp; b &lt;c&gt; &nbsp;\u00a9 \"q\" 'x' A</BODY>"},
+        FormatCase{"LineBreaksBecomeCrLf", "<body>one\r\ntwo\nthree\rfour<!-- a\nb --></body>", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY>one\r\ntwo\r\nthree\r\nfour<!-- a\r\nb --></BODY>"},
+        FormatCase{"RawTextVerbatim",
+                   "<body><script>if (a < b && c > d) x = \"&amp;\";\r\n</script><style>p > b {}</style>"
+                   "<xmp><b>&amp;</xmp><textarea>&lt;b&gt; &amp;</textarea></body>",
+                   false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><SCRIPT>if (a < b && c > d) x = \"&amp;\";\r\n</SCRIPT>"
+                   "<STYLE>p > b {}</STYLE><XMP><b>&amp;</XMP><TEXTAREA>&lt;b&gt; &amp;</TEXTAREA></BODY>"},
+        FormatCase{"LeadingNewlineOfPreSurvives", "<pre>\n\nx</pre>", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><PRE>\r\n\r\nx</PRE></BODY>"},
+        FormatCase{
+            "CommentsEverywhereInOrder",
+            "<!-- top -->\r\n<HTML><!-- before head --><HEAD><!-- in head --><TITLE>t</TITLE></HEAD>"
+            "<!-- after head -->\r\n<BODY><!-- body-buildvorlet0 -->x<!--<b>&amp;</b>--></BODY>"
+            "<!-- after body --></HTML><!-- after html -->",
+            false,
+            "<HEAD>\r\n<!-- top -->\r\n<!-- before head -->\r\n<!-- in head -->\r\n<TITLE>t</TITLE>\r\n"
+            "<!-- after head --></HEAD>\r\n<BODY><!-- body-buildvorlet0 -->x<!--<b>&amp;</b>-->"
+            "<!-- after body --><!-- after html --></BODY>"},
+        FormatCase{"CommentsBeforeBodyInDesignModeStayBeforeGenerator", "<!-- top --><BODY><!-- marker -->",
+                   true,
+                   "<HEAD>\r\n<!-- top -->\r\n" + kDesignMeta + "</HEAD>\r\n<BODY><!-- marker --></BODY>"},
+        FormatCase{
+            "GeneratorWrittenInFixedForm",
+            "<head><meta id=g name=\"Generator\" content=\"Word 9\"><meta name=description content=d>"
+            "</head><body><meta name=GENERATOR></body>",
+            false,
+            "<HEAD>\r\n<META content=\"Word 9\" name=GENERATOR>\r\n<META name=description content=d></HEAD>"
+            "\r\n<BODY><META content=\"\" name=GENERATOR></BODY>"},
+        FormatCase{
+            "DesignModeKeepsOneGeneratorAtHeadEnd",
+            "<head><meta name=generator content='Old \"1\"'><title>t</title><meta name=generator "
+            "content=second></head><body><meta name=generator content=third>x</body>",
+            true,
+            "<HEAD>\r\n<TITLE>t</TITLE>\r\n<META content=\"Old &quot;1&quot;\" name=GENERATOR></HEAD>\r\n"
+            "<BODY>x</BODY>"},
+        FormatCase{"DesignModeGeneratorWithoutContentGetsOurs", "<meta name=generator><p>x</p>", true,
+                   "<HEAD>\r\n" + kDesignMeta + "</HEAD>\r\n<BODY><P>x</P></BODY>"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+// A page with what the program's pages carry: marker comments, misnested and unclosed tags, tables
+// without TBODY, raw text, entities, foreign content and white space in every place.
+const char kVariedPage[] =
+    "<!-- layout marker -->\r\n"
+    "<HTML>\r\n<HEAD>\r\n<TITLE>Sale &amp; more</TITLE>\r\n"
+    "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n"
+    "<META name=GENERATOR content=\"Someone Else 2.0\">\r\n"
+    "<STYLE>\r\nbody { font: 10pt Arial }\r\n</STYLE>\r\n<!-- head note -->\r\n</HEAD>\r\n"
+    "<BODY bgColor=#ffffff leftMargin=0 onload=\"init('a')\" title='say \"hi\"'>\r\n"
+    "<!-- body-buildvorlet0 -->\r\n"
+    "<TABLE borderColor=#000000 height=0% cellSpacing=0 cellPadding=4 width=100% align=left>\r\n"
+    "<TR>\r\n<TD align=middle bgColor=#eeeeee colSpan=2><BR>\r\n<!-- Body-title -->\r\n"
+    "<FONT face=\"Times New Roman\" color=#ff0000 size=3>\r\nA title with &nbsp;non-breaking &lt;text&gt;\r\n"
+    "</FONT>\r\n<!-- Body-title2 -->\r\n<BR><BR><!-- Body-line --><HR width=75% color=#000000>\r\n"
+    "<B><FONT face=Arial>bold <I>both</B> italic</I></FONT>\r\n"
+    "<UL>\r\n<LI>one\r\n<LI>two</FONT></LI></UL>\r\n"
+    "<P>para<P>another<DIV>block</DIV>\r\n"
+    "<PRE>\r\n\r\n  keep   spaces\r\n</PRE>\r\n"
+    "<SCRIPT language=javascript>\r\nif (a < b && b > c) document.write('<b>x</b>');\r\n</SCRIPT>\r\n"
+    "<TEXTAREA rows=2>&lt;tag&gt; &amp;amp;</TEXTAREA>\r\n"
+    "<svg width=10 viewBox=\"0 0 1 1\"><circle r=1 /></svg>\r\n"
+    "<A href=\"http://example.com/item?id=1&amp;x=2\" target=_blank>link</A>\r\n"
+    "<IMG src=\"http://example.com/p 1.jpg\" border=0 alt=''>\r\n"
+    "</TD></TR></TABLE>\r\n<TABLE><DIV>fostered</DIV><TR><TD>cell</TD></TR></TABLE>\r\n"
+    "<!-- Body-end -->\r\n</BODY>\r\n<!-- after body -->\r\n</HTML>\r\n";
+
+TEST(DocumentHtml, SerialisingASerialisationGivesTheSameText) {
+    for (bool designMode : {false, true}) {
+        SCOPED_TRACE(designMode ? "design mode" : "not design mode");
+        const QString once = documentHtml(QString::fromUtf8(kVariedPage), designMode);
+        const QString twice = documentHtml(once, designMode);
+        EXPECT_EQ(twice.toStdString(), once.toStdString());
+
+        EXPECT_TRUE(
+            once.startsWith("<HEAD>\r\n<!-- layout marker -->\r\n<TITLE>Sale &amp; more</TITLE>\r\n"));
+        // White space after the body's end tag belongs to the body; the comment follows it.
+        EXPECT_TRUE(once.endsWith("<!-- Body-end -->\r\n\r\n\r\n\r\n<!-- after body --></BODY>"));
+        // The source stays in Windows form: no line feed without its carriage return.
+        EXPECT_FALSE(once.contains(QRegularExpression("[^\r]\n")));
+        const QStringList markers = {"layout marker", "head note", "body-buildvorlet0", "Body-title",
+                                     "Body-title2",   "Body-line", "Body-end",          "after body"};
+        qsizetype at = 0;
+        for (const QString& marker : markers) {
+            const qsizetype found = once.indexOf("<!-- " + marker + " -->", at);
+            EXPECT_GE(found, at) << marker.toStdString();
+            at = qMax(at, found);
+        }
+        EXPECT_EQ(once.count("name=GENERATOR>"), 1);
+        EXPECT_TRUE(once.contains("<META content=\"Someone Else 2.0\" name=GENERATOR>"));
+    }
+}
+
+TEST(DocumentHtml, DesignModeMovesTheGeneratorToTheEndOfTheHead) {
+    const QString html = documentHtml(QString::fromUtf8(kVariedPage), true);
+    EXPECT_TRUE(
+        html.contains("<!-- head note -->\r\n<META content=\"Someone Else 2.0\" name=GENERATOR></HEAD>"));
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+
+#include "platform/DocumentHtml.h"
+#include "platform/EngineBrowser.h"
+
+using platform::BrowserRole;
+using platform::EngineBrowser;
+
+namespace {
+
+const QString kDesignMeta = QStringLiteral("<META content=\"Gavelry design view\" name=GENERATOR>");
+
+QString literal(const QString& value) {
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+class EngineBrowserTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window_.resize(800, 600);
+        window_.show();
+    }
+
+    EngineBrowser* make(BrowserRole role) {
+        auto* browser = new EngineBrowser(role, &window_);
+        browser->widget()->setGeometry(0, 0, 800, 600);
+        browser->widget()->show();
+        return browser;
+    }
+
+    // Selects the first occurrence of the text in the body, as a user dragging over it would.
+    static bool select(EngineBrowser* browser, const QString& text) {
+        return browser
+            ->runScript(QStringLiteral(
+                            "(function (text) {"
+                            "  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+                            "  for (var node = walker.nextNode(); node; node = walker.nextNode()) {"
+                            "    var at = node.data.indexOf(text);"
+                            "    if (at < 0) continue;"
+                            "    var range = document.createRange();"
+                            "    range.setStart(node, at); range.setEnd(node, at + text.length);"
+                            "    var selection = window.getSelection();"
+                            "    selection.removeAllRanges(); selection.addRange(range);"
+                            "    return true;"
+                            "  }"
+                            "  return false;"
+                            "})(%1)")
+                            .arg(literal(text)))
+            .toBool();
+    }
+
+    static QString designModeOf(EngineBrowser* browser) {
+        return browser->runScript("document.designMode").toString();
+    }
+
+    QWidget window_;
+};
+
+TEST_F(EngineBrowserTest, BlankAndWrittenDocumentsReadBackInDocumentFormat) {
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    QSignalSpy complete(browser, &EngineBrowser::NavigateComplete);
+    QSignalSpy status(browser, &EngineBrowser::StatusTextChange);
+    browser->Navigate("about:blank");
+    browser->setDesignMode(true);
+    EXPECT_EQ(browser->DocumentHtml(), "<HEAD>\r\n" + kDesignMeta + "</HEAD>\r\n<BODY></BODY>");
+    ASSERT_EQ(complete.count(), 1);
+    EXPECT_EQ(complete.at(0).at(0).toString(), "about:blank");
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_EQ(status.last().at(0).toString(), "Done");
+
+    browser->clearDocument();
+    browser->writeDocument("<!-- top -->\r\n<HTML><HEAD><TITLE>T</TITLE></HEAD>");
+    browser->writeDocument(
+        "<BODY bgColor=#ffffff><!-- body-buildvorlet0 -->\r\n<P align=center>a &amp; b<BR>c");
+    browser->closeDocument();
+    EXPECT_EQ(browser->DocumentHtml(), "<HEAD>\r\n<!-- top -->\r\n<TITLE>T</TITLE>\r\n" + kDesignMeta +
+                                           "</HEAD>\r\n<BODY bgcolor=#ffffff><!-- body-buildvorlet0 "
+                                           "-->\r\n<P align=center>a &amp; b<BR>c</P></BODY>");
+    EXPECT_EQ(browser->locationUrl(), "about:blank");
+}
+
+TEST_F(EngineBrowserTest, DocumentsOverTwoMegabytesRoundTrip) {
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->setDesignMode(true);
+    QString page = "<BODY>\r\n<!-- body-buildvorlet1 -->\r\n";
+    for (int i = 0; page.size() < 2600000; ++i)
+        page += QStringLiteral("<P>Line %1 of a long description &amp; more <B>bold</B></P>\r\n").arg(i);
+    page += "</BODY>";
+
+    browser->writePage(page);
+    const QString html = browser->DocumentHtml();
+    EXPECT_GT(html.size(), 2 * 1024 * 1024);
+    EXPECT_TRUE(html == platform::documentHtml(page, true)) << "read back " << html.size() << " characters";
+}
+
+TEST_F(EngineBrowserTest, DesignModeSurvivesWritesAndNavigation) {
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->setDesignMode(true);
+    browser->writePage("<p>one</p>");
+    browser->writePage("<p>two</p>");
+    EXPECT_EQ(designModeOf(browser), "on");
+    browser->Navigate("about:blank");
+    EXPECT_EQ(designModeOf(browser), "on");
+    EXPECT_TRUE(browser->designMode());
+
+    browser->setDesignMode(false);
+    browser->writePage("<p>three</p>");
+    EXPECT_EQ(designModeOf(browser), "off");
+    EXPECT_EQ(browser->DocumentHtml(), "<HEAD>\r\n</HEAD>\r\n<BODY><P>three</P></BODY>");
+}
+
+TEST_F(EngineBrowserTest, CommandsOnASelectionMakeTags) {
+    struct Case {
+        const char* command;
+        const char* value;  // nullptr: a command without a value
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Bold", nullptr, "<P><B>hello world</B></P>"},
+        {"Italic", nullptr, "<P><I>hello world</I></P>"},
+        {"Underline", nullptr, "<P><U>hello world</U></P>"},
+        {"ForeColor", "#ff0000", "<P><FONT color=#ff0000>hello world</FONT></P>"},
+        {"FontSize", "6", "<P><FONT size=6>hello world</FONT></P>"},
+        {"FontName", "Times New Roman", "<P><FONT face=\"Times New Roman\">hello world</FONT></P>"},
+    };
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->setDesignMode(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        browser->writePage("<p>hello world</p>");
+        ASSERT_TRUE(select(browser, "hello world"));
+        EXPECT_TRUE(c.value ? browser->ExecCommand(c.command, c.value) : browser->ExecCommand(c.command));
+        EXPECT_EQ(browser->DocumentHtml(),
+                  "<HEAD>\r\n" + kDesignMeta + "</HEAD>\r\n<BODY>" + c.expected + "</BODY>");
+    }
+    EXPECT_FALSE(browser->ExecCommand("NoSuchCommand"));
+}
+
+TEST_F(EngineBrowserTest, CreateLinkTurnsTheSelectionIntoALink) {
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->setDesignMode(true);
+    browser->writePage("<p>hello world</p>");
+    ASSERT_TRUE(select(browser, "world"));
+    EXPECT_EQ(browser->selectedText(), "world");
+    EXPECT_TRUE(browser->createLink("http://example.com/item?id=1&x=\"2\""));
+    EXPECT_TRUE(browser->DocumentHtml().endsWith(
+        "<BODY><P>hello <A href=\"http://example.com/item?id=1&amp;x=&quot;2&quot;\">world</A></P></BODY>"))
+        << browser->DocumentHtml().toStdString();
+}
+
+TEST_F(EngineBrowserTest, CutCopyAndPasteUseTheClipboard) {
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->setDesignMode(true);
+    browser->writePage("<p>hello world</p>");
+    QApplication::clipboard()->clear();
+
+    ASSERT_TRUE(select(browser, "hello"));
+    EXPECT_TRUE(browser->ExecCommand("Copy"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "hello");
+
+    QApplication::clipboard()->setText("goodbye");
+    ASSERT_TRUE(select(browser, "hello"));
+    EXPECT_TRUE(browser->ExecCommand("Paste"));
+    EXPECT_TRUE(browser->DocumentHtml().endsWith("<BODY><P>goodbye world</P></BODY>"));
+
+    ASSERT_TRUE(select(browser, "world"));
+    EXPECT_TRUE(browser->ExecCommand("Cut"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "world");
+    EXPECT_TRUE(browser->DocumentHtml().endsWith("<BODY><P>goodbye&nbsp;</P></BODY>"))
+        << browser->DocumentHtml().toStdString();
+}
+
+TEST_F(EngineBrowserTest, PageScriptsRunOnlyWhereTheRoleAllowsThem) {
+    const QString page =
+        "<p id=x>before</p><script>document.getElementById('x').textContent = 'after';</script>";
+    const struct {
+        BrowserRole role;
+        bool designMode;
+        const char* text;
+    } cases[] = {
+        {BrowserRole::DesignView, true, "<P id=x>before</P>"},
+        {BrowserRole::DesignView, false, "<P id=x>before</P>"},
+        {BrowserRole::SampleView, false, "<P id=x>before</P>"},
+        {BrowserRole::Preview, false, "<P id=x>after</P>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.role));
+        EngineBrowser* browser = make(c.role);
+        browser->setDesignMode(c.designMode);
+        browser->writePage(page);
+        EXPECT_TRUE(browser->DocumentHtml().contains(c.text)) << browser->DocumentHtml().toStdString();
+    }
+}
+
+// Waits until the picture with id "pic" has loaded or failed; its width then (0 when refused).
+int pictureWidth(EngineBrowser* browser) {
+    const QString complete =
+        "(function () { var p = document.getElementById('pic'); return !!p && p.complete; })()";
+    if (!QTest::qWaitFor([&] { return browser->runScript(complete).toBool(); }, EngineBrowser::kDeadlineMs))
+        return -1;
+    return browser->runScript("document.getElementById('pic').naturalWidth").toInt();
+}
+
+TEST_F(EngineBrowserTest, WrittenPagesCannotReadLocalFilesButHelpPagesCan) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString picturePath = folder.filePath("pic.png");
+    ASSERT_TRUE(picture.save(picturePath));
+    const QString helpPath = folder.filePath("Help0.htm");
+    QFile help(helpPath);
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.write("<html><body><img id=pic src=pic.png></body></html>");
+    help.close();
+
+    EngineBrowser* helpBrowser = make(BrowserRole::Help);
+    helpBrowser->Navigate(QUrl::fromLocalFile(helpPath).toString());
+    EXPECT_EQ(pictureWidth(helpBrowser), 3);
+
+    const QString page = "<img id=pic src=\"" + QUrl::fromLocalFile(picturePath).toString() + "\">";
+    for (BrowserRole role : {BrowserRole::DesignView, BrowserRole::Preview, BrowserRole::SampleView}) {
+        SCOPED_TRACE(int(role));
+        EngineBrowser* browser = make(role);
+        browser->writePage(page);
+        EXPECT_EQ(pictureWidth(browser), 0);
+    }
+}
+
+TEST_F(EngineBrowserTest, SampleViewRefusesNavigation) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile other(folder.filePath("other.htm"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("<p>elsewhere</p>");
+    other.close();
+
+    EngineBrowser* browser = make(BrowserRole::SampleView);
+    browser->Navigate("about:blank");
+    browser->writePage("<p>sample</p>");
+    browser->Navigate(QUrl::fromLocalFile(other.fileName()).toString());
+    EXPECT_EQ(browser->locationUrl(), "about:blank");
+    EXPECT_TRUE(browser->DocumentHtml().contains("<P>sample</P>"));
+}
+
+TEST_F(EngineBrowserTest, ZoomLevelHoldsForNewDocuments) {
+    EngineBrowser* browser = make(BrowserRole::Preview);
+    EXPECT_TRUE(browser->setZoomLevel(0));
+    EXPECT_FALSE(browser->setZoomLevel(5));
+    browser->Navigate("about:blank");
+    browser->writePage("<p>small</p>");
+    EXPECT_DOUBLE_EQ(browser->view()->zoomFactor(), 0.75);
+    EXPECT_TRUE(browser->setZoomLevel(4));
+    EXPECT_DOUBLE_EQ(browser->view()->zoomFactor(), 1.4);
+}
+
+TEST_F(EngineBrowserTest, OutlivingItsWidgetIsHarmless) {
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->writePage("<p>x</p>");
+    delete browser->widget();  // a window may delete its controls before the browser object
+    browser->Navigate("about:blank");
+    browser->writePage("<p>y</p>");
+    EXPECT_FALSE(browser->ExecCommand("Bold"));
+    EXPECT_EQ(browser->locationUrl(), "");
+    // Without an engine the page as last written is all there is.
+    EXPECT_EQ(browser->DocumentHtml().toStdString(), "<HEAD>\r\n</HEAD>\r\n<BODY><P>y</P></BODY>");
+}
+
+}  // namespace

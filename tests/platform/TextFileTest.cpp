@@ -1,0 +1,110 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "platform/TextFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/Fixture.h"
+
+namespace {
+
+using testing_support::FileSizeLimit;
+
+class TextFileTest : public testing_support::GavelryTest {};
+
+struct DecodeCase {
+    const char* name;
+    QByteArray bytes;
+    QString text;
+};
+
+TEST_F(TextFileTest, DecodesUtf8WhenValidElseWindows1252) {
+    const DecodeCase cases[] = {
+        {"ascii", "<p>a\r\nb</p>", QStringLiteral("<p>a\r\nb</p>")},
+        {"utf8", "caf\xc3\xa9 \xe2\x82\xac", QStringLiteral(u"café €")},
+        {"utf8 four bytes", "\xf0\x9f\x98\x80", QStringLiteral(u"\U0001F600")},
+        {"cp1252 quote, euro, e-acute", "\x93\x80\xe9", QStringLiteral(u"\u201C€é")},
+        {"cp1252 undefined byte", "a\x81z", QStringLiteral(u"a\u0081z")},
+        {"cp1252 high row", "\x8a\x99\x9f", QStringLiteral(u"Š™Ÿ")},
+        // One bad byte makes the whole file Windows-1252, valid-looking pairs included.
+        {"mixed", "\xc3\xa9\xe9", QStringLiteral(u"Ã©é")},
+        {"truncated at end", "ab\xc3", QStringLiteral(u"abÃ")},
+        {"overlong slash", "\xc0\xaf", QStringLiteral(u"À¯")},
+        {"encoded surrogate", "\xed\xa0\x80", QStringLiteral(u"í\u00A0€")},
+        {"byte order mark dropped", "\xef\xbb\xbfhi", QStringLiteral("hi")},
+        {"empty", "", QString()},
+    };
+    for (const DecodeCase& c : cases) {
+        EXPECT_EQ(platform::decodeText(c.bytes), c.text) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, Windows1252RowMatchesSystemCodec) {
+    QStringDecoder system("windows-1252");
+    if (!system.isValid()) GTEST_SKIP() << "no Windows-1252 codec on this system";
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        // A lead byte alone is never valid UTF-8, so each byte is decoded as Windows-1252.
+        const QByteArray bytes(1, static_cast<char>(b));
+        const QString expected = system.decode(bytes);
+        if (expected == QChar(QChar::ReplacementCharacter)) continue;  // undefined there
+        EXPECT_EQ(platform::decodeText(bytes), expected) << "byte " << b;
+    }
+}
+
+TEST_F(TextFileTest, ReadsFilesAndReportsUnreadableOnes) {
+    const QString path = scratchFile("page.htm");
+    writeBytes(path, "a\r\nb\nc\r\x93");
+    EXPECT_EQ(platform::readTextFile(path), QStringLiteral(u"a\r\nb\nc\r\u201C"));
+
+    EXPECT_EQ(platform::readTextFile(scratchFile("missing.htm")), std::nullopt);
+    EXPECT_EQ(platform::readTextFile(scratchDir.path()), std::nullopt);
+    if (QFileInfo::exists("/proc/self/mem")) {
+        // Opens, but every read fails.
+        EXPECT_EQ(platform::readTextFile("/proc/self/mem"), std::nullopt);
+    }
+}
+
+TEST_F(TextFileTest, WritesUtf8BytesExactly) {
+    const QString path = scratchFile("page.htm");
+    writeBytes(path, QByteArray(200, 'x'));  // longer than the new text: nothing of it may remain
+    const QString text = QStringLiteral(u"a\r\nb\nc\r“€é\U0001F600");
+    ASSERT_TRUE(platform::writeTextFile(path, text));
+    EXPECT_EQ(readBytes(path), QByteArray("a\r\nb\nc\r\xe2\x80\x9c\xe2\x82\xac\xc3\xa9\xf0\x9f\x98\x80"));
+    EXPECT_EQ(platform::readTextFile(path), text);
+
+    ASSERT_TRUE(platform::writeTextFile(path, QString()));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(readBytes(path), QByteArray());
+}
+
+TEST_F(TextFileTest, FailedWriteKeepsOldFile) {
+    const QString path = scratchFile("page.htm");
+    // A short text fails as it is flushed, a long one while it is written.
+    for (const QString& text : {QStringLiteral("new contents, too long to fit"), QString(100000, u'n')}) {
+        writeBytes(path, "old contents");
+        bool written = true;
+        {
+            FileSizeLimit limit(4);
+            written = platform::writeTextFile(path, text);
+        }
+        EXPECT_FALSE(written) << text.size();
+        EXPECT_EQ(readBytes(path), QByteArray("old contents")) << text.size();
+        EXPECT_EQ(QDir(scratchDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.htm"})
+            << "the partial file must not be kept";
+    }
+}
+
+TEST_F(TextFileTest, WriteIntoMissingFolderOrOverFolderFails) {
+    EXPECT_FALSE(platform::writeTextFile(scratchFile("no/such/folder/page.htm"), QStringLiteral("x")));
+    EXPECT_FALSE(QFileInfo::exists(scratchFile("no")));
+
+    writeBytes(scratchFile("file"), "plain");
+    EXPECT_FALSE(platform::writeTextFile(scratchFile("file/page.htm"), QStringLiteral("x")));
+    EXPECT_EQ(readBytes(scratchFile("file")), QByteArray("plain"));
+
+    ASSERT_TRUE(QDir(scratchDir.path()).mkdir("folder"));
+    EXPECT_FALSE(platform::writeTextFile(scratchFile("folder"), QStringLiteral("x")));
+    EXPECT_TRUE(QFileInfo(scratchFile("folder")).isDir());
+}
+
+}  // namespace
