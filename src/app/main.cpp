@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Gavelry");
     QApplication::setApplicationVersion("1.0");
     QApplication::setWindowIcon(QIcon(":/icons/app.png"));
+    // The windows are laid out in twips for an 8-point dialog font.
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    QApplication::setFont(font);
     platform::Forms::get<editor::FrmPicVor>().Show();
     return app.exec();
 }

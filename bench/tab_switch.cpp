@@ -1,0 +1,51 @@
+// Switching a large page from the source to the design view and back, in the real engine.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "editor/FrmWeb.h"
+#include "platform/Browser.h"
+#include "platform/Forms.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+
+QString listingPage(int bytes) {
+    const QString row =
+        "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
+        "<TD align=right>12.50</TD></TR>\r\n";
+    QString page = "<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n";
+    while (page.size() < bytes) page += row;
+    return page + "</TABLE></BODY></HTML>";
+}
+
+void EditorToPreviewAndBack(benchmark::State& state) {
+    QTemporaryDir dir;
+    platform::setProgramFolder(dir.path());
+    platform::setBrowserFactory(&platform::createEngineBrowser);
+    auto& web = platform::Forms::get<editor::FrmWeb>();
+    web.Show();
+    const QString page = listingPage(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        web.RichTextBox1->setText(page);
+        web.SSTab1->setTab(editor::FrmWeb::TabPreview);
+        web.SSTab1->setTab(editor::FrmWeb::TabEditor);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    platform::Forms::discardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(EditorToPreviewAndBack)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
