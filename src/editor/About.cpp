@@ -69,6 +69,8 @@ About::About() {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     setClientTwipsSize(6090, 3045);
+    // A fixed single border: no resizing, only the close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     centerOnScreen();
 }

@@ -10,12 +10,12 @@ namespace editor {
 // The program's name and version.
 class About : public platform::Form {
     Q_OBJECT
-public:
+  public:
     About();
 
-    QLabel* Picture;  // the background picture
-    QLabel* Image1;   // the program icon
-    QLabel* Label1;   // "Gavelry 1.0"
+    QLabel* Picture;        // the background picture
+    QLabel* Image1;         // the program icon
+    QLabel* Label1;         // "Gavelry 1.0"
     QPushButton* Command1;  // OK
 
     void Command1_Click();

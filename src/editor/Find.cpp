@@ -58,6 +58,9 @@ Find::Find() {
     Check2->setGeometry(tw(120), tw(2280), tw(2040), tw(240));
     Command5 = button(client(), "Cancel", 3120, 2040, 1095, 495);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Check1, Check2}) w->setFont(small);
+    // The stand-in for the design font may be wider: a caption is never cut short.
+    for (QLabel* label : {Label1, Label2})
+        label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
 
     // The keyboard starts on "Case sensitive" and goes round in this order.
     QWidget* order[] = {Check1, Check2, Command3, Command5, Command6, Command7, Command8, text1, Text2};
@@ -73,6 +76,8 @@ Find::Find() {
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 
     setClientTwipsSize(4320, 2640);
+    // A fixed single border: no resizing, only the close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     centerOnScreen();
 }

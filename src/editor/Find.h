@@ -15,13 +15,13 @@ QString replaceEveryOccurrence(const QString& text, const QString& what, const Q
 // Finds and replaces text in the main window's source box. Stays on top of the other windows.
 class Find : public platform::Form {
     Q_OBJECT
-public:
+  public:
     Find();
 
     QLabel* Label1;
     QComboBox* text1;  // "Find what:"
     QLabel* Label2;
-    QComboBox* Text2;  // "Replace with:"
+    QComboBox* Text2;       // "Replace with:"
     QPushButton* Command8;  // Find
     QPushButton* Command3;  // Find Next
     QPushButton* Command7;  // Replace
@@ -45,7 +45,7 @@ public:
     void Command6_Click();
     void Command5_Click();
 
-private:
+  private:
     // Searches the source from SearchStart with the options; the match is selected. -1 when absent.
     int search(bool reportMissing);
 };

@@ -8,7 +8,7 @@ namespace editor {
 // Shows the program's help page, or its licence.
 class FrmHelp : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmHelp();
 
     platform::Browser* WebBrowser1;

@@ -197,9 +197,25 @@ public:
     void munhighlight_Click();
     void munUNHighlight_Click();
     void munhighlightcolor_Click();
+    // The colouring and uncolouring scans (the commands run them between their pauses).
+    void HighlightSource();
+    void UnhighlightSource();
+    // The source box's look as built; uncolouring falls back to it where [Font] has nothing usable.
+    QFont designFont;
+    QColor designBackColor;
+    QColor designCoverColor;
+    // A colouring command is running: its pauses let other commands in.
+    bool colouring = false;
 
     // --- section buttons (FrmWeb_sections.cpp) --------------------------------------------------
     void UpdateSectionButtons();
+    void UpdatePictureButton();
+    void CmdTitle_Click();
+    void CmdLine_Click();
+    void CmdDes_Click();
+    void CmdPic_Click();
+    void CmdCell_Click();
+    void CmdOffLeg_Click();
 
     // --- Quick Tags (FrmWeb_quicktags.cpp) ------------------------------------------------------
     void munmsg_Click();

@@ -125,8 +125,8 @@ void FrmWeb::setTextSize(int level) {
 
 void FrmWeb::muoptions_Click() {
     const QString ini = settingsFile();
-    const QString answer =
-        platform::InputBox("Enter the Internet Address for home page.", "Home Page", ReadINI("internet", "home", ini));
+    const QString answer = platform::InputBox("Enter the Internet Address for home page.", "Home Page",
+                                              ReadINI("internet", "home", ini));
     if (answer.isEmpty() || answer == "http://") return;
     WriteINI("internet", "home", answer, ini);
 }

@@ -12,7 +12,8 @@ namespace {
 // Asks the entry's question and inserts what the answer gives; true when something went in.
 bool askAndInsert(FrmWeb& web, Asking entry) {
     const quicktags::Question q = quicktags::questionOf(entry);
-    const QString snippet = quicktags::snippetFor(entry, platform::InputBox(q.prompt, q.title, q.defaultText));
+    const QString snippet =
+        quicktags::snippetFor(entry, platform::InputBox(q.prompt, q.title, q.defaultText));
     return !snippet.isEmpty() && web.insertIntoSource(snippet);
 }
 

@@ -4,6 +4,8 @@
 #include "FrmHelp.h"
 #include "FrmWeb.h"
 #include "FrmWord.h"
+#include "elements/FrmAddTable.h"
+#include "elements/FrmColorcode.h"
 #include "platform/Forms.h"
 
 namespace editor {
@@ -48,7 +50,7 @@ void FrmWeb::mulicense_Click() {
 }
 
 void FrmWeb::muabout_Click() { platform::Forms::get<About>().Show(); }
-void FrmWeb::munaddtable_Click() {}
-void FrmWeb::muncolorcode_Click() {}
+void FrmWeb::munaddtable_Click() { platform::Forms::get<elements::FrmAddTable>().Show(); }
+void FrmWeb::muncolorcode_Click() { platform::Forms::get<elements::FrmColorcode>().Show(); }
 
 }  // namespace editor

@@ -55,6 +55,8 @@ FrmWord::FrmWord() {
     Check1 = new QCheckBox("Close when select copy or add editor.", client());
     Check1->setGeometry(tw(120), tw(3240), tw(3015), tw(255));
     Check1->setChecked(true);
+    // The stand-in for the design font may be wider: the caption is never cut short.
+    Check1->resize(qMax(Check1->width(), Check1->sizeHint().width()), Check1->height());
 
     QWidget* order[] = {Text1, Command1, List1, Command2, Command3, Command4, Command5, Command6, Check1};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
@@ -70,6 +72,8 @@ FrmWord::FrmWord() {
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
 
     setClientTwipsSize(4440, 4035);
+    // A fixed single border: no resizing, only the close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
     centerOnScreen();
 }
@@ -132,8 +136,8 @@ void FrmWord::Command2_Click() {
 }
 
 void FrmWord::Command3_Click() {
-    if (platform::MsgBox("Are you sure you wish delete all ?", platform::mb::YesNo | platform::mb::Information,
-                         "Information") != platform::mb::Yes)
+    if (platform::MsgBox("Are you sure you wish delete all ?",
+                         platform::mb::YesNo | platform::mb::Information, "Information") != platform::mb::Yes)
         return;
     List1->clear();
     saveList();
@@ -161,7 +165,8 @@ void FrmWord::useSelectedItem(Use use) {
 
 void FrmWord::Command4_Click() {
     // Refused (with its message) while the design view is shown, whose HTML would overwrite it.
-    useSelectedItem([](const QString& word) { return platform::Forms::get<FrmWeb>().insertIntoSource(word); });
+    useSelectedItem(
+        [](const QString& word) { return platform::Forms::get<FrmWeb>().insertIntoSource(word); });
 }
 
 void FrmWord::Command6_Click() {

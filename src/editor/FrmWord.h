@@ -12,7 +12,7 @@ namespace editor {
 // Quick words: snippets typed once, kept in Quick.ini, then put into the source or on the clipboard.
 class FrmWord : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmWord();
 
     QLineEdit* Text1;
@@ -38,7 +38,7 @@ public:
     void Check1_Click();
     void Command5_Click();
 
-private:
+  private:
     void saveList();
     // Walks the list, letting window events run between items, and hands the selected item to
     // `use`; it is then deselected and, with the close box ticked, the window closes.

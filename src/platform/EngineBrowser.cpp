@@ -160,6 +160,7 @@ EngineBrowser::EngineBrowser(BrowserRole role, QWidget* parent) : Browser(parent
             page_->runJavaScript(QStringLiteral("document.designMode = 'on';"),
                                  QWebEngineScript::ApplicationWorld);
         emit NavigateComplete(page_->url().toString());
+        emit ProgressChange(0, 0);  // the load is over: an empty bar
         emit StatusTextChange(QStringLiteral("Done"));
     });
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] { rendererGone_ = true; });

@@ -9,7 +9,9 @@
 #include "designers/Fader5.h"
 #include "designers/FrmListChoose.h"
 #include "editor/FrmWeb.h"
+#include "elements/FrmAddTable.h"
 #include "elements/FrmBody.h"
+#include "elements/FrmColorcode.h"
 #include "elements/FrmHR.h"
 #include "elements/FrmTable.h"
 #include "elements/Pics.h"
@@ -170,6 +172,17 @@ TEST_F(FrmWebTabsTest, ToolbarOpensTheDialogs) {
     w.SSTab1->setTab(FrmWeb::TabPreview);
     w.Toolbar1->click(17);
     EXPECT_EQ(Forms::find<elements::FrmBody>(), nullptr);
+}
+
+TEST_F(FrmWebTabsTest, QuickTagsOpenTheQuickTableAndColourCodeDialogs) {
+    FrmWeb& w = web();
+    w.munaddtable->trigger();
+    ASSERT_NE(Forms::find<elements::FrmAddTable>(), nullptr);
+    EXPECT_EQ(Forms::find<elements::FrmAddTable>()->caption(), "Add Table");
+    w.muncolorcode->trigger();
+    ASSERT_NE(Forms::find<elements::FrmColorcode>(), nullptr);
+    EXPECT_EQ(Forms::find<elements::FrmColorcode>()->caption(), "Color HTML Code");
+    EXPECT_TRUE(Forms::find<elements::FrmColorcode>()->isVisible());
 }
 
 TEST_F(FrmWebTabsTest, CreateButtonRunsNewThenShowsTheBuilder) {

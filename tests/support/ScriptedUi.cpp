@@ -43,38 +43,37 @@ const ScriptedUi::Answer* ScriptedUi::take(const QString& kind, const QString& w
 }
 
 int ScriptedUi::msgBox(const QString& prompt, int style, const QString& title) {
-    shown_.push_back({"msgbox", prompt, title, style, {}});
+    shown_.push_back({"msgbox", prompt, title, style, {}, {}});
     const Answer* a = take("msgbox", prompt);
     return a ? a->code : platform::mb::Cancel;
 }
 
 QString ScriptedUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    shown_.push_back({"input", prompt, title, 0, {}});
-    (void)defaultText;
+    shown_.push_back({"input", prompt, title, 0, {}, defaultText});
     const Answer* a = take("input", prompt);
     return a ? a->text : QString();
 }
 
 std::optional<QString> ScriptedUi::openFile(const platform::FileDialogRequest& request) {
-    shown_.push_back({"open", {}, request.title, 0, request});
+    shown_.push_back({"open", {}, request.title, 0, request, {}});
     const Answer* a = take("open", request.title);
     return a ? a->path : std::nullopt;
 }
 
 std::optional<QString> ScriptedUi::saveFile(const platform::FileDialogRequest& request) {
-    shown_.push_back({"save", {}, request.title, 0, request});
+    shown_.push_back({"save", {}, request.title, 0, request, {}});
     const Answer* a = take("save", request.title);
     return a ? a->path : std::nullopt;
 }
 
 std::optional<QColor> ScriptedUi::chooseColor() {
-    shown_.push_back({"color", {}, {}, 0, {}});
+    shown_.push_back({"color", {}, {}, 0, {}, {}});
     const Answer* a = take("color", "colour dialog");
     return a ? a->color : std::nullopt;
 }
 
 std::optional<platform::FontChoice> ScriptedUi::chooseFont(const platform::FontChoice& initial) {
-    shown_.push_back({"font", initial.name, {}, 0, {}});
+    shown_.push_back({"font", initial.name, {}, 0, {}, {}});
     const Answer* a = take("font", "font dialog");
     return a ? a->font : std::nullopt;
 }

@@ -19,6 +19,7 @@ public:
         QString title;
         int style = 0;
         platform::FileDialogRequest file;  // for "open" and "save"
+        QString defaultText;               // for "input"
     };
 
     void expectMsgBox(int answer);
