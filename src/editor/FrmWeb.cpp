@@ -200,7 +200,9 @@ void FrmWeb::buildToolbar() {
 void FrmWeb::buildEditorTab() {
     RichTextBox1 = new platform::SourceBox(Frame1);
     RichTextBox1->setGeometry(tw(120), tw(480), tw(10335), tw(5535));
-    QFont design("Comic Sans MS");
+    // Where the design font is not installed, a plain sans font reads better than the system's
+    // stand-in for it (often a cursive or italic face).
+    QFont design(platform::installedFamilyOr("Comic Sans MS", "DejaVu Sans"));
     design.setPointSizeF(9.75);
     RichTextBox1->setFont(design);
 

@@ -1,9 +1,43 @@
 // Source colouring and the editor's font and background.
+#include <QPointer>
+
 #include "FrmWeb.h"
+#include "editor/SourceColouring.h"
+#include "editor/Wait.h"
+#include "editor/color.h"
+#include "platform/Colors.h"
+#include "platform/Forms.h"
+#include "platform/Ui.h"
+#include "shared/SharedRoutines.h"
 
 namespace editor {
 
+namespace {
+
+// The pause before and after a pass, so that the cover and the Wait window paint.
+constexpr double kPassPause = 0.1;
+
+QString boolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// While a pass runs: the cover panel hides the source box and the Wait window says why.
+void showCover(FrmWeb& web) {
+    web.Picture1->show();
+    web.Picture1->raise();
+    platform::Forms::get<Wait>().showNotice();
+}
+
+void hideCover(FrmWeb& web) {
+    if (Wait* wait = platform::Forms::find<Wait>()) wait->hide();
+    web.Picture1->hide();
+}
+
+}  // namespace
+
 void FrmWeb::wireColouring() {
+    designFont = RichTextBox1->font();
+    designBackColor = RichTextBox1->backColor();
+    designCoverColor = Picture1->backColor();
+
     connect(munsetfont, &QAction::triggered, this, [this] { munsetfont_Click(); });
     connect(munEBC, &QAction::triggered, this, [this] { munEBC_Click(); });
     connect(munhighlight, &QAction::triggered, this, [this] { munhighlight_Click(); });
@@ -11,10 +45,100 @@ void FrmWeb::wireColouring() {
     connect(munhighlightcolor, &QAction::triggered, this, [this] { munhighlightcolor_Click(); });
 }
 
-void FrmWeb::munsetfont_Click() {}
-void FrmWeb::munEBC_Click() {}
-void FrmWeb::munhighlight_Click() {}
-void FrmWeb::munUNHighlight_Click() {}
-void FrmWeb::munhighlightcolor_Click() {}
+void FrmWeb::munhighlight_Click() {
+    if (RichTextBox1->TextLength() == 0) return;
+    if (SSTab1->Tab() != TabEditor) return;
+    if (colouring) return;
+    colouring = true;
+    const QPointer<FrmWeb> self(this);
+    showCover(*this);
+    // The cover keeps its colour: it stands for the editor as it was.
+    if (const auto back = storedColour("back", settingsFile())) RichTextBox1->setBackColor(*back);
+    Pause(kPassPause);
+    if (!self) return;  // the program ended during the pause
+    HighlightSource();
+    Pause(kPassPause);
+    if (!self) return;
+    hideCover(*this);
+    Check1->setChecked(true);
+    colouring = false;
+}
+
+void FrmWeb::HighlightSource() {
+    RichTextBox1->setFocus();
+    const int caret = RichTextBox1->SelStart();
+    // One bulk pass: the text is never touched, only its colours.
+    RichTextBox1->setTextColors(highlightRanges(RichTextBox1->Text(), readHighlightColours(settingsFile())));
+    RichTextBox1->setSelStart(caret);
+}
+
+void FrmWeb::munUNHighlight_Click() {
+    if (RichTextBox1->TextLength() == 0) return;
+    if (SSTab1->Tab() != TabEditor) return;
+    if (colouring) return;
+    colouring = true;
+    const QPointer<FrmWeb> self(this);
+    showCover(*this);
+    Pause(kPassPause);
+    if (!self) return;
+    UnhighlightSource();
+    // The editor's own look: the design values, then whatever [Font] holds that can be used. A key
+    // that is missing or unusable so never leaves the coloured background behind.
+    RichTextBox1->setFont(designFont);
+    RichTextBox1->setBackColor(designBackColor);
+    Picture1->setBackColor(designCoverColor);
+    applyFontSettings();
+    Pause(kPassPause);
+    if (!self) return;
+    hideCover(*this);
+    Check1->setChecked(false);
+    colouring = false;
+}
+
+void FrmWeb::UnhighlightSource() {
+    RichTextBox1->setFocus();
+    const int caret = RichTextBox1->SelStart();
+    // Every span black over a black text: the whole text black.
+    RichTextBox1->clearTextColors(QColor(0, 0, 0));
+    RichTextBox1->setSelStart(caret);
+}
+
+void FrmWeb::munsetfont_Click() {
+    if (Check1->isChecked()) {
+        platform::MsgBox("Please select Editor Unhighlight first.",
+                         platform::mb::OKOnly | platform::mb::Information, "Infor");
+        return;
+    }
+    if (SSTab1->Tab() != TabEditor) return;
+    const QFont current = RichTextBox1->font();
+    const auto chosen = platform::Ui::get().chooseFont(
+        {current.family(), current.pointSizeF(), current.bold(), current.italic()});
+    if (!chosen) return;
+    QFont font = current;
+    font.setFamily(chosen->name);
+    if (chosen->size > 0) font.setPointSizeF(chosen->size);
+    font.setBold(chosen->bold);
+    font.setItalic(chosen->italic);
+    RichTextBox1->setFont(font);
+
+    const QString ini = settingsFile();
+    WriteINI("Font", "name", chosen->name, ini);
+    // A single-precision number as decimal text: 12, 9.75.
+    WriteINI("Font", "size", QString::number(static_cast<float>(chosen->size)), ini);
+    WriteINI("Font", "bold", boolText(chosen->bold), ini);
+    WriteINI("Font", "italic", boolText(chosen->italic), ini);
+}
+
+void FrmWeb::munEBC_Click() {
+    if (SSTab1->Tab() != TabEditor) return;
+    const auto chosen = platform::Ui::get().chooseColor();
+    if (!chosen) return;
+    RichTextBox1->setBackColor(*chosen);
+    Picture1->setBackColor(*chosen);
+    WriteINI("Font", "BG", QString::number(platform::toColorValue(RichTextBox1->backColor())),
+             settingsFile());
+}
+
+void FrmWeb::munhighlightcolor_Click() { platform::Forms::get<color>().Show(); }
 
 }  // namespace editor

@@ -1,10 +1,57 @@
 // The section buttons of a generated listing page.
 #include "FrmWeb.h"
+#include "builder/FrmPop.h"
+#include "editor/SectionSelection.h"
+#include "platform/Forms.h"
 
 namespace editor {
 
-void FrmWeb::wireSections() {}
+void FrmWeb::wireSections() {
+    connect(CmdTitle, &QToolButton::clicked, this, [this] { CmdTitle_Click(); });
+    connect(CmdLine, &QToolButton::clicked, this, [this] { CmdLine_Click(); });
+    connect(CmdDes, &QToolButton::clicked, this, [this] { CmdDes_Click(); });
+    connect(CmdPic, &QToolButton::clicked, this, [this] { CmdPic_Click(); });
+    connect(CmdCell, &QToolButton::clicked, this, [this] { CmdCell_Click(); });
+    connect(CmdOffLeg, &QToolButton::clicked, this, [this] { CmdOffLeg_Click(); });
+}
 
-void FrmWeb::UpdateSectionButtons() {}
+void FrmWeb::CmdTitle_Click() { SelectSection(RichTextBox1, sections::Title); }
+void FrmWeb::CmdLine_Click() { SelectSection(RichTextBox1, sections::Line); }
+void FrmWeb::CmdDes_Click() { SelectSection(RichTextBox1, sections::Description); }
+void FrmWeb::CmdPic_Click() { SelectSection(RichTextBox1, sections::Picture); }
+
+void FrmWeb::CmdCell_Click() {
+    auto& pop = platform::Forms::get<builder::FrmPop>();
+    pop.mucell->popup(CmdCell->mapToGlobal(QPoint(0, CmdCell->height())));
+}
+
+void FrmWeb::CmdOffLeg_Click() {
+    // The caret goes to the start of the former selection; the focus stays where it is.
+    RichTextBox1->setSelStart(RichTextBox1->SelStart());
+}
+
+void FrmWeb::UpdateSectionButtons() {
+    const int caret = RichTextBox1->SelStart();
+    // Searched without a start position: with text selected only the selection is searched.
+    const int style =
+        layoutStyle(RichTextBox1->SelLength() > 0 ? RichTextBox1->SelText() : RichTextBox1->Text());
+    if (style >= 0) {
+        const SectionButtonStates on = sectionButtonStates(style);
+        platform::Forms::get<builder::FrmPop>().muDesc->setEnabled(on.cellDescription);
+        CmdTitle->setEnabled(on.title);
+        CmdLine->setEnabled(on.line);
+        CmdDes->setEnabled(on.description);
+        CmdCell->setEnabled(on.cell);
+        CmdOffLeg->setEnabled(on.selectOff);
+    } else {
+        for (QToolButton* b : {CmdTitle, CmdLine, CmdDes, CmdCell, CmdOffLeg}) b->setEnabled(false);
+    }
+    RichTextBox1->setSelStart(caret);
+    if (style >= 0) UpdatePictureButton();
+}
+
+void FrmWeb::UpdatePictureButton() {
+    CmdPic->setEnabled(RichTextBox1->Text().contains(kPictureMarker, Qt::CaseInsensitive));
+}
 
 }  // namespace editor

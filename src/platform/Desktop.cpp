@@ -21,6 +21,10 @@ bool ClipboardHasText() {
 
 QStringList screenFonts() { return QFontDatabase::families(); }
 
+QString installedFamilyOr(const QString& family, const QString& fallback) {
+    return QFontDatabase::hasFamily(family) ? family : fallback;
+}
+
 void StayOnTop(QWidget* window) {
     if (!window) return;
     const QRect geometry = window->geometry();

@@ -15,6 +15,8 @@ bool ClipboardHasText();
 
 // The installed screen fonts, in the order the system lists them.
 QStringList screenFonts();
+// The family when it is installed, else the fallback.
+QString installedFamilyOr(const QString& family, const QString& fallback);
 
 // Makes the window stay above the others without moving or resizing it.
 void StayOnTop(QWidget* window);

@@ -1,0 +1,74 @@
+#include "builder/FrmPop.h"
+
+#include <QMenuBar>
+
+#include "editor/FrmWeb.h"
+#include "editor/SectionSelection.h"
+#include "platform/Forms.h"
+
+namespace builder {
+
+namespace {
+void selectInSource(const editor::SectionMarkerPair& pair) {
+    editor::SelectSection(platform::Forms::get<editor::FrmWeb>().RichTextBox1, pair);
+}
+
+const QString kPayment = QStringLiteral("For payment I do accept:");
+const QString kLocations = QStringLiteral("For locations of shipping I do accpet:");
+const QString kShipping = QStringLiteral("Who pays for shipping?");
+}  // namespace
+
+FrmPop::FrmPop() {
+    setCaption("Popup");
+    QMenuBar* bar = menuBar();
+    mupaymentitem = bar->addMenu("Paymentitem");
+    muremove = mupaymentitem->addAction("Remove");
+    muSremove = bar->addMenu("Shippingitem");
+    muremove2 = muSremove->addAction("Remove");
+
+    mucell = bar->addMenu("CellPopUp");
+    muDesc = mucell->addAction("Description:");
+    mupayment = mucell->addAction(kPayment);
+    muloc = mucell->addAction(kLocations);
+    mushipping = mucell->addAction(kShipping);
+
+    mulistpopup = bar->addMenu("ListPopUp");
+    mulistpayment = mulistpopup->addAction(kPayment);
+    mulistlocation = mulistpopup->addAction(kLocations);
+    mulistwhoshipping = mulistpopup->addAction(kShipping);
+
+    mubody = bar->addMenu("BodyPopUp");
+    mubodypayment = mubody->addAction(kPayment);
+    mubodyloca = mubody->addAction(kLocations);
+    mubodywho = mubody->addAction(kShipping);
+
+    const std::pair<QAction*, void (FrmPop::*)()> items[] = {
+        {muDesc, &FrmPop::muDesc_Click},
+        {mupayment, &FrmPop::mupayment_Click},
+        {muloc, &FrmPop::muloc_Click},
+        {mushipping, &FrmPop::mushipping_Click},
+        {mulistpayment, &FrmPop::mulistpayment_Click},
+        {mulistlocation, &FrmPop::mulistlocation_Click},
+        {mulistwhoshipping, &FrmPop::mulistwhoshipping_Click},
+        {mubodypayment, &FrmPop::mubodypayment_Click},
+        {mubodyloca, &FrmPop::mubodyloca_Click},
+        {mubodywho, &FrmPop::mubodywho_Click},
+    };
+    for (const auto& [action, handler] : items)
+        connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+
+    setTwipsSize(4770, 315);
+}
+
+void FrmPop::muDesc_Click() { selectInSource(editor::sections::DescriptionCell); }
+void FrmPop::mupayment_Click() { selectInSource(editor::sections::PaymentCell); }
+void FrmPop::muloc_Click() { selectInSource(editor::sections::LocationsCell); }
+void FrmPop::mushipping_Click() { selectInSource(editor::sections::ShippingCell); }
+void FrmPop::mulistpayment_Click() { selectInSource(editor::sections::PaymentList); }
+void FrmPop::mulistlocation_Click() { selectInSource(editor::sections::LocationsList); }
+void FrmPop::mulistwhoshipping_Click() { selectInSource(editor::sections::ShippingList); }
+void FrmPop::mubodypayment_Click() { selectInSource(editor::sections::PaymentBody); }
+void FrmPop::mubodyloca_Click() { selectInSource(editor::sections::LocationsBody); }
+void FrmPop::mubodywho_Click() { selectInSource(editor::sections::ShippingBody); }
+
+}  // namespace builder

@@ -1,0 +1,34 @@
+#include "editor/Wait.h"
+
+#include "platform/Desktop.h"
+
+namespace editor {
+
+using platform::tw;
+
+Wait::Wait() {
+    setCaption("loading...");
+    setWindowIcon(QIcon(":/icons/app.png"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    Label1 = new QLabel("Please wait. . .", client());
+    QFont font("Comic Sans MS");
+    font.setPointSizeF(15.75);
+    font.setBold(true);
+    Label1->setFont(font);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(0, tw(120), tw(4620), tw(465));
+    setClientTwipsSize(4620, 705);
+    setFixedSize(size());
+}
+
+void Wait::Form_Load() {
+    platform::StayOnTop(this);
+    centerOnScreen();
+}
+
+void Wait::showNotice() {
+    show();
+    raise();
+}
+
+}  // namespace editor

@@ -1,0 +1,93 @@
+#include "editor/color.h"
+
+#include "editor/FrmWeb.h"
+#include "editor/SourceColouring.h"
+#include "platform/Colors.h"
+#include "platform/Desktop.h"
+
+namespace editor {
+
+using platform::tw;
+
+namespace {
+// One slider set: its swatch above, then red, green and blue, each as wide as the column.
+constexpr int kColumnWidth = 855;
+constexpr int kColumnGap = 60;
+constexpr int kFrameTop = 60;
+constexpr int kFrameHeight = 1440;
+
+QGroupBox* frame(QWidget* parent, const QString& caption, int left, int columns) {
+    auto* f = new QGroupBox(caption, parent);
+    f->setGeometry(tw(left), tw(kFrameTop),
+                   tw(2 * kColumnGap + columns * kColumnWidth + (columns - 1) * kColumnGap),
+                   tw(kFrameHeight));
+    return f;
+}
+}  // namespace
+
+color::color() {
+    setCaption("Editor Color highlight");
+    setWindowIcon(QIcon(":/icons/app.png"));
+
+    Frame1 = frame(client(), "BackColor", 120, 1);
+    Frame2 = frame(client(), "FontColor", 120 + Frame1->width() * 15 + 30, 4);
+    TrioE = addSet(Frame1, kColumnGap, Color5, RedE, GreenE, BlueE);
+    const int step = kColumnWidth + kColumnGap;
+    TrioA = addSet(Frame2, kColumnGap, Color1, RedA, GreenA, BlueA);
+    TrioB = addSet(Frame2, kColumnGap + step, color2, RedB, GreenB, BlueB);
+    TrioC = addSet(Frame2, kColumnGap + 2 * step, color3, RedC, GreenC, BlueC);
+    TrioD = addSet(Frame2, kColumnGap + 3 * step, color4, RedD, GreenD, BlueD);
+
+    Command1 = new QPushButton("OK", client());
+    Command1->setGeometry(tw(2520), tw(1545), tw(1095), tw(345));
+    Command2 = new QPushButton("Cancel", client());
+    Command2->setGeometry(tw(3750), tw(1545), tw(1095), tw(345));
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    // OK first in the tab order.
+    setTabOrder(Command1, Command2);
+    Command1->setFocus();
+
+    setClientTwipsSize(4965, 1935);
+    setFixedSize(size());
+}
+
+platform::ColorSliderTrio* color::addSet(QWidget* frame, int left, QLabel*& swatch, QScrollBar*& red,
+                                         QScrollBar*& green, QScrollBar*& blue) {
+    swatch = platform::createSwatch(frame);
+    swatch->setGeometry(tw(left + (kColumnWidth - 495) / 2), tw(270), tw(495), tw(375));
+    red = platform::createColorSlider(frame);
+    green = platform::createColorSlider(frame);
+    blue = platform::createColorSlider(frame);
+    int top = 720;
+    for (QScrollBar* slider : {red, green, blue}) {
+        slider->setGeometry(tw(left), tw(top), tw(kColumnWidth), tw(210));
+        top += 225;
+    }
+    return new platform::ColorSliderTrio(red, green, blue, swatch, this);
+}
+
+void color::Form_Load() {
+    platform::StayOnTop(this);
+    centerOnScreen();
+    // Each stored colour on its own: one that is missing or unusable leaves only its swatch black.
+    // The sliders stay at 0 whatever the swatches show.
+    const QString ini = FrmWeb::settingsFile();
+    const std::pair<const char*, QLabel*> swatches[] = {
+        {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"back", Color5}};
+    for (const auto& [key, swatch] : swatches)
+        if (const auto stored = storedColour(key, ini)) platform::setSwatchColor(swatch, *stored);
+}
+
+void color::Command1_Click() {
+    const QString ini = FrmWeb::settingsFile();
+    const std::pair<const char*, QLabel*> swatches[] = {
+        {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"Back", Color5}};
+    for (const auto& [key, swatch] : swatches)
+        WriteINI("Color", key, QString::number(platform::toColorValue(platform::swatchColor(swatch))), ini);
+    Unload();
+}
+
+void color::Command2_Click() { Unload(); }
+
+}  // namespace editor

@@ -1,0 +1,134 @@
+#include "platform/ColorSliderTrio.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProxyStyle>
+
+#include "platform/Events.h"
+#include "platform/Ui.h"
+
+namespace platform {
+
+void setSwatchColor(QLabel* swatch, const QColor& color) {
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Window, color);
+    swatch->setPalette(palette);
+    swatch->setAutoFillBackground(true);
+}
+
+QColor swatchColor(const QLabel* swatch) { return swatch->palette().color(QPalette::Window); }
+
+QLabel* createSwatch(QWidget* parent) {
+    auto* swatch = new QLabel(parent);
+    swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setSwatchColor(swatch, Qt::black);
+    return swatch;
+}
+
+namespace {
+// The colour sliders are short: a small thumb leaves its travel to the 256 values.
+class ColorSliderStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ScrollBarSliderMin) return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// Keys as on the system's own scroll bars: right, down and page down raise the value, left, up and
+// page up lower it (Qt's scroll bars turn the arrows round).
+class ColorSlider : public QScrollBar {
+public:
+    explicit ColorSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                triggerAction(SliderSingleStepAdd);
+                break;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                triggerAction(SliderSingleStepSub);
+                break;
+            case Qt::Key_PageDown:
+                triggerAction(SliderPageStepAdd);
+                break;
+            case Qt::Key_PageUp:
+                triggerAction(SliderPageStepSub);
+                break;
+            case Qt::Key_Home:
+                triggerAction(SliderToMinimum);
+                break;
+            case Qt::Key_End:
+                triggerAction(SliderToMaximum);
+                break;
+            default:
+                QScrollBar::keyPressEvent(event);
+                return;
+        }
+        event->accept();
+    }
+};
+}  // namespace
+
+QScrollBar* createColorSlider(QWidget* parent) {
+    auto* slider = new ColorSlider(parent);
+    static ColorSliderStyle* const style = new ColorSliderStyle;  // shared by every colour slider
+    slider->setStyle(style);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setRange(0, 255);
+    slider->setValue(0);
+    slider->setSingleStep(1);
+    slider->setPageStep(10);
+    return slider;
+}
+
+ColorSliderTrio::ColorSliderTrio(QScrollBar* red, QScrollBar* green, QScrollBar* blue, QLabel* swatch,
+                                 QObject* parent)
+    : QObject(parent), red_(red), green_(green), blue_(blue), swatch_(swatch) {
+    for (QScrollBar* slider : {red_, green_, blue_}) {
+        events::onSliderChange(slider, this, [this] { sliderMoved(); });
+        events::onSliderScroll(slider, this, [this] { sliderMoved(); });
+    }
+}
+
+QColor ColorSliderTrio::sliderColor() const {
+    // The position, not the value: while a thumb is dragged only the position is current.
+    return QColor(red_->sliderPosition(), green_->sliderPosition(), blue_->sliderPosition());
+}
+
+void ColorSliderTrio::sliderMoved() {
+    setSwatchColor(swatch_, sliderColor());
+    emit changed();
+}
+
+void ColorSliderTrio::setSliders(const QColor& color) {
+    red_->setValue(color.red());
+    green_->setValue(color.green());
+    blue_->setValue(color.blue());
+}
+
+void ColorSliderTrio::enableSwatchPicker() {
+    if (picker_) return;
+    picker_ = true;
+    swatch_->installEventFilter(this);
+    swatch_->setCursor(Qt::PointingHandCursor);
+}
+
+bool ColorSliderTrio::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == swatch_ && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && swatch_->rect().contains(mouse->position().toPoint())) {
+            if (const auto chosen = Ui::get().chooseColor()) {
+                setSwatchColor(swatch_, *chosen);
+                setSliders(*chosen);
+            }
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QObject>
+#include <QScrollBar>
+
+namespace platform {
+
+// A swatch label shows its colour as its background.
+void setSwatchColor(QLabel* swatch, const QColor& color);
+QColor swatchColor(const QLabel* swatch);
+// A swatch label as the colour windows draw it: a bordered box, black until it is given a colour.
+QLabel* createSwatch(QWidget* parent);
+// A colour slider: horizontal, 0 to 255, starting at 0.
+QScrollBar* createColorSlider(QWidget* parent);
+
+// Three sliders, red, green and blue, and the swatch that shows their colour. The window owns the
+// controls (named as it names them); the trio wires them: every Change and every Scroll of a slider
+// repaints the swatch with the sliders' colour and then emits changed(), for the window to refresh
+// what it derives from the colour.
+class ColorSliderTrio : public QObject {
+    Q_OBJECT
+public:
+    ColorSliderTrio(QScrollBar* red, QScrollBar* green, QScrollBar* blue, QLabel* swatch, QObject* parent);
+
+    QScrollBar* red() const { return red_; }
+    QScrollBar* green() const { return green_; }
+    QScrollBar* blue() const { return blue_; }
+    QLabel* swatch() const { return swatch_; }
+
+    // The sliders' colour; mid-drag it follows the thumb.
+    QColor sliderColor() const;
+    // Sets the three sliders from code, red first; each one's Change runs.
+    void setSliders(const QColor& color);
+    // A click on the swatch opens the colour dialog; a choice sets the swatch, then the sliders.
+    void enableSwatchPicker();
+
+signals:
+    void changed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void sliderMoved();
+
+    QScrollBar* red_;
+    QScrollBar* green_;
+    QScrollBar* blue_;
+    QLabel* swatch_;
+    bool picker_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// The slider trio's swatch picker: a click on the swatch opens the colour dialog.
+#include <QtTest/QTest>
+
+#include "platform/ColorSliderTrio.h"
+#include "support/Fixture.h"
+
+namespace {
+
+class ColorSliderTrioTest : public testing_support::GavelryTest {
+protected:
+    void SetUp() override {
+        GavelryTest::SetUp();
+        window.resize(200, 100);
+        swatch = platform::createSwatch(&window);
+        swatch->setGeometry(0, 0, 33, 25);
+        trio = new platform::ColorSliderTrio(platform::createColorSlider(&window),
+                                             platform::createColorSlider(&window),
+                                             platform::createColorSlider(&window), swatch, &window);
+        QObject::connect(trio, &platform::ColorSliderTrio::changed, [this] {
+            // The dialog's refresh runs after the swatch is repainted.
+            seen.push_back(platform::swatchColor(swatch));
+        });
+        window.show();
+    }
+
+    QWidget window;
+    QLabel* swatch = nullptr;
+    platform::ColorSliderTrio* trio = nullptr;
+    std::vector<QColor> seen;
+};
+
+TEST_F(ColorSliderTrioTest, SwatchClickSetsSwatchAndSliders) {
+    trio->enableSwatchPicker();
+    ui.expectColor(QColor(10, 20, 30));
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    EXPECT_EQ(platform::swatchColor(swatch), QColor(10, 20, 30));
+    EXPECT_EQ(trio->red()->value(), 10);
+    EXPECT_EQ(trio->green()->value(), 20);
+    EXPECT_EQ(trio->blue()->value(), 30);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), QColor(10, 20, 30));
+
+    // Cancelled: nothing changes.
+    seen.clear();
+    ui.expectColor(std::nullopt);
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    EXPECT_EQ(platform::swatchColor(swatch), QColor(10, 20, 30));
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(ColorSliderTrioTest, WithoutThePickerAClickOpensNothing) {
+    QTest::mouseClick(swatch, Qt::LeftButton);  // an unexpected dialog would fail the test
+    EXPECT_EQ(platform::swatchColor(swatch), QColor(0, 0, 0));
+    trio->setSliders(QColor(1, 2, 3));
+    EXPECT_EQ(platform::swatchColor(swatch), QColor(1, 2, 3));
+    EXPECT_EQ(seen.size(), 3u);  // one Change a slider
+}
+
+}  // namespace
