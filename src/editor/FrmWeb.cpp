@@ -235,13 +235,14 @@ void FrmWeb::buildPreviewTab() {
     grey.setColor(QPalette::Base, kLightGrey);
     Combo1 = new QComboBox(Frame2);
     Combo1->setEditable(true);
-    Combo1->setGeometry(tw(2040), tw(row), tw(1455), tw(315));
+    Combo1->setGeometry(tw(2040), tw(row), tw(1425), tw(315));
     Combo1->setEditText("Arial");
     Combo1->setPalette(grey);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo2 = new QComboBox(Frame2);
     Combo2->setEditable(true);
-    Combo2->setGeometry(tw(3480), tw(row), tw(855), tw(315));
+    // A little wider than laid out, so that "Normal" shows whole beside the list arrow.
+    Combo2->setGeometry(tw(3480), tw(row), tw(945), tw(315));
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36"});
     Combo2->setEditText("Normal");
     Combo2->setPalette(grey);
@@ -273,7 +274,8 @@ void FrmWeb::buildPreviewTab() {
 
 void FrmWeb::buildInternetTab() {
     Label3 = new QLabel("Address", Frame3);
-    Label3->setGeometry(tw(120), tw(200), tw(600), tw(255));
+    // A little left of its place so that the whole word shows in this toolkit's font.
+    Label3->setGeometry(tw(60), tw(200), tw(660), tw(255));
     Combo3 = new QComboBox(Frame3);
     Combo3->setEditable(true);
     Combo3->setInsertPolicy(QComboBox::NoInsert);
