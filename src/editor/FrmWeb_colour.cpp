@@ -70,6 +70,9 @@ void FrmWeb::HighlightSource() {
     // One bulk pass: the text is never touched, only its colours.
     RichTextBox1->setTextColors(highlightRanges(RichTextBox1->Text(), readHighlightColours(settingsFile())));
     RichTextBox1->setSelStart(caret);
+    // A pass moves the selection over the text, and a moved selection marks a page that holds
+    // text as changed, as when the user moves it: a page coloured after saving asks to be saved.
+    if (RichTextBox1->TextLength() > 0) Changed = true;
 }
 
 void FrmWeb::munUNHighlight_Click() {
@@ -101,6 +104,7 @@ void FrmWeb::UnhighlightSource() {
     // Every span black over a black text: the whole text black.
     RichTextBox1->clearTextColors(QColor(0, 0, 0));
     RichTextBox1->setSelStart(caret);
+    if (RichTextBox1->TextLength() > 0) Changed = true;  // the pass's selection moves, as above
 }
 
 void FrmWeb::munsetfont_Click() {

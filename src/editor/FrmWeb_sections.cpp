@@ -1,4 +1,6 @@
 // The section buttons of a generated listing page.
+#include <QCursor>
+
 #include "FrmWeb.h"
 #include "builder/FrmPop.h"
 #include "editor/SectionSelection.h"
@@ -22,7 +24,8 @@ void FrmWeb::CmdPic_Click() { SelectSection(RichTextBox1, sections::Picture); }
 
 void FrmWeb::CmdCell_Click() {
     auto& pop = platform::Forms::get<builder::FrmPop>();
-    pop.mucell->popup(CmdCell->mapToGlobal(QPoint(0, CmdCell->height())));
+    // At the mouse pointer, as any pop-up menu of the program.
+    pop.mucell->popup(QCursor::pos());
 }
 
 void FrmWeb::CmdOffLeg_Click() {

@@ -303,4 +303,17 @@ TEST_F(FrmWebColourTest, ACommandDuringThePausesOfAnotherIsIgnored) {
     EXPECT_EQ(w.RichTextBox1->backColor(), kBack);
 }
 
+// The passes move the selection over the text: a saved page counts as changed afterwards.
+TEST_F(FrmWebColourTest, APassMarksThePageChanged) {
+    storeColours();
+    FrmWeb& w = web();
+    w.RichTextBox1->setText(kPage);
+    w.Changed = false;
+    w.munhighlight_Click();
+    EXPECT_TRUE(w.Changed);
+    w.Changed = false;
+    w.munUNHighlight_Click();
+    EXPECT_TRUE(w.Changed);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Section selection by marker comments, the section buttons by layout, and the section menus.
 #include <QApplication>
+#include <QCursor>
 
 #include "builder/FrmPop.h"
 #include "editor/FrmWeb.h"
@@ -232,8 +233,12 @@ TEST_F(SectionsTest, CellButtonPopsTheCellMenu) {
     FrmPop* pop = Forms::find<FrmPop>();
     ASSERT_NE(pop, nullptr);                 // the update created it
     EXPECT_FALSE(pop->muDesc->isEnabled());  // greyed for layout 0
+    // The menu opens at the mouse pointer.
+    const QPoint pointer(120, 90);
+    QCursor::setPos(pointer);
     w.CmdCell->click();
     EXPECT_TRUE(pop->mucell->isVisible());
+    EXPECT_EQ(pop->mucell->pos(), pointer);
     EXPECT_FALSE(pop->isVisible());
     pop->mucell->hide();
 }
