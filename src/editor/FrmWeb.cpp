@@ -374,33 +374,42 @@ void FrmWeb::applyFontSettings() {
 }
 
 void FrmWeb::Form_Resize() {
-    // A step that cannot be applied (a size below zero) is skipped; the others still run.
-    const auto place = [](QWidget* w, int heightTwips, int widthTwips) {
-        if (heightTwips < 0 || widthTwips < 0) return;
-        w->resize(tw(widthTwips), tw(heightTwips));
+    // A size that cannot be applied (below zero, as in a minimised window) is skipped; the other
+    // steps still run.
+    const auto setHeight = [](QWidget* w, int twips) {
+        if (twips >= 0) w->resize(w->width(), tw(twips));
+    };
+    const auto setWidth = [](QWidget* w, int twips) {
+        if (twips >= 0) w->resize(tw(twips), w->height());
     };
     using platform::toTwips;
-    const int tabTop = toTwips(Toolbar1->y() + Toolbar1->height()) + 50;
-    const int tabHeight = Height() - tabTop - 680;
-    const int tabWidth = Width() - 90;
-    if (tabHeight >= 0 && tabWidth >= 0) SSTab1->setGeometry(SSTab1->x(), tw(tabTop), tw(tabWidth), tw(tabHeight));
-    const int tabH = toTwips(SSTab1->height());
-    const int tabW = toTwips(SSTab1->width());
     Toolbar1->resize(width(), Toolbar1->height());
 
-    for (QFrame* f : {Frame1, Frame2, Frame3}) place(f, tabH - kFrameTopTwips - 200, tabW - 250);
-    const int ownTop = 480;
-    place(RichTextBox1, tabH - ownTop - 700, tabW - 500);
-    place(Picture1, tabH - ownTop - 700, tabW - 500);
-    place(WebBrowser1->widget(), tabH - ownTop - 700, tabW - 500);
-    place(WebBrowser3->widget(), tabH - ownTop - 700, tabW - 500);
-    place(WebBrowser2->widget(), tabH - ownTop - 950, tabW - 500);
-    const int browser2Height = toTwips(WebBrowser2->widget()->height());
-    const int browser2Width = toTwips(WebBrowser2->widget()->width());
-    if (browser2Width - 1700 >= 0) {
-        Label1->setGeometry(Label1->x(), tw(browser2Height + 500), tw(browser2Width - 1700), Label1->height());
-        ProgressBar1->move(tw(browser2Width - 1700 + 150), tw(browser2Height + 500));
+    const int tabTop = toTwips(Toolbar1->y() + Toolbar1->height()) + 50;
+    SSTab1->move(SSTab1->x(), tw(tabTop));
+    setHeight(SSTab1, Height() - tabTop - 680);
+    setWidth(SSTab1, Width() - 90);
+    const int tabH = toTwips(SSTab1->height());
+    const int tabW = toTwips(SSTab1->width());
+
+    for (QFrame* f : {Frame1, Frame2, Frame3}) {
+        setHeight(f, tabH - kFrameTopTwips - 200);
+        setWidth(f, tabW - 250);
     }
+    const int ownTop = 480;
+    for (QWidget* w : std::initializer_list<QWidget*>{RichTextBox1, Picture1, WebBrowser1->widget(),
+                                                      WebBrowser3->widget()}) {
+        setHeight(w, tabH - ownTop - 700);
+        setWidth(w, tabW - 500);
+    }
+    QWidget* browser2 = WebBrowser2->widget();
+    setHeight(browser2, tabH - ownTop - 950);
+    setWidth(browser2, tabW - 500);
+
+    const int statusTop = toTwips(browser2->height()) + 500;
+    Label1->move(Label1->x(), tw(statusTop));
+    setWidth(Label1, toTwips(browser2->width()) - 1700);
+    ProgressBar1->move(tw(toTwips(Label1->width()) + 150), tw(statusTop));
 }
 
 void FrmWeb::RichTextBox1_Change() { Changed = true; }

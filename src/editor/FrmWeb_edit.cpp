@@ -16,8 +16,14 @@ void FrmWeb::wireEditing() {
     connect(MnPaste, &QAction::triggered, this, [this] { MnPaste_Click(); });
     connect(MnSelect, &QAction::triggered, this, [this] { MnSelect_Click(); });
 
+    // The boxes complete nothing of their own: what is typed is what is sent.
+    Combo1->setCompleter(nullptr);
+    Combo2->setCompleter(nullptr);
     platform::events::onComboClick(Combo1, this, [this] { Combo1_Click(); });
-    platform::events::onKeyPress(Combo1->lineEdit(), [this](int& keyAscii) { Combo1_KeyPress(keyAscii); });
+    // Enter reaches the box itself while it holds the focus, its line edit when sent there directly.
+    const auto keyPress = [this](int& keyAscii) { Combo1_KeyPress(keyAscii); };
+    platform::events::onKeyPress(Combo1, keyPress);
+    platform::events::onKeyPress(Combo1->lineEdit(), keyPress);
     platform::events::onComboClick(Combo2, this, [this] { Combo2_Click(); });
     const std::pair<QToolButton*, void (FrmWeb::*)()> buttons[] = {
         {Command1, &FrmWeb::Command1_Click},   {Command2, &FrmWeb::Command2_Click},

@@ -110,7 +110,7 @@ std::optional<QString> QtUi::saveFile(const FileDialogRequest& request) {
 }
 
 std::optional<QColor> QtUi::chooseColor() {
-    const QColor color = QColorDialog::getColor(Qt::white, QApplication::activeWindow());
+    const QColor color = QColorDialog::getColor(Qt::black, QApplication::activeWindow());
     if (!color.isValid()) return std::nullopt;
     return color;
 }

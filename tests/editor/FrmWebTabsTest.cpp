@@ -244,6 +244,19 @@ TEST_F(FrmWebTabsTest, FormattingBarSendsItsCommands) {
     QTest::keyClick(w.Combo1->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(design().commands().last(), ParsedBrowser::Command("FontName", "DejaVu Serif"));
     EXPECT_EQ(w.Combo1->currentText(), "DejaVu Serif");
+    // While the box holds the focus its keys reach the box itself. What was typed is sent as it
+    // stands, once: nothing completes it, and a name the system does not list goes too.
+    const int sentBefore = design().commands().size();
+    w.Combo1->setEditText("Some Font");
+    QTest::keyClick(w.Combo1, Qt::Key_Return);
+    ASSERT_EQ(design().commands().size(), sentBefore + 1);
+    EXPECT_EQ(design().commands().last(), ParsedBrowser::Command("FontName", "Some Font"));
+    const QString listed = w.Combo1->itemText(0);
+    w.Combo1->setEditText("");
+    QTest::keyClicks(w.Combo1, listed.left(2));
+    QTest::keyClick(w.Combo1, Qt::Key_Return);
+    ASSERT_EQ(design().commands().size(), sentBefore + 2);
+    EXPECT_EQ(design().commands().last(), ParsedBrowser::Command("FontName", listed.left(2)));
 
     ui.expectInput("http://example.test/");
     w.Command16->click();

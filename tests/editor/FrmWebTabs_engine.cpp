@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTest>
 
 #include "editor/FrmWeb.h"
 #include "platform/EngineBrowser.h"
@@ -78,8 +79,9 @@ TEST_F(FrmWebTabsEngineTest, FormattingCommandsChangeTheDesignView) {
          },
          "<FONT size=6>word</FONT>"},
         {[&] {
+             // A name typed into the font box and Enter pressed there.
              w.Combo1->setEditText("Courier");
-             w.Combo1_Click();
+             QTest::keyClick(w.Combo1, Qt::Key_Return);
          },
          "<FONT face=Courier>word</FONT>"},
         {[&] { w.Command9->click(); }, "center"},
@@ -134,6 +136,20 @@ TEST_F(FrmWebTabsEngineTest, CopyFromTheDesignView) {
     ASSERT_TRUE(select(w.WebBrowser1, "copy"));
     w.Toolbar1->click(7);
     EXPECT_EQ(QApplication::clipboard()->text(), "copy");
+
+    // Nothing selected: Cut and Copy leave the clipboard as it is.
+    ASSERT_TRUE(engine(w.WebBrowser1).runScript("window.getSelection().collapseToStart(); true").toBool());
+    QApplication::clipboard()->setText("kept");
+    w.Toolbar1->click(6);
+    w.Toolbar1->click(7);
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+    EXPECT_TRUE(w.WebBrowser1->DocumentHtml().contains("copy me"));
+
+    // With Design Off, Copy takes the selection of the preview the user sees.
+    w.Option2->setChecked(true);
+    ASSERT_TRUE(select(w.WebBrowser3, "me"));
+    w.Toolbar1->click(7);
+    EXPECT_EQ(QApplication::clipboard()->text(), "me");
 }
 
 }  // namespace

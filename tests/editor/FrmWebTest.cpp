@@ -190,9 +190,15 @@ TEST_F(FrmWebTest, ResizeKeepsControlsInsideAndSurvivesATinyWindow) {
     EXPECT_LE(w.SSTab1->geometry().bottom(), w.client()->height());
     EXPECT_LE(w.RichTextBox1->geometry().right(), w.Frame1->width());
     EXPECT_GT(w.RichTextBox1->height(), 300);
+    EXPECT_EQ(w.ProgressBar1->x(), w.Label1->width() + 10);  // 150 twips after the status line
     const QSize before = w.RichTextBox1->size();
     w.resize(20, 20);  // smaller than the toolbar: the steps that cannot apply are skipped
     EXPECT_EQ(w.RichTextBox1->size(), before);
+    // Too narrow but tall enough: the heights still follow the window.
+    w.resize(20, 900);
+    EXPECT_EQ(w.RichTextBox1->width(), before.width());
+    EXPECT_GT(w.RichTextBox1->height(), before.height());
+    EXPECT_LE(w.SSTab1->geometry().bottom(), w.client()->height());
 }
 
 }  // namespace
