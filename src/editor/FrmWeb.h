@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QToolButton>
+#include <functional>
 
 #include "platform/Browser.h"
 #include "platform/Form.h"
@@ -299,6 +300,8 @@ private:
     void wireInternet();
     void wireWindows();
     void applyFontSettings();
+    void runColouringCommand(const std::function<void()>& first, const std::function<void()>& pass,
+                             bool coloured);
     // On the " Preview" tab: the design view into the source (Design On), then the stamp.
     void takeSourceFromPreview();
     bool writePage(const QString& path);

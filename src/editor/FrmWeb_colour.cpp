@@ -45,23 +45,35 @@ void FrmWeb::wireColouring() {
     connect(munhighlightcolor, &QAction::triggered, this, [this] { munhighlightcolor_Click(); });
 }
 
-void FrmWeb::munhighlight_Click() {
+// One colouring command: the cover and the Wait window up, the first step, a pause, the pass, a
+// pause, the cover down and the flag set. The pauses let events in: a second command meanwhile is
+// ignored, and nothing more is touched when the program ended during a pause.
+void FrmWeb::runColouringCommand(const std::function<void()>& first, const std::function<void()>& pass,
+                                 bool coloured) {
     if (RichTextBox1->TextLength() == 0) return;
     if (SSTab1->Tab() != TabEditor) return;
     if (colouring) return;
     colouring = true;
     const QPointer<FrmWeb> self(this);
     showCover(*this);
-    // The cover keeps its colour: it stands for the editor as it was.
-    if (const auto back = storedColour("back", settingsFile())) RichTextBox1->setBackColor(*back);
+    first();
     Pause(kPassPause);
-    if (!self) return;  // the program ended during the pause
-    HighlightSource();
+    if (!self) return;
+    pass();
     Pause(kPassPause);
     if (!self) return;
     hideCover(*this);
-    Check1->setChecked(true);
+    Check1->setChecked(coloured);
     colouring = false;
+}
+
+void FrmWeb::munhighlight_Click() {
+    runColouringCommand(
+        [this] {
+            // The cover keeps its colour: it stands for the editor as it was.
+            if (const auto back = storedColour("back", settingsFile())) RichTextBox1->setBackColor(*back);
+        },
+        [this] { HighlightSource(); }, true);
 }
 
 void FrmWeb::HighlightSource() {
@@ -76,26 +88,18 @@ void FrmWeb::HighlightSource() {
 }
 
 void FrmWeb::munUNHighlight_Click() {
-    if (RichTextBox1->TextLength() == 0) return;
-    if (SSTab1->Tab() != TabEditor) return;
-    if (colouring) return;
-    colouring = true;
-    const QPointer<FrmWeb> self(this);
-    showCover(*this);
-    Pause(kPassPause);
-    if (!self) return;
-    UnhighlightSource();
-    // The editor's own look: the design values, then whatever [Font] holds that can be used. A key
-    // that is missing or unusable so never leaves the coloured background behind.
-    RichTextBox1->setFont(designFont);
-    RichTextBox1->setBackColor(designBackColor);
-    Picture1->setBackColor(designCoverColor);
-    applyFontSettings();
-    Pause(kPassPause);
-    if (!self) return;
-    hideCover(*this);
-    Check1->setChecked(false);
-    colouring = false;
+    runColouringCommand([] {},
+                        [this] {
+                            UnhighlightSource();
+                            // The editor's own look: the design values, then whatever [Font] holds
+                            // that can be used, so a missing or unusable key never leaves the
+                            // coloured background behind.
+                            RichTextBox1->setFont(designFont);
+                            RichTextBox1->setBackColor(designBackColor);
+                            Picture1->setBackColor(designCoverColor);
+                            applyFontSettings();
+                        },
+                        false);
 }
 
 void FrmWeb::UnhighlightSource() {
