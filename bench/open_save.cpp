@@ -1,6 +1,8 @@
 // Opening and saving a large page in the main window, as a seller waits for it.
 #include <benchmark/benchmark.h>
 
+#include "support/Pages.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -23,10 +25,9 @@ public:
 };
 
 QString bigPage(int bytes) {
-    const QString row = "<TR><TD><FONT color=#FF0000>Vintage camera</FONT></TD><TD>12.50</TD></TR>\r\n";
-    QString page = "<HTML><BODY><TABLE>\r\n";
-    while (page.size() < bytes) page += row;
-    return page + "</TABLE></BODY></HTML>";
+    return repeatedPage("<HTML><BODY><TABLE>\r\n",
+                        "<TR><TD><FONT color=#FF0000>Vintage camera</FONT></TD><TD>12.50</TD></TR>\r\n",
+                        "</TABLE></BODY></HTML>", bytes);
 }
 
 void OpenAndSave(benchmark::State& state) {

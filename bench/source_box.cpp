@@ -1,6 +1,8 @@
 // The HTML source box with a large page: putting it in, reading it back, colouring and finding.
 #include <benchmark/benchmark.h>
 
+#include "support/Pages.h"
+
 #include <QApplication>
 
 #include "platform/SourceBox.h"
@@ -17,10 +19,7 @@ QString bigPage(qsizetype units, bool wide, QChar last = QChar('x')) {
                    "<TR><TD><FONT color=\"#FF0000\">Cam\xC3\xA9ra \xF0\x9F\x93\xB7 d'\xC3\xA9poque</FONT>"
                    "</TD><TD>12.50 \xE2\x82\xAC</TD></TR>\r\n")
              : QString("<TR><TD><FONT color=\"#FF0000\">Vintage camera</FONT></TD><TD>12.50</TD></TR>\r\n");
-    QString page = "<HTML><BODY><TABLE>\r\n";
-    page.reserve(units + row.size() + 64);
-    while (page.size() < units) page += row;
-    return page + "</TABLE></BODY></HTML>" + last;
+    return repeatedPage("<HTML><BODY><TABLE>\r\n", row, "</TABLE></BODY></HTML>" + QString(last), units);
 }
 
 void setCounters(benchmark::State& state, qsizetype units) {

@@ -1,6 +1,8 @@
 // Switching a large page from the source to the design view and back, in the real engine.
 #include <benchmark/benchmark.h>
 
+#include "support/Pages.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -12,12 +14,10 @@
 namespace {
 
 QString listingPage(int bytes) {
-    const QString row =
-        "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
-        "<TD align=right>12.50</TD></TR>\r\n";
-    QString page = "<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n";
-    while (page.size() < bytes) page += row;
-    return page + "</TABLE></BODY></HTML>";
+    return repeatedPage("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n",
+                        "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
+                        "<TD align=right>12.50</TD></TR>\r\n",
+                        "</TABLE></BODY></HTML>", bytes);
 }
 
 void EditorToPreviewAndBack(benchmark::State& state) {
