@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "editor/FrmPicVor.h"
+#include "editor/FrmWeb.h"
 #include "platform/Forms.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QFont font = QApplication::font();
     font.setPointSize(8);
     QApplication::setFont(font);
+    editor::installPageSurface();
     platform::Forms::get<editor::FrmPicVor>().Show();
     return app.exec();
 }

@@ -4,7 +4,6 @@ namespace builder {
 
 FrmBuild1::FrmBuild1() {
     setCaption("Gavelry Create 1 of 2");
-    setWindowIcon(QIcon(":/icons/app.png"));
     setClientTwipsSize(8805, 4785);
     centerOnScreen();
 }

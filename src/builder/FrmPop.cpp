@@ -2,16 +2,12 @@
 
 #include <QMenuBar>
 
-#include "editor/FrmWeb.h"
-#include "editor/SectionSelection.h"
-#include "platform/Forms.h"
+#include "shared/PageSurface.h"
 
 namespace builder {
 
 namespace {
-void selectInSource(const editor::SectionMarkerPair& pair) {
-    editor::SelectSection(platform::Forms::get<editor::FrmWeb>().RichTextBox1, pair);
-}
+void selectInSource(const shared::SectionMarkerPair& pair) { shared::page().selectSection(pair); }
 
 const QString kPayment = QStringLiteral("For payment I do accept:");
 const QString kLocations = QStringLiteral("For locations of shipping I do accpet:");
@@ -60,15 +56,15 @@ FrmPop::FrmPop() {
     setTwipsSize(4770, 315);
 }
 
-void FrmPop::muDesc_Click() { selectInSource(editor::sections::DescriptionCell); }
-void FrmPop::mupayment_Click() { selectInSource(editor::sections::PaymentCell); }
-void FrmPop::muloc_Click() { selectInSource(editor::sections::LocationsCell); }
-void FrmPop::mushipping_Click() { selectInSource(editor::sections::ShippingCell); }
-void FrmPop::mulistpayment_Click() { selectInSource(editor::sections::PaymentList); }
-void FrmPop::mulistlocation_Click() { selectInSource(editor::sections::LocationsList); }
-void FrmPop::mulistwhoshipping_Click() { selectInSource(editor::sections::ShippingList); }
-void FrmPop::mubodypayment_Click() { selectInSource(editor::sections::PaymentBody); }
-void FrmPop::mubodyloca_Click() { selectInSource(editor::sections::LocationsBody); }
-void FrmPop::mubodywho_Click() { selectInSource(editor::sections::ShippingBody); }
+void FrmPop::muDesc_Click() { selectInSource(shared::sections::DescriptionCell); }
+void FrmPop::mupayment_Click() { selectInSource(shared::sections::PaymentCell); }
+void FrmPop::muloc_Click() { selectInSource(shared::sections::LocationsCell); }
+void FrmPop::mushipping_Click() { selectInSource(shared::sections::ShippingCell); }
+void FrmPop::mulistpayment_Click() { selectInSource(shared::sections::PaymentList); }
+void FrmPop::mulistlocation_Click() { selectInSource(shared::sections::LocationsList); }
+void FrmPop::mulistwhoshipping_Click() { selectInSource(shared::sections::ShippingList); }
+void FrmPop::mubodypayment_Click() { selectInSource(shared::sections::PaymentBody); }
+void FrmPop::mubodyloca_Click() { selectInSource(shared::sections::LocationsBody); }
+void FrmPop::mubodywho_Click() { selectInSource(shared::sections::ShippingBody); }
 
 }  // namespace builder

@@ -4,7 +4,6 @@ namespace designers {
 
 FrmListChoose::FrmListChoose() {
     setCaption("Which you wish to choose ?");
-    setWindowIcon(QIcon(":/icons/app.png"));
     setClientTwipsSize(3525, 1380);
     centerOnScreen();
 }

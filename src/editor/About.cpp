@@ -37,7 +37,6 @@ QPixmap backgroundPicture() {
 
 About::About() {
     setCaption("About " + kProgramName);
-    setWindowIcon(QIcon(":/icons/app.png"));
     QPalette white = palette();
     white.setColor(QPalette::Window, QColor(255, 255, 255));
     client()->setPalette(white);

@@ -5,6 +5,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
+#include "shared/PageSurface.h"
 
 namespace editor {
 
@@ -38,7 +39,6 @@ QPushButton* button(QWidget* parent, const QString& caption, int left, int top, 
 
 Find::Find() {
     setCaption("Find and Sreach");
-    setWindowIcon(QIcon(":/icons/app.png"));
     QFont small("MS Sans Serif");
     small.setPointSizeF(9.75);
 
@@ -94,11 +94,18 @@ void Find::Check2_Click() {
     WordOption = Check2->isChecked() ? 2 : 0;
 }
 
+void Find::showMainWindow() {
+    // The main window comes forward to show the match; this window stays on top of it.
+    FrmWeb& web = platform::Forms::get<FrmWeb>();
+    web.raise();
+    web.activateWindow();
+    shared::page().focusSource();
+}
+
 int Find::search(bool reportMissing) {
     const QString what = text1->currentText();
-    FrmWeb& web = platform::Forms::get<FrmWeb>();
     // A start beyond the end of a text that has since become shorter simply finds nothing.
-    const int found = web.RichTextBox1->Find(what, SearchStart, -1, CaseOption + WordOption);
+    const int found = shared::page().find(what, SearchStart, CaseOption != 0, WordOption != 0);
     if (found < 0 && reportMissing)
         platform::MsgBox("'" + what + "' cannot be found.", platform::mb::OKOnly | platform::mb::Exclamation,
                          "Not found");
@@ -106,20 +113,13 @@ int Find::search(bool reportMissing) {
 }
 
 void Find::Command8_Click() {
-    FrmWeb& web = platform::Forms::get<FrmWeb>();
-    // The main window comes forward to show the match; this window stays on top of it.
-    web.raise();
-    web.activateWindow();
-    web.RichTextBox1->setFocus();
+    showMainWindow();
     if (text1->currentText().isEmpty()) return;
     search(true);
 }
 
 void Find::Command3_Click() {
-    FrmWeb& web = platform::Forms::get<FrmWeb>();
-    web.raise();
-    web.activateWindow();
-    web.RichTextBox1->setFocus();
+    showMainWindow();
     if (text1->currentText().isEmpty()) return;
     const int found = search(true);
     if (found >= 0) SearchStart = found + 1;
@@ -127,10 +127,9 @@ void Find::Command3_Click() {
 
 void Find::Command7_Click() {
     if (text1->currentText().isEmpty() || Text2->currentText().isEmpty()) return;
-    FrmWeb& web = platform::Forms::get<FrmWeb>();
-    if (web.RichTextBox1->SelLength() == 0) return;
-    // Whatever is selected is replaced, match or not; a refusal (design view shown) stops here.
-    if (!web.insertIntoSource(Text2->currentText())) return;
+    if (shared::page().selLength() == 0) return;
+    // Whatever is selected is replaced, match or not; a refusal (preview shown) stops here.
+    if (!shared::page().insertAtCaret(Text2->currentText())) return;
     search(false);
 }
 
@@ -138,22 +137,9 @@ void Find::Command6_Click() {
     const QString what = text1->currentText();
     const QString with = Text2->currentText();
     if (what.isEmpty() || with.isEmpty()) return;
-    FrmWeb& web = platform::Forms::get<FrmWeb>();
-    platform::SourceBox* source = web.RichTextBox1;
-    const QString result = replaceEveryOccurrence(source->Text(), what, with);
-
-    // The whole text goes through the insertion surface, so that it is refused (and nothing is
-    // lost) while the design view would overwrite the source; a refusal leaves the box as it was.
-    const int selStart = source->SelStart();
-    const int selLength = source->SelLength();
-    const bool changed = web.Changed;
-    source->select(0, source->TextLength());
-    if (!web.insertIntoSource(result)) {
-        source->select(selStart, selLength);
-        web.Changed = changed;
-        return;
-    }
-    source->setSelStart(0);  // as when the whole text is set
+    shared::PageSurface& page = shared::page();
+    // A refusal (preview shown) leaves the page as it was.
+    if (!page.insertReplacingAll(replaceEveryOccurrence(page.text(), what, with))) return;
     platform::MsgBox("''" + with + "'' - Done replacing.", platform::mb::OKOnly, "Search");
 }
 

@@ -46,6 +46,7 @@ class Find : public platform::Form {
     void Command5_Click();
 
   private:
+    void showMainWindow();
     // Searches the source from SearchStart with the options; the match is selected. -1 when absent.
     int search(bool reportMissing);
 };

@@ -14,7 +14,6 @@ QString FrmHelp::licensePage() { return platform::programFile("License.htm"); }
 
 FrmHelp::FrmHelp() {
     setCaption("Help");
-    setWindowIcon(QIcon(":/icons/app.png"));
     WebBrowser1 = platform::createBrowser(platform::BrowserRole::Help, client());
     WebBrowser1->setParent(this);
     WebBrowser1->widget()->setGeometry(0, 0, tw(10815), tw(8895));

@@ -8,7 +8,6 @@ namespace editor {
 
 FrmPicVor::FrmPicVor() {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowIcon(QIcon(":/icons/app.png"));
     setClientTwipsSize(6750, 2505);
     Image1 = new QLabel(client());
     Image1->setPixmap(QPixmap(":/splash.png"));

@@ -52,7 +52,6 @@ QString FrmWeb::addressListFile() { return platform::programFile("Ils.ini"); }
 
 FrmWeb::FrmWeb() {
     setCaption(kUntitled + " - " + kProgramName);
-    setWindowIcon(QIcon(":/icons/app.png"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kLightGrey);
     setPalette(pal);

@@ -18,8 +18,12 @@
 #include "platform/SourceBox.h"
 #include "platform/TabControl.h"
 #include "platform/ToolBar.h"
+#include "shared/PageSurface.h"
 
 namespace editor {
+
+// Makes the main window the page surface of the other windows (the program and the tests).
+void installPageSurface();
 
 // The program's name as it stands in captions and in the generator tag.
 inline const QString kProgramName = QStringLiteral("Gavelry 1.0");
@@ -28,13 +32,18 @@ inline const QString kUntitled = QStringLiteral("Untitled");
 
 // The main window: the page's HTML source (the document of record), the design view and preview,
 // the Internet tab, the file commands, menus and toolbar.
-class FrmWeb : public platform::Form {
+class FrmWeb : public platform::Form, public shared::PageSurface {
     Q_OBJECT
 public:
     FrmWeb();
 
-    // The tabs.
-    enum { TabEditor = 0, TabPreview = 1, TabInternet = 2 };
+    // The toolbar's buttons, by index (the gaps are separators).
+    enum ToolbarButton {
+        ButtonNew = 1, ButtonOpen = 2, ButtonSave = 3, ButtonSaveAs = 4, ButtonCut = 6, ButtonCopy = 7,
+        ButtonPaste = 8, ButtonFind = 9, ButtonHighlight = 11, ButtonUnhighlight = 12,
+        ButtonHighlightColor = 13, ButtonCreate = 15, ButtonBody = 17, ButtonText = 18, ButtonPicture = 19,
+        ButtonTable = 20, ButtonList = 21, ButtonRule = 22
+    };
 
     // --- controls ---------------------------------------------------------------------------
     platform::ToolBar* Toolbar1;
@@ -159,9 +168,11 @@ public:
     void Toolbar1_ButtonClick(int index);
 
     // Puts HTML into the source at the caret, replacing the selection (atStart: the caret first goes
-    // to the start). Refused with a message while the " Preview" tab shows the design view, whose
+    // to the start). Refused with a message while the " Preview" tab is shown: the design view's
     // HTML would overwrite the source at the next switch. True when the HTML went in.
     bool insertIntoSource(const QString& html, bool atStart = false);
+    // Whether another window may insert now; shows the refusal when not.
+    bool insertionAllowed();
     // Enables the toolbar buttons and menus that the tab offers.
     void setTabAvailability(int tab);
     void setFormattingBarEnabled(bool enabled);
@@ -262,7 +273,33 @@ public:
     void setTextSize(int level);
     int textSize = 2;  // the level whose Text Size item carries the check mark
 
-    // --- menu entries that open other windows (FrmWeb_windows.cpp) -----------------------------
+    // --- the page surface the other windows use (FrmWeb_surface.cpp) ---------------------------
+    bool insertAtCaret(const QString& html) override { return insertIntoSource(html); }
+    bool insertAtStart(const QString& html) override { return insertIntoSource(html, true); }
+    bool insertReplacingAll(const QString& html) override;
+    int selStart() const override;
+    int selLength() const override;
+    QString selText() const override;
+    void setSelection(int start, int length) override;
+    QString text() const override;
+    void setText(const QString& text) override;
+    int find(const QString& what, int from, bool matchCase, bool wholeWord) override;
+    void focusSource() override;
+    void selectSection(const shared::SectionMarkerPair& pair) override;
+    int currentTab() const override;
+    void setTab(int tab) override;
+    bool isColoured() const override;
+    void recolour() override { HighlightSource(); }
+    void setCoverVisible(bool visible) override;
+    void updateSectionButtons() override { UpdateSectionButtons(); }
+    void stampGenerator() override { StampGenerator(); }
+    bool confirmReplacePage() override;
+    void writeDesignView(const QString& html) override;
+    void writePreview(const QString& html) override;
+
+    // --- the other windows, opened from the menus and the toolbar (FrmWeb_windows.cpp) ---------
+    // Opens the window behind a toolbar button; false for buttons that open none.
+    bool openToolbarWindow(int index);
     void munfind_Click();
     void muQW_Click();
     void munhelp_Click();

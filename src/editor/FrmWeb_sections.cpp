@@ -3,7 +3,7 @@
 
 #include "FrmWeb.h"
 #include "builder/FrmPop.h"
-#include "editor/SectionSelection.h"
+#include "shared/Sections.h"
 #include "platform/Forms.h"
 
 namespace editor {
@@ -17,10 +17,10 @@ void FrmWeb::wireSections() {
     connect(CmdOffLeg, &QToolButton::clicked, this, [this] { CmdOffLeg_Click(); });
 }
 
-void FrmWeb::CmdTitle_Click() { SelectSection(RichTextBox1, sections::Title); }
-void FrmWeb::CmdLine_Click() { SelectSection(RichTextBox1, sections::Line); }
-void FrmWeb::CmdDes_Click() { SelectSection(RichTextBox1, sections::Description); }
-void FrmWeb::CmdPic_Click() { SelectSection(RichTextBox1, sections::Picture); }
+void FrmWeb::CmdTitle_Click() { selectSection(shared::sections::Title); }
+void FrmWeb::CmdLine_Click() { selectSection(shared::sections::Line); }
+void FrmWeb::CmdDes_Click() { selectSection(shared::sections::Description); }
+void FrmWeb::CmdPic_Click() { selectSection(shared::sections::Picture); }
 
 void FrmWeb::CmdCell_Click() {
     auto& pop = platform::Forms::get<builder::FrmPop>();
@@ -37,9 +37,9 @@ void FrmWeb::UpdateSectionButtons() {
     const int caret = RichTextBox1->SelStart();
     // Searched without a start position: with text selected only the selection is searched.
     const int style =
-        layoutStyle(RichTextBox1->SelLength() > 0 ? RichTextBox1->SelText() : RichTextBox1->Text());
+        shared::layoutStyle(RichTextBox1->SelLength() > 0 ? RichTextBox1->SelText() : RichTextBox1->Text());
     if (style >= 0) {
-        const SectionButtonStates on = sectionButtonStates(style);
+        const shared::SectionButtonStates on = shared::sectionButtonStates(style);
         platform::Forms::get<builder::FrmPop>().muDesc->setEnabled(on.cellDescription);
         CmdTitle->setEnabled(on.title);
         CmdLine->setEnabled(on.line);
@@ -54,7 +54,7 @@ void FrmWeb::UpdateSectionButtons() {
 }
 
 void FrmWeb::UpdatePictureButton() {
-    CmdPic->setEnabled(RichTextBox1->Text().contains(kPictureMarker, Qt::CaseInsensitive));
+    CmdPic->setEnabled(RichTextBox1->Text().contains(shared::kPictureMarker, Qt::CaseInsensitive));
 }
 
 }  // namespace editor

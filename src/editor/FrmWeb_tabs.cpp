@@ -1,13 +1,6 @@
 // The tab switch, the design switch and the toolbar's dispatch: how the source, the design view
 // and the preview stay in step.
 #include "FrmWeb.h"
-#include "builder/FrmBuild1.h"
-#include "designers/Fader5.h"
-#include "designers/FrmListChoose.h"
-#include "elements/FrmBody.h"
-#include "elements/FrmHR.h"
-#include "elements/FrmTable.h"
-#include "elements/Pics.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
@@ -21,17 +14,6 @@ void FrmWeb::wireTabs() {
     connect(Toolbar1, &platform::ToolBar::ButtonClick, this, [this](int index) { Toolbar1_ButtonClick(index); });
     platform::events::onOptionClick(Option1, this, [this] { Option1_Click(); });
     platform::events::onOptionClick(Option2, this, [this] { Option2_Click(); });
-}
-
-bool FrmWeb::insertIntoSource(const QString& html, bool atStart) {
-    if (SSTab1->Tab() == TabPreview && designOn()) {
-        platform::MsgBox("Cannot add to editor because preview is open, please click tag ''Editor'' to open first.",
-                         platform::mb::OKOnly | platform::mb::Information, "Error");
-        return false;
-    }
-    if (atStart) RichTextBox1->setSelStart(0);
-    RichTextBox1->setSelText(html);
-    return true;
 }
 
 void FrmWeb::setTabAvailability(int tab) {
@@ -104,62 +86,45 @@ void FrmWeb::Option2_Click() {
 
 void FrmWeb::Toolbar1_ButtonClick(int index) {
     switch (index) {
-        case 1:
+        case ButtonNew:
             MnNew_Click();
             break;
-        case 2:
+        case ButtonOpen:
             MnOpen_Click();
             break;
-        case 3:
+        case ButtonSave:
             mnsave_Click();
             break;
-        case 4:
+        case ButtonSaveAs:
             mnsaveas_Click();
             break;
-        case 6:
+        case ButtonCut:
             MnCut_Click();
             break;
-        case 7:
+        case ButtonCopy:
             MnCopy_Click();
             break;
-        case 8:
+        case ButtonPaste:
             MnPaste_Click();
             break;
-        case 9:
+        case ButtonFind:
             munfind_Click();
             break;
-        case 11:
+        case ButtonHighlight:
             munhighlight_Click();
             break;
-        case 12:
+        case ButtonUnhighlight:
             munUNHighlight_Click();
             break;
-        case 13:
+        case ButtonHighlightColor:
             munhighlightcolor_Click();
             break;
-        case 15:
+        case ButtonCreate:
             MnNew_Click();
-            if (!SaveCancelled) Forms::get<builder::FrmBuild1>().Show();
+            if (!SaveCancelled) openToolbarWindow(index);
             break;
-        case 17:
-            Forms::get<elements::FrmBody>().Show();
-            break;
-        case 18:
-            Forms::get<designers::Fader5>().Show();
-            break;
-        case 19:
-            Forms::get<elements::Pics>().Show();
-            break;
-        case 20:
-            Forms::get<elements::FrmTable>().Show();
-            break;
-        case 21:
-            Forms::get<designers::FrmListChoose>().Show();
-            break;
-        case 22:
-            Forms::get<elements::FrmHR>().Show();
-            break;
-        default:  // separators
+        default:
+            openToolbarWindow(index);  // the dialogs; separators open nothing
             break;
     }
 }

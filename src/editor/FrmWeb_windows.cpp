@@ -1,11 +1,18 @@
-// Menu entries that open the other windows.
+// The one place where the main window opens the other windows: menu entries and toolbar buttons.
 #include "About.h"
 #include "Find.h"
 #include "FrmHelp.h"
 #include "FrmWeb.h"
 #include "FrmWord.h"
+#include "builder/FrmBuild1.h"
+#include "designers/Fader5.h"
+#include "designers/FrmListChoose.h"
 #include "elements/FrmAddTable.h"
+#include "elements/FrmBody.h"
 #include "elements/FrmColorcode.h"
+#include "elements/FrmHR.h"
+#include "elements/FrmTable.h"
+#include "elements/Pics.h"
 #include "platform/Forms.h"
 
 namespace editor {
@@ -52,5 +59,34 @@ void FrmWeb::mulicense_Click() {
 void FrmWeb::muabout_Click() { platform::Forms::get<About>().Show(); }
 void FrmWeb::munaddtable_Click() { platform::Forms::get<elements::FrmAddTable>().Show(); }
 void FrmWeb::muncolorcode_Click() { platform::Forms::get<elements::FrmColorcode>().Show(); }
+
+bool FrmWeb::openToolbarWindow(int index) {
+    using platform::Forms;
+    switch (index) {
+        case ButtonCreate:
+            Forms::get<builder::FrmBuild1>().Show();
+            return true;
+        case ButtonBody:
+            Forms::get<elements::FrmBody>().Show();
+            return true;
+        case ButtonText:
+            Forms::get<designers::Fader5>().Show();
+            return true;
+        case ButtonPicture:
+            Forms::get<elements::Pics>().Show();
+            return true;
+        case ButtonTable:
+            Forms::get<elements::FrmTable>().Show();
+            return true;
+        case ButtonList:
+            Forms::get<designers::FrmListChoose>().Show();
+            return true;
+        case ButtonRule:
+            Forms::get<elements::FrmHR>().Show();
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace editor

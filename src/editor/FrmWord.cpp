@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "FrmWeb.h"
+#include "shared/PageSurface.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
@@ -37,7 +37,6 @@ QString FrmWord::listFile() { return platform::programFile("Quick.ini"); }
 
 FrmWord::FrmWord() {
     setCaption("Quick-Word");
-    setWindowIcon(QIcon(":/icons/app.png"));
 
     Text1 = new QLineEdit(client());
     Text1->setGeometry(tw(120), tw(600), tw(4215), tw(285));
@@ -166,7 +165,7 @@ void FrmWord::useSelectedItem(Use use) {
 void FrmWord::Command4_Click() {
     // Refused (with its message) while the design view is shown, whose HTML would overwrite it.
     useSelectedItem(
-        [](const QString& word) { return platform::Forms::get<FrmWeb>().insertIntoSource(word); });
+        [](const QString& word) { return shared::page().insertAtCaret(word); });
 }
 
 void FrmWord::Command6_Click() {

@@ -8,7 +8,6 @@ using platform::tw;
 
 Wait::Wait() {
     setCaption("loading...");
-    setWindowIcon(QIcon(":/icons/app.png"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     Label1 = new QLabel("Please wait. . .", client());
     QFont font("Comic Sans MS");

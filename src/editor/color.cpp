@@ -27,7 +27,6 @@ QGroupBox* frame(QWidget* parent, const QString& caption, int left, int columns)
 
 color::color() {
     setCaption("Editor Color highlight");
-    setWindowIcon(QIcon(":/icons/app.png"));
 
     Frame1 = frame(client(), "BackColor", 120, 1);
     Frame2 = frame(client(), "FontColor", 120 + Frame1->width() * 15 + 30, 4);

@@ -4,7 +4,6 @@ namespace elements {
 
 FrmAddTable::FrmAddTable() {
     setCaption("Add Table");
-    setWindowIcon(QIcon(":/icons/app.png"));
     setClientTwipsSize(5000, 4000);
     centerOnScreen();
 }

@@ -4,7 +4,6 @@ namespace elements {
 
 FrmBody::FrmBody() {
     setCaption("Body Attributes");
-    setWindowIcon(QIcon(":/icons/app.png"));
     setClientTwipsSize(6000, 4000);
     centerOnScreen();
 }

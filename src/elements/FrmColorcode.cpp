@@ -4,7 +4,6 @@ namespace elements {
 
 FrmColorcode::FrmColorcode() {
     setCaption("Color HTML Code");
-    setWindowIcon(QIcon(":/icons/app.png"));
     setClientTwipsSize(5000, 3000);
     centerOnScreen();
 }

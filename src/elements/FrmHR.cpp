@@ -4,7 +4,6 @@ namespace elements {
 
 FrmHR::FrmHR() {
     setCaption("Horizontal Rule Properties");
-    setWindowIcon(QIcon(":/icons/app.png"));
     setClientTwipsSize(6000, 4000);
     centerOnScreen();
 }

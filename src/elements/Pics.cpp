@@ -4,7 +4,6 @@ namespace elements {
 
 Pics::Pics() {
     setCaption("Picture Properties");
-    setWindowIcon(QIcon(":/icons/app.png"));
     setClientTwipsSize(6000, 4000);
     centerOnScreen();
 }

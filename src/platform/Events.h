@@ -1,15 +1,61 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <functional>
+
+#include "platform/ListBox.h"
 
 // How the windows' control events map onto Qt signals. Every window wires its controls through
 // these, so that each rule stands in one place.
 namespace platform::events {
+
+// A button's Click (a command or picture button; pressing it from code is a direct call of the
+// handler). For check boxes and option buttons use onCheckClick / onOptionClick.
+template <class Handler>
+void onClick(QAbstractButton* button, QObject* context, Handler handler) {
+    QObject::connect(button, &QAbstractButton::clicked, context, [handler](bool) { handler(); });
+}
+
+// A menu entry's Click.
+template <class Handler>
+void onClick(QAction* action, QObject* context, Handler handler) {
+    QObject::connect(action, &QAction::triggered, context, [handler](bool) { handler(); });
+}
+
+// A text box's Change: every change of its text, by the user or by code.
+template <class Handler>
+void onTextChange(QLineEdit* box, QObject* context, Handler handler) {
+    QObject::connect(box, &QLineEdit::textChanged, context, [handler](const QString&) { handler(); });
+}
+template <class Handler>
+void onTextChange(QTextEdit* box, QObject* context, Handler handler) {
+    QObject::connect(box, &QTextEdit::textChanged, context, [handler] { handler(); });
+}
+
+// A list box's Click: its current item changed, by the user or by code (not to "none").
+template <class Handler>
+void onListClick(platform::ListBox* list, QObject* context, Handler handler) {
+    QObject::connect(list, &QListWidget::currentRowChanged, context, [handler](int row) {
+        if (row >= 0) handler();
+    });
+}
+
+// A list box's MouseDown (before the list takes the press) and MouseUp (after it took the release).
+template <class Handler>
+void onListMouseDown(platform::ListBox* list, QObject* context, Handler handler) {
+    QObject::connect(list, &platform::ListBox::mouseDown, context, handler);
+}
+template <class Handler>
+void onListMouseUp(platform::ListBox* list, QObject* context, Handler handler) {
+    QObject::connect(list, &platform::ListBox::mouseUp, context, handler);
+}
 
 // A check box's Click: runs on every change of its value, by the user or by code; setting the
 // value it already has runs nothing.
@@ -60,20 +106,58 @@ namespace platform::events {
 // key (it then neither beeps nor reaches the control). Keys without a character (arrows, F-keys)
 // do not raise it; Enter gives 13.
 class KeyPressFilter : public QObject {
-public:
+  public:
     using Handler = std::function<void(int& keyAscii)>;
     KeyPressFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Handler handler_;
 };
 
 template <class Handler>
 void onKeyPress(QWidget* control, Handler handler) {
     control->installEventFilter(new KeyPressFilter(control, handler));
+}
+
+// A control's KeyUp: the key code (Qt's) and the shift state (1 Shift, 2 Ctrl, 4 Alt) after the
+// control has taken the release.
+class KeyUpFilter : public QObject {
+  public:
+    using Handler = std::function<void(int keyCode, int shift)>;
+    KeyUpFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Handler handler_;
+};
+
+template <class Handler>
+void onKeyUp(QWidget* control, Handler handler) {
+    control->installEventFilter(new KeyUpFilter(control, handler));
+}
+
+// A MouseUp on a control (a graphical check or option button among them): runs after the control
+// has taken the release, so a toggle the release causes has happened.
+class MouseUpFilter : public QObject {
+  public:
+    using Handler = std::function<void(const MouseArgs&)>;
+    MouseUpFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Handler handler_;
+};
+
+template <class Handler>
+void onMouseUp(QWidget* control, Handler handler) {
+    control->installEventFilter(new MouseUpFilter(control, handler));
 }
 
 }  // namespace platform::events

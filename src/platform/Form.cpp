@@ -54,6 +54,19 @@ void Form::centerOnScreen() {
     move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
+void Form::setFixedSingleBorder() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+}
+
+void Form::setTabOrder(std::initializer_list<QWidget*> order) {
+    const QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous) QWidget::setTabOrder(const_cast<QWidget*>(previous), w);
+        previous = w;
+    }
+}
+
 void Form::discard() {
     discarding_ = true;
     Forms::forget(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <initializer_list>
 
 class QMenuBar;
 
@@ -15,7 +16,7 @@ constexpr int toTwips(int pixels) { return pixels * 15; }
 // QueryUnload and Unload, and the registry then forgets the window and deletes it later.
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form(QWidget* parent = nullptr);
     ~Form() override;
 
@@ -41,6 +42,12 @@ public:
     // Sizes the client area directly.
     void setClientTwipsSize(int width, int height);
     void centerOnScreen();
+    // A fixed single border: the window cannot be resized or maximized; only the close box.
+    // Call after the client size is set.
+    void setFixedSingleBorder();
+    // The keyboard goes round the controls in this order.
+    static void setTabOrder(std::initializer_list<QWidget*> order);
+    using QWidget::setTabOrder;
 
     virtual void Form_Load() {}
     // Set cancel to refuse the close.
@@ -55,12 +62,12 @@ public:
     static constexpr int kFrameHeightTwips = 375;
     static constexpr int kMenuHeightTwips = 300;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void placeChildren();
     int frameHeightTwips() const;
 

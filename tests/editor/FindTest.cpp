@@ -13,7 +13,6 @@ namespace {
 
 class FindTest : public testing_support::GavelryTest {
   protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     // The main window with this source, and the Find window opened from its Edit menu.
     Find& open(const QString& source) {
         web().RichTextBox1->setText(source);
@@ -227,7 +226,7 @@ TEST(ReplaceEveryOccurrence, ReadsTheTextOnceLeftToRight) {
         EXPECT_EQ(editor::replaceEveryOccurrence(c.text, c.what, c.with), c.result) << c.text.toStdString();
 }
 
-TEST_F(FindTest, ReplacementsAreRefusedWhileTheDesignViewIsShown) {
+TEST_F(FindTest, ReplacementsAreRefusedWhileThePreviewTabIsShown) {
     Find& f = open("one two one");
     f.text1->setEditText("one");
     f.Text2->setEditText("1");
@@ -248,11 +247,17 @@ TEST_F(FindTest, ReplacementsAreRefusedWhileTheDesignViewIsShown) {
     expectSelected(0, 3);
     EXPECT_FALSE(web().Changed);
 
-    // With Design Off nothing would overwrite the source: the replacements go in.
+    // With Design Off as well: a later Design On and switch back would overwrite the source.
     web().Option2->setChecked(true);
+    ui.expectMsgBox("preview is open", mb::OK);
+    f.Command6->click();
+    EXPECT_EQ(source()->Text(), "one two one");
+
+    web().SSTab1->setTab(FrmWeb::TabEditor);
+    source()->select(0, 3);
     f.Command7->click();
     EXPECT_EQ(source()->Text(), "1 two one");
-    ui.expectMsgBox(mb::OK);
+    ui.expectMsgBox("Done replacing.", mb::OK);
     f.Command6->click();
     EXPECT_EQ(source()->Text(), "1 two 1");
 }

@@ -29,7 +29,6 @@ const QString kPage =
 
 class FrmWebColourTest : public testing_support::GavelryTest {
 protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     QString ini() const { return programFile("web.ini"); }
     void storeColours() {
         WriteINI("Color", "one", QString::number(value(kTag)), ini());

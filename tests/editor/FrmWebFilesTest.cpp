@@ -13,7 +13,6 @@ namespace {
 
 class FrmWebFilesTest : public testing_support::GavelryTest {
 protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
 };
 
 TEST_F(FrmWebFilesTest, SaveAsWritesTheTextWithATrailingLineEnd) {

@@ -28,7 +28,6 @@ namespace {
 
 class FrmWebTabsTest : public testing_support::GavelryTest {
 protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     ParsedBrowser& design() { return static_cast<ParsedBrowser&>(*web().WebBrowser1); }
     ParsedBrowser& preview() { return static_cast<ParsedBrowser&>(*web().WebBrowser3); }
     QString stamped(const QString& body) {
@@ -339,7 +338,13 @@ TEST_F(FrmWebTabsTest, InsertionsWaitForTheEditorWhileTheDesignViewIsShown) {
     EXPECT_EQ(ui.last().title, "Error");
     EXPECT_FALSE(w.RichTextBox1->Text().contains("<HR>"));
 
-    w.Option2->setChecked(true);  // with Design Off the source stays the page of record
+    // With Design Off too: a later Design On and switch back would overwrite the source.
+    w.Option2->setChecked(true);
+    ui.expectMsgBox("preview is open", mb::OK);
+    EXPECT_FALSE(w.insertIntoSource("<HR>"));
+    EXPECT_FALSE(w.RichTextBox1->Text().contains("<HR>"));
+
+    w.SSTab1->setTab(FrmWeb::TabEditor);
     EXPECT_TRUE(w.insertIntoSource("<HR>"));
     EXPECT_TRUE(w.RichTextBox1->Text().contains("<HR>"));
 }

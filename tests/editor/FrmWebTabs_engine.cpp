@@ -24,7 +24,6 @@ protected:
         FrmWeb& w = Forms::get<FrmWeb>();
         w.Show();
     }
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     EngineBrowser& engine(platform::Browser* b) { return static_cast<EngineBrowser&>(*b); }
 
     // Selects the first occurrence of the text in the document's body, as a user dragging over it.

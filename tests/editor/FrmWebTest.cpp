@@ -16,7 +16,6 @@ namespace {
 
 class FrmWebTest : public testing_support::GavelryTest {
 protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     QString ini() const { return programFile("web.ini"); }
 };
 

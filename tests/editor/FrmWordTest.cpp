@@ -19,7 +19,6 @@ namespace {
 
 class FrmWordTest : public testing_support::GavelryTest {
   protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     // Opened from the main window's menu, as the user does.
     FrmWord& open() {
         web().muQW->trigger();

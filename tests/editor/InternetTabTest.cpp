@@ -19,7 +19,6 @@ namespace {
 
 class InternetTabTest : public testing_support::GavelryTest {
   protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     static ParsedBrowser* parsed(platform::Browser* b) { return qobject_cast<ParsedBrowser*>(b); }
     QString ils() const { return programFile("Ils.ini"); }
     QString ini() const { return programFile("web.ini"); }

@@ -92,7 +92,6 @@ class InternetTabEngineTest : public testing_support::GavelryTest {
                                        QByteArray(4096, 'z')});
     }
 
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     static platform::EngineBrowser* engine(platform::Browser* b) {
         return qobject_cast<platform::EngineBrowser*>(b);
     }

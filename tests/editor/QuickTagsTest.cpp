@@ -13,7 +13,6 @@ namespace {
 
 class QuickTagsTest : public testing_support::GavelryTest {
   protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
 };
 
 const QString kScrollPrompt = "Please Enter your desired scrolling text:";

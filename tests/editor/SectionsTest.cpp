@@ -4,16 +4,16 @@
 
 #include "builder/FrmPop.h"
 #include "editor/FrmWeb.h"
-#include "editor/SectionSelection.h"
+#include "shared/Sections.h"
 #include "platform/Forms.h"
 #include "support/Fixture.h"
 
 using builder::FrmPop;
 using editor::FrmWeb;
-using editor::SectionMarkerPair;
-using editor::TextSelection;
+using shared::SectionMarkerPair;
+using shared::TextSelection;
 using platform::Forms;
-namespace sections = editor::sections;
+namespace sections = shared::sections;
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(SectionSelection, SelectsBetweenTheLastStartMarkerAndTheNextEndMarker) {
         {e + "ab" + s + "Title", {20 + 2 + 19, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(editor::sectionSelection(c.text, sections::Title), c.expected)
+        EXPECT_EQ(shared::sectionSelection(c.text, sections::Title), c.expected)
             << c.text.left(80).toStdString();
 }
 
@@ -52,7 +52,7 @@ TEST(SectionSelection, MarkerTexts) {
     EXPECT_EQ(sections::PaymentCell.end, "<!-- Body-Cell2 -->");
     EXPECT_EQ(sections::PaymentCell.start.size(), 18);
     EXPECT_EQ(sections::DescriptionCell.start.size(), 19);
-    EXPECT_EQ(editor::layoutMarker(3), "<!-- body-buildvorlet3 -->");
+    EXPECT_EQ(shared::layoutMarker(3), "<!-- body-buildvorlet3 -->");
 }
 
 // A listing page with every section marked.
@@ -61,7 +61,7 @@ QString listingPage(int layout, bool pictures) {
         const SectionMarkerPair p = SectionMarkerPair::named(name);
         return p.start + content + p.end + "\r\n";
     };
-    QString page = "<HTML><BODY>" + editor::layoutMarker(layout) + "\r\n";
+    QString page = "<HTML><BODY>" + shared::layoutMarker(layout) + "\r\n";
     page += section("Body-title", "Camera");
     if (layout <= 1) page += section("Body-line", "<HR>");
     if (pictures) page += section("Body-picture", "<IMG src=\"a.jpg\">");
@@ -78,7 +78,6 @@ QString listingPage(int layout, bool pictures) {
 
 class SectionsTest : public testing_support::GavelryTest {
 protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     // One letter a control when it is enabled, "-" when not: Title, Line, Description, Picture,
     // Cell, Turn Select Off, and the cell menu's "Description:" item.
     static QString states(FrmWeb& w) {

@@ -18,7 +18,6 @@ namespace {
 
 class WindowsMenuTest : public testing_support::GavelryTest {
   protected:
-    FrmWeb& web() { return Forms::get<FrmWeb>(); }
     static ParsedBrowser* parsed(platform::Browser* b) { return qobject_cast<ParsedBrowser*>(b); }
     QString pageUrl(const QString& name) const { return QUrl::fromLocalFile(programFile(name)).toString(); }
     template <class T>

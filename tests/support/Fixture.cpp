@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFile>
 
+#include "editor/FrmWeb.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
@@ -16,6 +17,7 @@ void GavelryTest::SetUp() {
     platform::setProgramFolder(programDir.path());
     platform::Ui::install(&ui);
     platform::setBrowserFactory(&platform::createParsedBrowser);
+    editor::installPageSurface();
     QApplication::clipboard()->clear();
 }
 
@@ -47,6 +49,8 @@ void GavelryTest::processEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+editor::FrmWeb& GavelryTest::web() { return platform::Forms::get<editor::FrmWeb>(); }
 
 void GavelryTest::useEngineBrowsers() { platform::setBrowserFactory(&platform::createEngineBrowser); }
 

@@ -4,7 +4,12 @@
 
 #include <QTemporaryDir>
 
+#include "platform/Forms.h"
 #include "support/ScriptedUi.h"
+
+namespace editor {
+class FrmWeb;
+}
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -14,7 +19,7 @@ namespace testing_support {
 // A fresh program folder, a scripted Ui, an empty clipboard and parsed browsers for each test.
 // Windows left open are discarded afterwards; every queued dialog answer must have been used.
 class GavelryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -32,6 +37,14 @@ protected:
 
     // Use engine browsers instead of parsed ones for the rest of the test.
     static void useEngineBrowsers();
+
+    // A window as the program reaches it: created and loaded on first reference.
+    template <class T>
+    static T& window() {
+        return platform::Forms::get<T>();
+    }
+    // The main window (also the page surface of the other windows).
+    static editor::FrmWeb& web();
 
     ScriptedUi ui;
     QTemporaryDir programDir;

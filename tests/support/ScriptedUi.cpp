@@ -4,15 +4,29 @@
 
 namespace testing_support {
 
-void ScriptedUi::expectMsgBox(int answer) { queue_.push_back({"msgbox", answer, {}, {}, {}, {}}); }
-void ScriptedUi::expectInput(const QString& answer) { queue_.push_back({"input", 0, answer, {}, {}, {}}); }
-void ScriptedUi::expectOpen(std::optional<QString> path) { queue_.push_back({"open", 0, {}, path, {}, {}}); }
-void ScriptedUi::expectSave(std::optional<QString> path) { queue_.push_back({"save", 0, {}, path, {}, {}}); }
+void ScriptedUi::expectMsgBox(int answer) {
+    queue_.push_back(Answer{"msgbox", {}, answer, {}, {}, {}, {}, true});
+}
+void ScriptedUi::expectMsgBox(const QString& prompt, int answer) {
+    queue_.push_back(Answer{"msgbox", prompt, answer, {}, {}, {}, {}, true});
+}
+void ScriptedUi::expectInput(const QString& prompt, const QString& answer) {
+    queue_.push_back(Answer{"input", prompt, 0, answer, {}, {}, {}, true});
+}
+void ScriptedUi::expectInput(const QString& answer) {
+    queue_.push_back(Answer{"input", {}, 0, answer, {}, {}, {}, true});
+}
+void ScriptedUi::expectOpen(std::optional<QString> path) {
+    queue_.push_back(Answer{"open", {}, 0, {}, path, {}, {}, true});
+}
+void ScriptedUi::expectSave(std::optional<QString> path) {
+    queue_.push_back(Answer{"save", {}, 0, {}, path, {}, {}, true});
+}
 void ScriptedUi::expectColor(std::optional<QColor> color) {
-    queue_.push_back({"color", 0, {}, {}, color, {}});
+    queue_.push_back(Answer{"color", {}, 0, {}, {}, color, {}, true});
 }
 void ScriptedUi::expectFont(std::optional<platform::FontChoice> font) {
-    queue_.push_back({"font", 0, {}, {}, {}, font});
+    queue_.push_back(Answer{"font", {}, 0, {}, {}, {}, font, true});
 }
 
 const ScriptedUi::Shown& ScriptedUi::last() const {
@@ -21,7 +35,8 @@ const ScriptedUi::Shown& ScriptedUi::last() const {
 }
 
 void ScriptedUi::verifyAllUsed() {
-    for (const Answer& a : queue_) ADD_FAILURE() << "expected a " << a.kind.toStdString() << " dialog that never came";
+    for (const Answer& a : queue_)
+        ADD_FAILURE() << "expected a " << a.kind.toStdString() << " dialog that never came";
     queue_.clear();
 }
 
@@ -39,12 +54,37 @@ const ScriptedUi::Answer* ScriptedUi::take(const QString& kind, const QString& w
     }
     current_ = queue_.front();
     queue_.pop_front();
+    if (!current_.expectedPrompt.isEmpty() && !what.contains(current_.expectedPrompt))
+        ADD_FAILURE() << kind.toStdString() << " dialog \"" << what.toStdString() << "\" where one saying \""
+                      << current_.expectedPrompt.toStdString() << "\" was expected";
     return &current_;
 }
+
+namespace {
+// The answers a message box of this style can give.
+bool isButtonOf(int style, int answer) {
+    using namespace platform::mb;
+    switch (style & 7) {
+        case OKOnly:
+            return answer == OK;
+        case OKCancel:
+            return answer == OK || answer == Cancel;
+        case YesNoCancel:
+            return answer == Yes || answer == No || answer == Cancel;
+        case YesNo:
+            return answer == Yes || answer == No;
+        default:
+            return true;
+    }
+}
+}  // namespace
 
 int ScriptedUi::msgBox(const QString& prompt, int style, const QString& title) {
     shown_.push_back({"msgbox", prompt, title, style, {}, {}});
     const Answer* a = take("msgbox", prompt);
+    if (a && !isButtonOf(style, a->code))
+        ADD_FAILURE() << "answer " << a->code << " is not a button of the message box \""
+                      << prompt.toStdString() << "\" (style " << style << ")";
     return a ? a->code : platform::mb::Cancel;
 }
 

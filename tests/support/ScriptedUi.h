@@ -12,7 +12,7 @@ namespace testing_support {
 // A Ui for tests: each dialog the test expects is queued with its answer, in order. A dialog that
 // was not expected (or of another kind) fails the test with its text and answers Cancel.
 class ScriptedUi : public platform::Ui {
-public:
+  public:
     struct Shown {
         QString kind;    // "msgbox", "input", "open", "save", "color", "font"
         QString prompt;  // message or input prompt
@@ -22,8 +22,13 @@ public:
         QString defaultText;               // for "input"
     };
 
-    void expectMsgBox(int answer);
-    void expectInput(const QString& answer);  // empty text: cancel
+    // A message box whose prompt contains `prompt`, answered with one of its buttons (an answer
+    // that is not one of the box's buttons fails the test).
+    void expectMsgBox(const QString& prompt, int answer);
+    void expectMsgBox(int answer);  // any prompt
+    // An input box whose prompt contains `prompt`; empty text: cancel.
+    void expectInput(const QString& prompt, const QString& answer);
+    void expectInput(const QString& answer);  // any prompt
     void expectOpen(std::optional<QString> path);
     void expectSave(std::optional<QString> path);
     void expectColor(std::optional<QColor> color);
@@ -45,9 +50,10 @@ public:
     std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& initial) override;
     void beep() override { ++beeps_; }
 
-private:
+  private:
     struct Answer {
         QString kind;
+        QString expectedPrompt;  // part of the prompt; empty: any
         int code = 0;
         QString text;
         std::optional<QString> path;

@@ -1,7 +1,7 @@
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include "platform/Ui.h"
 

@@ -2,13 +2,9 @@
 
 #include <QString>
 
-namespace platform {
-class SourceBox;
-}
-
 // The editable sections of a generated listing page, found by their marker comments, and the
 // section buttons a page's layout offers.
-namespace editor {
+namespace shared {
 
 // "<!-- name -->" before a section and "<!-- name2 -->" after it.
 struct SectionMarkerPair {
@@ -53,9 +49,6 @@ struct TextSelection {
 // caret right after the start marker. Marker searches ignore case.
 TextSelection sectionSelection(const QString& text, const SectionMarkerPair& pair);
 
-// Gives the source box the focus and selects the section in it.
-void SelectSection(platform::SourceBox* box, const SectionMarkerPair& pair);
-
 // The layout style 0 to 3 of the first layout marker found in the text, searching the markers in
 // the order 0, 1, 2, 3 without regard to case; -1 when there is none.
 int layoutStyle(const QString& text);
@@ -72,4 +65,4 @@ struct SectionButtonStates {
 // For a layout style 0 to 3; anything else gives every control off.
 SectionButtonStates sectionButtonStates(int style);
 
-}  // namespace editor
+}  // namespace shared

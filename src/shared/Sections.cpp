@@ -1,10 +1,8 @@
-#include "editor/SectionSelection.h"
+#include "shared/Sections.h"
 
 #include <algorithm>
 
-#include "platform/SourceBox.h"
-
-namespace editor {
+namespace shared {
 
 namespace {
 // A section is first looked for within this many characters from the start.
@@ -24,12 +22,6 @@ TextSelection sectionSelection(const QString& text, const SectionMarkerPair& pai
     return {static_cast<int>(from), static_cast<int>(end - from)};
 }
 
-void SelectSection(platform::SourceBox* box, const SectionMarkerPair& pair) {
-    box->setFocus();
-    const TextSelection s = sectionSelection(box->Text(), pair);
-    box->select(s.start, s.length);
-}
-
 int layoutStyle(const QString& text) {
     for (int style = 0; style <= 3; ++style)
         if (text.contains(layoutMarker(style), Qt::CaseInsensitive)) return style;
@@ -43,4 +35,4 @@ SectionButtonStates sectionButtonStates(int style) {
     return SectionButtonStates{true, style <= 1, true, true, true, style == 3};
 }
 
-}  // namespace editor
+}  // namespace shared

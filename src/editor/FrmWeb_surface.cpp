@@ -1,0 +1,85 @@
+// The page surface: what the builder, the element dialogs and the designers may do with the page.
+#include "FrmWeb.h"
+#include "platform/Forms.h"
+#include "platform/Ui.h"
+
+namespace editor {
+
+bool FrmWeb::insertionAllowed() {
+    // The design view or the preview is shown: what went into the source now would be overwritten
+    // by the design view's HTML at the next switch back, whatever the Design setting is by then.
+    if (SSTab1->Tab() == TabPreview) {
+        platform::MsgBox(
+            "Cannot add to editor because preview is open, please click tag ''Editor'' to open first.",
+            platform::mb::OKOnly | platform::mb::Information, "Error");
+        return false;
+    }
+    return true;
+}
+
+bool FrmWeb::insertIntoSource(const QString& html, bool atStart) {
+    if (!insertionAllowed()) return false;
+    if (atStart) RichTextBox1->setSelStart(0);
+    RichTextBox1->setSelText(html);
+    return true;
+}
+
+bool FrmWeb::insertReplacingAll(const QString& html) {
+    if (!insertionAllowed()) return false;
+    RichTextBox1->select(0, RichTextBox1->TextLength());
+    RichTextBox1->setSelText(html);
+    RichTextBox1->setSelStart(0);  // as when the whole text is set
+    return true;
+}
+
+int FrmWeb::selStart() const { return RichTextBox1->SelStart(); }
+int FrmWeb::selLength() const { return RichTextBox1->SelLength(); }
+QString FrmWeb::selText() const { return RichTextBox1->SelText(); }
+void FrmWeb::setSelection(int start, int length) { RichTextBox1->select(start, length); }
+QString FrmWeb::text() const { return RichTextBox1->Text(); }
+void FrmWeb::setText(const QString& text) { RichTextBox1->setText(text); }
+
+int FrmWeb::find(const QString& what, int from, bool matchCase, bool wholeWord) {
+    int options = platform::SourceBox::NoOptions;
+    if (matchCase) options |= platform::SourceBox::MatchCase;
+    if (wholeWord) options |= platform::SourceBox::WholeWord;
+    return RichTextBox1->Find(what, from, -1, options);
+}
+
+void FrmWeb::focusSource() { RichTextBox1->setFocus(); }
+
+void FrmWeb::selectSection(const shared::SectionMarkerPair& pair) {
+    RichTextBox1->setFocus();
+    const shared::TextSelection s = shared::sectionSelection(RichTextBox1->Text(), pair);
+    RichTextBox1->select(s.start, s.length);
+}
+
+int FrmWeb::currentTab() const { return SSTab1->Tab(); }
+
+void FrmWeb::setTab(int tab) { SSTab1->setTab(tab); }
+
+bool FrmWeb::isColoured() const { return Check1->isChecked(); }
+
+void FrmWeb::setCoverVisible(bool visible) {
+    Picture1->setVisible(visible);
+    if (visible) Picture1->raise();
+}
+
+bool FrmWeb::confirmReplacePage() {
+    SaveCancelled = false;
+    SaveDeclined = false;
+    // An empty page or the blank page holds nothing to lose.
+    const QString current = RichTextBox1->Text();
+    if (!Changed || current.isEmpty() || current == BlankPageText()) return true;
+    Checksafe();
+    return !SaveCancelled;
+}
+
+void FrmWeb::writeDesignView(const QString& html) { WebBrowser1->writePage(html); }
+void FrmWeb::writePreview(const QString& html) { WebBrowser3->writePage(html); }
+
+void installPageSurface() {
+    shared::setPageSurfaceProvider([]() -> shared::PageSurface& { return platform::Forms::get<FrmWeb>(); });
+}
+
+}  // namespace editor

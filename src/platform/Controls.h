@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "platform/ListBox.h"
+
+// The control kit: every window places its controls through these, in twips relative to the
+// container, so that the controls look and behave alike across the program.
+namespace platform::controls {
+
+// A command button (never a default button: the windows have no default or Escape button).
+QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+// A button showing a picture from the resources (":/icons/<iconName>.png"), with a tool tip.
+QToolButton* pictureButton(QWidget* parent, const QString& iconName, const QString& toolTip, int left,
+                           int top, int width = 300, int height = 300);
+QLabel* label(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+// A one-line text box.
+QLineEdit* textBox(QWidget* parent, int left, int top, int width, int height, const QString& text = {});
+// A multi-line plain text box (the text is plain: no markup is interpreted).
+QTextEdit* multiLineTextBox(QWidget* parent, int left, int top, int width, int height);
+// A combo box the user can type into; its list holds only what the window puts there.
+QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height = 315);
+// A drop-down list: a pick from the list only.
+QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height = 315);
+// A frame: a captioned box that holds other controls (option buttons in it form one group).
+QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+// Scroll bars (sliders): range and starting value.
+QScrollBar* hScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max,
+                       int value = 0);
+QScrollBar* vScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max,
+                       int value = 0);
+// A list box: one selected item, which is also the current one.
+ListBox* listBox(QWidget* parent, int left, int top, int width, int height);
+
+// A caption that must show whole: grows the control to its text's width where the stand-in font is
+// wider than the design font.
+void fitCaption(QWidget* control);
+
+}  // namespace platform::controls

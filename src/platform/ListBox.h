@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QListWidget>
+
+class QMouseEvent;
+
+namespace platform {
+
+// Where and how the mouse was pressed or released on a control: button 1 left, 2 right, 4 middle;
+// shift 1 Shift, 2 Ctrl, 4 Alt; the position in twips within the control.
+struct MouseArgs {
+    int button = 0;
+    int shift = 0;
+    int x = 0;
+    int y = 0;
+};
+MouseArgs mouseArgs(const QMouseEvent* event);
+
+// A list box. Its mouse steps come in the order the windows rely on: MouseDown before the list
+// takes the press (so before a Click that the press causes), MouseUp after the list has taken the
+// release (so after a check box in the list has toggled). Click is the current item's change, by
+// the user or by code (see events::onListClick).
+class ListBox : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    // The current item's row, -1 when none; setting it makes that item current and selected.
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int row);
+    int ListCount() const { return count(); }
+    QString List(int row) const;
+    void AddItem(const QString& text);
+    void RemoveItem(int row);
+    void Clear() { clear(); }
+    QStringList items() const;
+
+  signals:
+    void mouseDown(const platform::MouseArgs& args);
+    void mouseUp(const platform::MouseArgs& args);
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace platform
