@@ -5,7 +5,9 @@
 #include <QProxyStyle>
 
 #include "platform/Events.h"
+#include "platform/Colors.h"
 #include "platform/Ui.h"
+#include "shared/SharedRoutines.h"
 
 namespace platform {
 
@@ -72,6 +74,10 @@ protected:
     }
 };
 }  // namespace
+
+void refreshHexText(const QLabel* swatch, QLineEdit* codeBox) {
+    codeBox->setText(SwatchHexCode(toColorValue(swatchColor(swatch))));
+}
 
 QScrollBar* createColorSlider(QWidget* parent) {
     auto* slider = new ColorSlider(parent);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QScrollBar>
 
@@ -12,6 +13,8 @@ void setSwatchColor(QLabel* swatch, const QColor& color);
 QColor swatchColor(const QLabel* swatch);
 // A swatch label as the colour windows draw it: a bordered box, black until it is given a colour.
 QLabel* createSwatch(QWidget* parent);
+// A dialog's refresh button step: writes the swatch's HTML colour code into its paired code box.
+void refreshHexText(const QLabel* swatch, QLineEdit* codeBox);
 // A colour slider: horizontal, 0 to 255, starting at 0.
 QScrollBar* createColorSlider(QWidget* parent);
 

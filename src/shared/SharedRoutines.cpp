@@ -147,6 +147,12 @@ QString GetHexColor(ColorValue value) {
     return u'#' + componentHex(red) + componentHex(green) + componentHex(blue);
 }
 
+QString SwatchHexCode(ColorValue value) {
+    const auto rgb = static_cast<quint32>(value) & 0xFFFFFFu;
+    const quint32 swapped = ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+    return u'#' + Hex6(swapped);
+}
+
 QString Hex6(double value) {
     if (!std::isfinite(value)) value = 0.0;
     const double whole = std::clamp(roundHalfToEven(value), -9.0e18, 9.0e18);

@@ -22,6 +22,9 @@ bool FileExists(const QString& path);
 bool FileExistsByLen(const QString& path);
 
 QString GetHexColor(ColorValue value);
+// The HTML colour code of a swatch's colour as the dialogs' refresh buttons write it: "#" and Hex6
+// of the value with red and blue exchanged. A system colour gives the code of its low 24 bits.
+QString SwatchHexCode(ColorValue value);
 QString Hex6(double value);
 ColorValue HtmlToColor(const QString& code);
 float HexToNumber(const QString& text);
