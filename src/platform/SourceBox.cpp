@@ -1,5 +1,6 @@
 #include "platform/SourceBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMimeData>
 #include <QVBoxLayout>
@@ -17,6 +18,10 @@ namespace platform {
 namespace {
 
 using Sci = QsciScintillaBase;
+
+// Up to this size a page is wrapped whole in idle time (well under a second of work); a bigger
+// page is wrapped where it is shown.
+constexpr qsizetype kIdleWrapLimit = 256 * 1024;
 
 // Scintilla colours are 0xBBGGRR.
 long sciColor(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
@@ -47,8 +52,8 @@ struct SourceBox::Impl final : SourceBoxEditor::Host {
 
     qsizetype byteLength() const { return send(Sci::SCI_GETLENGTH); }
     const Utf16Index& positions() const;
-    qsizetype toByte(qsizetype unit) const { return positions().toByte(unit); }
-    qsizetype toUnit(qsizetype byte) const { return positions().toUnit(byte); }
+    qsizetype toByte(qsizetype unit) const override { return positions().toByte(unit); }
+    qsizetype toUnit(qsizetype byte) const override { return positions().toUnit(byte); }
 
     // Replaces the selection with UTF-8 text as one undo step; the caret goes after it.
     void replaceSelection(const QByteArray& bytes);
@@ -136,6 +141,11 @@ const Utf16Index& SourceBox::Impl::positions() const {
     if (pendingLength > 0) {
         const qsizetype length = std::exchange(pendingLength, 0);
         index.inserted(pendingAt, length);
+        if (QAccessible::isActive()) {
+            QAccessibleTextInsertEvent event(editor, int(index.toUnit(pendingAt)),
+                                             QString::fromUtf8(rangePointer(pendingAt, length), length));
+            QAccessible::updateAccessibility(&event);
+        }
     }
     return index;
 }
@@ -167,6 +177,11 @@ void SourceBox::Impl::onModified(int type, qsizetype position, qsizetype length)
         pendingAt = position;
         pendingLength = length;
     } else if (type & Sci::SC_MOD_BEFOREDELETE) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextRemoveEvent event(editor, int(index.toUnit(position)),
+                                             QString::fromUtf8(rangePointer(position, length), length));
+            QAccessible::updateAccessibility(&event);
+        }
         index.removing(position, length);
     } else {
         return;
@@ -181,6 +196,7 @@ void SourceBox::Impl::onModified(int type, qsizetype position, qsizetype length)
 void SourceBox::Impl::flush() {
     if (changePending) {
         changePending = false;
+        editor->holdIdleWork(byteLength() > kIdleWrapLimit);
         emit q->Change();
     }
     checkSelection();
@@ -204,6 +220,11 @@ void SourceBox::Impl::checkSelection() {
     if (start == lastSelStart && length == lastSelLength) return;
     lastSelStart = start;
     lastSelLength = length;
+    if (QAccessible::isActive()) {
+        const bool caretFirst = send(Sci::SCI_GETCURRENTPOS) < send(Sci::SCI_GETANCHOR);
+        QAccessibleTextCursorEvent event(editor, int(caretFirst ? start : start + length));
+        QAccessible::updateAccessibility(&event);
+    }
     emit q->SelChange();
 }
 

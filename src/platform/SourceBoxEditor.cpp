@@ -4,12 +4,51 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTimer>
+
+#include "platform/SourceBoxAccessible.h"
 
 namespace platform {
 
 using Sci = QsciScintillaBase;
 
-SourceBoxEditor::SourceBoxEditor(Host& host, QWidget* parent) : QsciScintilla(parent), host_(host) {}
+SourceBoxEditor::SourceBoxEditor(Host& host, QWidget* parent) : QsciScintilla(parent), host_(host) {
+    installSourceBoxAccessibility();
+    // The engine is the object the direct pointer names; its idle timer is the one QTimer it
+    // makes, on the first idle work.
+    auto* engine =
+        reinterpret_cast<QObject*>(static_cast<intptr_t>(SendScintilla(Sci::SCI_GETDIRECTPOINTER)));
+    if (engine && qstrcmp(engine->metaObject()->className(), "QsciScintillaQt") == 0) {
+        scintilla_ = engine;
+        scintilla_->installEventFilter(this);
+        if (auto* timer = scintilla_->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+            timer->installEventFilter(this);
+    }
+}
+
+void SourceBoxEditor::holdIdleWork(bool hold) {
+    holdIdle_ = hold;
+    if (!hold && idleHeld_ && idleTimer_) {
+        idleHeld_ = false;
+        idleTimer_->start(0);  // the engine still counts its idle work as running
+    }
+}
+
+bool SourceBoxEditor::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == scintilla_) {
+        if (e->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(e)->child()->installEventFilter(this);
+        return false;
+    }
+    if (e->type() == QEvent::Timer && holdIdle_) {
+        if (auto* timer = qobject_cast<QTimer*>(watched)) {
+            idleTimer_ = timer;
+            idleTimer_->stop();
+            idleHeld_ = true;
+            return true;
+        }
+    }
+    return false;
+}
 
 template <typename F>
 bool SourceBoxEditor::wrap(QEvent* e, F&& base) {

@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 
+class QTimer;
+
 namespace platform {
 
 // The Scintilla widget inside the source box, with its input wrapped: the text and selection
@@ -19,12 +21,22 @@ class SourceBoxEditor : public QsciScintilla {
         virtual void selectionMayHaveMoved() = 0;
         virtual void pasteExactly(QClipboard::Mode mode) = 0;
         virtual void keyUp(int keyCode, int shift) = 0;
+        // The box's UTF-16 positions, for the text interface that screen readers use.
+        virtual qsizetype toUnit(qsizetype byte) const = 0;
+        virtual qsizetype toByte(qsizetype unit) const = 0;
 
       protected:
         ~Host() = default;
     };
 
     SourceBoxEditor(Host& host, QWidget* parent);
+
+    // Scintilla wraps every line of a page in idle time after each change of text, font or
+    // colours: seconds of work for a big page. Held, only the lines on screen are wrapped (when
+    // they are painted); released, the rest is wrapped in idle time again.
+    void holdIdleWork(bool hold);
+
+    Host& host() const { return host_; }
 
     // The context menu's Paste.
     void paste() override { host_.pasteExactly(QClipboard::Clipboard); }
@@ -38,10 +50,15 @@ class SourceBoxEditor : public QsciScintilla {
     void dropEvent(QDropEvent* e) override;
 
   private:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     template <typename F>
     bool wrap(QEvent* e, F&& base);
 
     Host& host_;
+    QObject* scintilla_ = nullptr;  // the engine behind the widget; it owns the idle timer
+    QTimer* idleTimer_ = nullptr;
+    bool holdIdle_ = false;
+    bool idleHeld_ = false;
 };
 
 }  // namespace platform

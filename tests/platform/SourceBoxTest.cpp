@@ -1,6 +1,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -309,6 +310,33 @@ TEST_F(SourceBoxTest, PastedAndDroppedTextKeepsItsLineEnds) {
     QApplication::sendEvent(box.editor()->viewport(), &drop);
     EXPECT_EQ(box.Text(), "1\n2\rxyz");
     EXPECT_EQ(box.SelText(), "1\n2\r");
+}
+
+// Screen readers read the box through a text interface that counts UTF-16 positions, as the box does.
+TEST_F(SourceBoxTest, ScreenReadersSeeTheTextAtTheBoxPositions) {
+    const QString text = "a" + kEmoji + "b\r\n<p>" + QString::fromUtf8("caf\xC3\xA9") + "</p>";
+    box.setText(text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.editor());
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTextInterface* reader = accessible->textInterface();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->characterCount(), text.size());
+    EXPECT_EQ(reader->text(0, text.size()), text);
+    EXPECT_EQ(reader->text(3, 10), "b\r\n<p>c");
+
+    box.select(6, 3);
+    int start = -1, end = -1;
+    reader->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(6, 9));
+    EXPECT_EQ(reader->cursorPosition(), 9);
+    reader->setSelection(0, 1, 3);
+    EXPECT_EQ(box.SelText(), kEmoji);
+
+    EXPECT_EQ(reader->textAtOffset(7, QAccessible::LineBoundary, &start, &end),
+              "<p>" + QString::fromUtf8("caf\xC3\xA9") + "</p>");
+    EXPECT_EQ(std::pair(start, end), std::pair(6, int(text.size())));
+    EXPECT_EQ(reader->textAtOffset(1, QAccessible::CharBoundary, &start, &end), kEmoji);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
 }
 
 // The colours expected after painting the runs in order over a text of one colour.
