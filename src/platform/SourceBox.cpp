@@ -22,6 +22,8 @@ using Sci = QsciScintillaBase;
 // Up to this size a page is wrapped whole in idle time (well under a second of work); a bigger
 // page is wrapped where it is shown.
 constexpr qsizetype kIdleWrapLimit = 256 * 1024;
+// Lines longer than this get the twin style in their uncoloured text.
+constexpr qsizetype kLongLine = 2000;
 
 // Scintilla colours are 0xBBGGRR.
 long sciColor(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
@@ -80,6 +82,8 @@ struct SourceBox::Impl final : SourceBoxEditor::Host {
     void configureStyle(int style, QRgb color) const;
     std::string stylesBetween(qsizetype from, qsizetype to) const;
     void markUsedStyles(SourceBoxStyles::Used& used) const;
+    // Alternates the uncoloured text of the long lines in [from, to) with its twin style.
+    void twinLongLines(qsizetype from, qsizetype to);
 
     SourceBox* q;
     SourceBoxEditor* editor = nullptr;
@@ -99,6 +103,9 @@ struct SourceBox::Impl final : SourceBoxEditor::Host {
     mutable Utf16Index index;
     mutable qsizetype pendingAt = 0;
     mutable qsizetype pendingLength = 0;
+    // Where text came in since the last flush (its long lines want their twin style).
+    qsizetype insertedFrom = -1;
+    qsizetype insertedTo = -1;
 
     // Bumped by every change of the text; the text is rebuilt once per generation.
     quint64 generation = 0;
@@ -121,7 +128,11 @@ SourceBox::Impl::Impl(SourceBox* box)
     // The box follows its text through the notices that come before each change (a deletion's
     // bytes can still be read then); no other modification notice is wanted.
     send(Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE);
-    send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WORD);
+    // Wrapping at whitespace only: wrap points do not depend on where colours (or the twin style)
+    // change. The position cache remembers the widths of many more short pieces of text.
+    send(Sci::SCI_SETWRAPMODE, Sci::SC_WRAP_WHITESPACE);
+    send(Sci::SCI_SETPOSITIONCACHE, 65536);
+    send(Sci::SCI_SETLAYOUTCACHE, Sci::SC_CACHE_PAGE);
     // With annotations shown Scintilla lays out every inserted line at once (seconds for a big page);
     // hidden, wrapping waits for the screen and for idle time.
     send(Sci::SCI_ANNOTATIONSETVISIBLE, Sci::ANNOTATION_HIDDEN);
@@ -176,6 +187,8 @@ void SourceBox::Impl::onModified(int type, qsizetype position, qsizetype length)
     if (type & Sci::SC_MOD_BEFOREINSERT) {
         pendingAt = position;
         pendingLength = length;
+        insertedFrom = insertedFrom < 0 ? position : std::min(insertedFrom, position);
+        insertedTo = std::max(insertedTo, position + length);
     } else if (type & Sci::SC_MOD_BEFOREDELETE) {
         if (QAccessible::isActive()) {
             QAccessibleTextRemoveEvent event(editor, int(index.toUnit(position)),
@@ -197,6 +210,8 @@ void SourceBox::Impl::flush() {
     if (changePending) {
         changePending = false;
         editor->holdIdleWork(byteLength() > kIdleWrapLimit);
+        if (insertedFrom >= 0) twinLongLines(insertedFrom, insertedTo);
+        insertedFrom = insertedTo = -1;
         emit q->Change();
     }
     checkSelection();
@@ -257,6 +272,7 @@ void SourceBox::Impl::configureStyle(int style, QRgb color) const {
 void SourceBox::Impl::applyLook() {
     configureStyle(Sci::STYLE_DEFAULT, styles.defaultColor());
     configureStyle(0, styles.defaultColor());
+    configureStyle(SourceBoxStyles::kTwin, styles.defaultColor());
     styles.forEach([this](int style, QRgb color) { configureStyle(style, color); });
     // A caret that stays visible on a dark background.
     send(Sci::SCI_SETCARETFORE, sciColor(qGray(back.rgb()) < 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0)));
@@ -277,6 +293,22 @@ void SourceBox::Impl::markUsedStyles(SourceBoxStyles::Used& used) const {
     for (qsizetype from = 0; from < length; from += kChunk)
         for (const char s : stylesBetween(from, std::min(length, from + kChunk)))
             used.set(static_cast<unsigned char>(s));
+}
+
+void SourceBox::Impl::twinLongLines(qsizetype from, qsizetype to) {
+    to = std::min(to, byteLength());
+    if (to - from <= 0) return;
+    const long last = send(Sci::SCI_LINEFROMPOSITION, to - 1);
+    for (long line = send(Sci::SCI_LINEFROMPOSITION, from); line <= last; ++line) {
+        const qsizetype start = send(Sci::SCI_POSITIONFROMLINE, line);
+        const qsizetype end = send(Sci::SCI_POSITIONFROMLINE, line + 1);
+        if (end - start <= kLongLine) continue;
+        // Whole lines: the alternation starts afresh at the start of the line each time.
+        std::string cells = stylesBetween(start, end);
+        alternateTwins(rangePointer(start, end - start), cells.data(), end - start, SourceBoxStyles::kTwin);
+        send(Sci::SCI_STARTSTYLING, start, 0);
+        editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(cells.size()), cells.data());
+    }
 }
 
 // ---- SourceBox ----
@@ -370,6 +402,7 @@ void SourceBox::setSelColor(const QColor& color) {
     impl_->styles.unpin();
     impl_->send(Sci::SCI_STARTSTYLING, from, 0);
     impl_->send(Sci::SCI_SETSTYLING, to - from, style);
+    impl_->twinLongLines(from, to);
 }
 
 void SourceBox::setTextColors(const std::vector<ColorRange>& ranges) {
@@ -434,6 +467,7 @@ void SourceBox::setTextColors(const std::vector<ColorRange>& ranges) {
     for (const Run& run : runs) std::memset(styles.data() + (run.from - low), run.style, run.to - run.from);
     impl_->send(Sci::SCI_STARTSTYLING, low, 0);
     editor_->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(styles.size()), styles.data());
+    impl_->twinLongLines(low, high);
 }
 
 void SourceBox::clearTextColors(const QColor& color) {
@@ -444,6 +478,7 @@ void SourceBox::clearTextColors(const QColor& color) {
     if (length == 0) return;
     impl_->send(Sci::SCI_STARTSTYLING, 0, 0);
     impl_->send(Sci::SCI_SETSTYLING, length, style);
+    impl_->twinLongLines(0, length);
 }
 
 QColor SourceBox::textColorAt(int position) const {

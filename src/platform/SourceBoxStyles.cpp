@@ -14,13 +14,38 @@ using Sci = QsciScintillaBase;
 // Styles 32 to 39 are Scintilla's own (default, line numbers, ...).
 bool predefined(int style) { return style >= Sci::STYLE_DEFAULT && style <= Sci::STYLE_LASTPREDEFINED; }
 
+bool boundary(char c) {
+    switch (c) {
+        case ' ':
+        case '<':
+        case '=':
+        case '>':
+        case '"':
+        case '/':
+        case ',':
+        case '.':
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
+
+void alternateTwins(const char* text, char* styles, qsizetype length, int twin) {
+    bool twinned = false;
+    for (qsizetype i = 0; i < length; ++i) {
+        if (boundary(text[i])) twinned = !twinned;
+        const int style = static_cast<unsigned char>(styles[i]);
+        if (style == 0 || style == twin) styles[i] = static_cast<char>(twinned ? twin : 0);
+    }
+}
 
 SourceBoxStyles::SourceBoxStyles(std::function<void(int, QRgb)> configure,
                                  std::function<void(Used&)> markUsed)
     : configure_(std::move(configure)), markUsed_(std::move(markUsed)) {
     for (int style = Sci::STYLE_MAX; style >= 1; --style)
-        if (!predefined(style)) free_.push_back(style);
+        if (!predefined(style) && style != kTwin) free_.push_back(style);
 }
 
 void SourceBoxStyles::reset() {

@@ -8,12 +8,20 @@
 
 namespace platform {
 
+// Scintilla measures the text of a line in pieces of one style, and remembers the widths of short
+// pieces only; a long line of one style is measured afresh, piece by piece, at every layout. So
+// the uncoloured text of a long line alternates between style 0 and its twin, which looks exactly
+// the same, at word and tag boundaries: the pieces become short words and tags whose widths are
+// remembered. Only cells of style 0 or the twin change; colours applied by the program win.
+void alternateTwins(const char* text, char* styles, qsizetype length, int twin);
+
 // Which style of the source box shows which text colour. Style 0 is the default text colour; the
 // others are handed out per colour and taken back once no character shows them. When every style
 // holds a colour that is still shown, a new colour gets the style of the nearest one.
 class SourceBoxStyles {
   public:
     static constexpr int kCount = 256;
+    static constexpr int kTwin = kCount - 1;  // the twin of style 0
     using Used = std::bitset<kCount>;
 
     // `configure` gives a style its colour; `markUsed` sets the styles that characters show.

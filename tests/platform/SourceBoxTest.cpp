@@ -312,6 +312,23 @@ TEST_F(SourceBoxTest, PastedAndDroppedTextKeepsItsLineEnds) {
     EXPECT_EQ(box.SelText(), "1\n2\r");
 }
 
+// A long line gets a twin style in its uncoloured text; nothing a caller sees may show it.
+TEST_F(SourceBoxTest, ALongLineKeepsItsTextColoursAndPositions) {
+    QString line;
+    while (line.size() < 5000) line += "<td align=\"right\">" + kEmoji + " 12.50</td>";
+    box.setText(line + "\r\nshort");
+    const QColor red(200, 0, 0);
+    box.setTextColors({{4, 5, red}});
+    box.setSelStart(line.size());
+    box.setSelText("x y");
+    for (const int p : {0, 3, 4, 8, 9, 10, 2000, int(line.size()) + 1})
+        EXPECT_EQ(box.textColorAt(p), p >= 4 && p < 9 ? red : QColor(0, 0, 0)) << p;
+    EXPECT_EQ(box.Text(), line + "x y\r\nshort");
+    EXPECT_EQ(box.SelStart(), line.size() + 3);
+    box.clearTextColors(red);
+    EXPECT_EQ(box.textColorAt(2000), red);
+}
+
 // Screen readers read the box through a text interface that counts UTF-16 positions, as the box does.
 TEST_F(SourceBoxTest, ScreenReadersSeeTheTextAtTheBoxPositions) {
     const QString text = "a" + kEmoji + "b\r\n<p>" + QString::fromUtf8("caf\xC3\xA9") + "</p>";
