@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <ctime>
+#include <memory>
 
 #include "editor/SourceColouring.h"
 #include "platform/SourceBox.h"
@@ -135,6 +136,8 @@ void Keystroke(benchmark::State& state) {
     shown.box.setSelStart(int(page.size() * state.range(2) / 1000));
     QCoreApplication::processEvents();
     settle();
+    int changes = 0;
+    QObject::connect(&shown.box, &SourceBox::Change, [&changes] { ++changes; });
     int i = 0;
     for (auto _ : state) {
         if (i++ % 2 == 0)
@@ -144,6 +147,7 @@ void Keystroke(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     setCounters(state, page.size());
+    state.counters["typed"] = double(changes) / i;  // 1 when every keystroke changed the text
 }
 BENCHMARK(Keystroke)
     ->Args({10 << 10, 0, 500})
@@ -152,11 +156,11 @@ BENCHMARK(Keystroke)
     ->Args({1 << 10, 1, 1000})
     ->Unit(benchmark::kMillisecond);
 
-// A single-line page put into a shown box, until it is painted.
-void OpenOneLine(benchmark::State& state) {
+// A page put into a shown box, until it is painted. Arguments: size in MiB, one line or not.
+void OpenPage(benchmark::State& state) {
     ShownBox shown;
-    const QString pages[2] = {listingPage(state.range(0) << 20, true, 'a'),
-                              listingPage(state.range(0) << 20, true, 'b')};
+    const QString pages[2] = {listingPage(state.range(0) << 20, state.range(1), 'a'),
+                              listingPage(state.range(0) << 20, state.range(1), 'b')};
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -164,6 +168,25 @@ void OpenOneLine(benchmark::State& state) {
         state.ResumeTiming();
         shown.box.setText(pages[i++ % 2]);
         shown.box.repaint();
+    }
+    setCounters(state, pages[0].size());
+}
+BENCHMARK(OpenPage)->Args({10, 0})->Args({1, 1})->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A single-line page put into a freshly shown box (nothing measured before), until it is painted.
+void OpenOneLine(benchmark::State& state) {
+    const QString pages[2] = {listingPage(state.range(0) << 20, true, 'a'),
+                              listingPage(state.range(0) << 20, true, 'b')};
+    std::unique_ptr<ShownBox> shown;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.reset();
+        shown = std::make_unique<ShownBox>();
+        settle();
+        state.ResumeTiming();
+        shown->box.setText(pages[i++ % 2]);
+        shown->box.repaint();
     }
     setCounters(state, pages[0].size());
 }

@@ -22,8 +22,9 @@ using Sci = QsciScintillaBase;
 // Up to this size a page is wrapped whole in idle time (well under a second of work); a bigger
 // page is wrapped where it is shown.
 constexpr qsizetype kIdleWrapLimit = 256 * 1024;
-// Lines longer than this get the twin style in their uncoloured text.
-constexpr qsizetype kLongLine = 2000;
+// Lines longer than this get the twin style in their uncoloured text: Scintilla measures a piece of
+// one style in chunks of up to 100 bytes, and remembers none of them.
+constexpr qsizetype kLongLine = 100;
 
 // Scintilla colours are 0xBBGGRR.
 long sciColor(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
@@ -297,18 +298,26 @@ void SourceBox::Impl::markUsedStyles(SourceBoxStyles::Used& used) const {
 
 void SourceBox::Impl::twinLongLines(qsizetype from, qsizetype to) {
     to = std::min(to, byteLength());
-    if (to - from <= 0) return;
-    const long last = send(Sci::SCI_LINEFROMPOSITION, to - 1);
-    for (long line = send(Sci::SCI_LINEFROMPOSITION, from); line <= last; ++line) {
-        const qsizetype start = send(Sci::SCI_POSITIONFROMLINE, line);
-        const qsizetype end = send(Sci::SCI_POSITIONFROMLINE, line + 1);
-        if (end - start <= kLongLine) continue;
-        // Whole lines: the alternation starts afresh at the start of the line each time.
-        std::string cells = stylesBetween(start, end);
-        alternateTwins(rangePointer(start, end - start), cells.data(), end - start, SourceBoxStyles::kTwin);
-        send(Sci::SCI_STARTSTYLING, start, 0);
-        editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(cells.size()), cells.data());
+    if (to - from <= kLongLine) {
+        // A short change can still sit in a long line.
+        if (to <= from) return;
+        const long line = send(Sci::SCI_LINEFROMPOSITION, from);
+        if (send(Sci::SCI_LINELENGTH, line) <= kLongLine && line == send(Sci::SCI_LINEFROMPOSITION, to))
+            return;
     }
+    // Whole lines: the alternation starts afresh at the start of each.
+    const qsizetype start = send(Sci::SCI_POSITIONFROMLINE, send(Sci::SCI_LINEFROMPOSITION, from));
+    const qsizetype end = send(Sci::SCI_GETLINEENDPOSITION, send(Sci::SCI_LINEFROMPOSITION, to));
+    const char* text = rangePointer(start, end - start);
+    const auto lines = longLines(text, end - start, kLongLine);
+    if (lines.empty()) return;
+    const qsizetype low = lines.front().first, high = lines.back().second;
+    std::string cells = stylesBetween(start + low, start + high);
+    for (const auto& [lineStart, lineEnd] : lines)
+        alternateTwins(text + lineStart, cells.data() + (lineStart - low), lineEnd - lineStart,
+                       SourceBoxStyles::kTwin);
+    send(Sci::SCI_STARTSTYLING, start + low, 0);
+    editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(cells.size()), cells.data());
 }
 
 // ---- SourceBox ----
@@ -500,6 +509,8 @@ int SourceBox::Find(const QString& what, int start, int end, int options) {
 void SourceBox::setFont(const QFont& font) {
     QFont f = font;
     if (f.pointSizeF() <= 0) f.setPointSizeF(impl_->font.pointSizeF());
+    // Restyling makes Scintilla lay out and wrap every line again: only for a real change.
+    if (f == impl_->font) return;
     impl_->font = f;
     impl_->applyLook();
 }
@@ -507,7 +518,7 @@ void SourceBox::setFont(const QFont& font) {
 QFont SourceBox::font() const { return impl_->font; }
 
 void SourceBox::setBackColor(const QColor& color) {
-    if (!color.isValid()) return;
+    if (!color.isValid() || color == impl_->back) return;
     impl_->back = color;
     impl_->applyLook();
 }

@@ -41,6 +41,17 @@ void alternateTwins(const char* text, char* styles, qsizetype length, int twin) 
     }
 }
 
+std::vector<std::pair<qsizetype, qsizetype>> longLines(const char* text, qsizetype length, qsizetype longer) {
+    std::vector<std::pair<qsizetype, qsizetype>> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= length; ++i) {
+        if (i < length && text[i] != '\n' && text[i] != '\r') continue;
+        if (i - start > longer) lines.emplace_back(start, i);
+        start = i + 1;
+    }
+    return lines;
+}
+
 SourceBoxStyles::SourceBoxStyles(std::function<void(int, QRgb)> configure,
                                  std::function<void(Used&)> markUsed)
     : configure_(std::move(configure)), markUsed_(std::move(markUsed)) {

@@ -4,6 +4,7 @@
 #include <QRgb>
 #include <bitset>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,9 @@ namespace platform {
 // the same, at word and tag boundaries: the pieces become short words and tags whose widths are
 // remembered. Only cells of style 0 or the twin change; colours applied by the program win.
 void alternateTwins(const char* text, char* styles, qsizetype length, int twin);
+
+// The lines of text (line ends excluded) longer than `longer` bytes, as [start, end) pairs.
+std::vector<std::pair<qsizetype, qsizetype>> longLines(const char* text, qsizetype length, qsizetype longer);
 
 // Which style of the source box shows which text colour. Style 0 is the default text colour; the
 // others are handed out per colour and taken back once no character shows them. When every style
