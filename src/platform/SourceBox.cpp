@@ -85,6 +85,10 @@ struct SourceBox::Impl final : SourceBoxEditor::Host {
     void markUsedStyles(SourceBoxStyles::Used& used) const;
     // Alternates the uncoloured text of the long lines in [from, to) with its twin style.
     void twinLongLines(qsizetype from, qsizetype to);
+    // The same in styles about to be written at `from` (a line that starts before it is taken
+    // from there on).
+    void twinLongLines(qsizetype from, std::string& cells) const;
+    void writeStyles(qsizetype from, std::string& cells);
 
     SourceBox* q;
     SourceBoxEditor* editor = nullptr;
@@ -320,6 +324,19 @@ void SourceBox::Impl::twinLongLines(qsizetype from, qsizetype to) {
     editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(cells.size()), cells.data());
 }
 
+void SourceBox::Impl::twinLongLines(qsizetype from, std::string& cells) const {
+    const auto size = qsizetype(cells.size());
+    const char* text = rangePointer(from, size);
+    for (const auto& [start, end] : longLines(text, size, kLongLine))
+        alternateTwins(text + start, cells.data() + start, end - start, SourceBoxStyles::kTwin);
+}
+
+void SourceBox::Impl::writeStyles(qsizetype from, std::string& cells) {
+    twinLongLines(from, cells);
+    send(Sci::SCI_STARTSTYLING, from, 0);
+    editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(cells.size()), cells.data());
+}
+
 // ---- SourceBox ----
 
 SourceBox::SourceBox(QWidget* parent) : QWidget(parent), impl_(std::make_unique<Impl>(this)) {
@@ -409,9 +426,8 @@ void SourceBox::setSelColor(const QColor& color) {
     if (to <= from) return;
     const int style = impl_->styles.styleFor(color.isValid() ? color.rgb() : impl_->styles.defaultColor());
     impl_->styles.unpin();
-    impl_->send(Sci::SCI_STARTSTYLING, from, 0);
-    impl_->send(Sci::SCI_SETSTYLING, to - from, style);
-    impl_->twinLongLines(from, to);
+    std::string cells(to - from, char(style));
+    impl_->writeStyles(from, cells);
 }
 
 void SourceBox::setTextColors(const std::vector<ColorRange>& ranges) {
@@ -474,9 +490,7 @@ void SourceBox::setTextColors(const std::vector<ColorRange>& ranges) {
 
     std::string styles = impl_->stylesBetween(low, high);
     for (const Run& run : runs) std::memset(styles.data() + (run.from - low), run.style, run.to - run.from);
-    impl_->send(Sci::SCI_STARTSTYLING, low, 0);
-    editor_->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(styles.size()), styles.data());
-    impl_->twinLongLines(low, high);
+    impl_->writeStyles(low, styles);
 }
 
 void SourceBox::clearTextColors(const QColor& color) {
@@ -485,9 +499,8 @@ void SourceBox::clearTextColors(const QColor& color) {
     impl_->styles.unpin();
     const qsizetype length = impl_->byteLength();
     if (length == 0) return;
-    impl_->send(Sci::SCI_STARTSTYLING, 0, 0);
-    impl_->send(Sci::SCI_SETSTYLING, length, style);
-    impl_->twinLongLines(0, length);
+    std::string cells(length, char(style));
+    impl_->writeStyles(0, cells);
 }
 
 QColor SourceBox::textColorAt(int position) const {
