@@ -3,6 +3,7 @@
 #include <Qsci/qsciscintillabase.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -43,11 +44,20 @@ void alternateTwins(const char* text, char* styles, qsizetype length, int twin) 
 
 std::vector<std::pair<qsizetype, qsizetype>> longLines(const char* text, qsizetype length, qsizetype longer) {
     std::vector<std::pair<qsizetype, qsizetype>> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= length; ++i) {
-        if (i < length && text[i] != '\n' && text[i] != '\r') continue;
-        if (i - start > longer) lines.emplace_back(start, i);
-        start = i + 1;
+    // Line ends are LF, CR LF or a lone CR; found with memchr, which is many times faster than a
+    // loop over the bytes of a 10 MB page.
+    auto find = [&](char c, qsizetype from, qsizetype to) {
+        const void* at = std::memchr(text + from, c, std::size_t(to - from));
+        return at ? static_cast<const char*>(at) - text : to;
+    };
+    for (qsizetype start = 0; start <= length;) {
+        const qsizetype lf = find('\n', start, length);
+        for (qsizetype from = start; from <= lf;) {
+            const qsizetype end = find('\r', from, lf);
+            if (end - from > longer) lines.emplace_back(from, end);
+            from = end + 1;
+        }
+        start = lf + 1;
     }
     return lines;
 }

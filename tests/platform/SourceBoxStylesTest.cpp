@@ -34,6 +34,15 @@ TEST(SourceBoxStylesTest, UncolouredTextAlternatesWithItsTwinAtWordAndTagBoundar
     }
 }
 
+TEST(SourceBoxStylesTest, FindsTheLongLinesWhateverTheirLineEnds) {
+    using Lines = std::vector<std::pair<qsizetype, qsizetype>>;
+    const std::string text = "abcd\r\nab\rabcde\nabc\n\nabcdef";
+    EXPECT_EQ(platform::longLines(text.data(), qsizetype(text.size()), 3),
+              (Lines{{0, 4}, {9, 14}, {20, 26}}));
+    EXPECT_EQ(platform::longLines(text.data(), 0, 3), Lines{});
+    EXPECT_EQ(platform::longLines("\r\r", 2, 0), Lines{});
+}
+
 TEST(SourceBoxStylesTest, ColoursShareStylesAndGoBackWhenUnused) {
     std::vector<int> configured;
     platform::SourceBoxStyles::Used shown;
