@@ -315,6 +315,7 @@ TEST_F(FrmBuild1Test, PicturesSizePage2AndOfferStyles) {
     click(w, w.Command1);
     page2 = Forms::find<FrmBuild2>();
     EXPECT_EQ(page2->Width(), 7500);
+    EXPECT_EQ(page2->height(), platform::tw(4200));  // only the width changes
     for (QCheckBox* box : page2->Chk) EXPECT_TRUE(box->isEnabled());
     EXPECT_TRUE(page2->Chk[3]->isChecked());
     page2->Command6_Click();
