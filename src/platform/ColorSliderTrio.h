@@ -40,13 +40,17 @@ public:
     void enableSwatchPicker();
 
 signals:
+    // Every Change and every Scroll of a slider, after the swatch is repainted.
     void changed();
+    // A Scroll only (the thumb is being dragged), after changed(): for the steps a window runs
+    // while dragging and not on other changes.
+    void dragged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void sliderMoved();
+    void sliderMoved(bool dragging);
 
     QScrollBar* red_;
     QScrollBar* green_;
