@@ -57,11 +57,11 @@ void onListMouseUp(platform::ListBox* list, QObject* context, Handler handler) {
     QObject::connect(list, &platform::ListBox::mouseUp, context, handler);
 }
 
-// A check box's Click: runs on every change of its value, by the user or by code; setting the
-// value it already has runs nothing.
+// A check box's Click (also a graphical check button: a checkable tool button): runs on every
+// change of its value, by the user or by code; setting the value it already has runs nothing.
 template <class Handler>
-void onCheckClick(QCheckBox* box, QObject* context, Handler handler) {
-    QObject::connect(box, &QCheckBox::toggled, context, [handler](bool) { handler(); });
+void onCheckClick(QAbstractButton* box, QObject* context, Handler handler) {
+    QObject::connect(box, &QAbstractButton::toggled, context, [handler](bool) { handler(); });
 }
 
 // An option button's Click: runs when it becomes the selected one, by the user or by code.
