@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "builder/FrmBuild1.h"
+#include "builder/FrmBuild2.h"
 #include "builder/FrmPop.h"
 #include "designers/Fader5.h"
 #include "designers/FrmListChoose.h"
@@ -56,6 +57,7 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<editor::Wait>("Wait", "loading...", 4620, 705),
         row<editor::color>("color", "Editor Color highlight", 4965, 1935),
         row<builder::FrmBuild1>("FrmBuild1", "Gavelry Create 1 of 2", 8805, 4785),
+        row<builder::FrmBuild2>("FrmBuild2", "Gavelry Create 2 of 2 ", 7440, 4200),
         row<elements::FrmAddTable>("FrmAddTable", "Add Table", 5000, 4000),
         row<elements::FrmBody>("FrmBody", "Body Attributes", 6000, 4000),
         row<elements::FrmColorcode>("FrmColorcode", "Color HTML Code", 5000, 3000),
