@@ -44,10 +44,10 @@ void FrmBuild2::buildStylesFrame() {
     view_ = new SchematicView(schematic, Frame2);
     view_->setGeometry(0, 0, tw(2535), tw(3375));
     view_->lower();
-    Command1 = c::pictureButton(Frame1, "back", "Back", 120, 3600, 975, 375);
+    Command1 = c::pictureButton(Frame1, "back", QString(), 120, 3600, 975, 375);
     Label11 = c::label(Frame1, "0", 1200, 3600, 375, 255);
     Label11->setAlignment(Qt::AlignCenter);
-    Command2 = c::pictureButton(Frame1, "forward", "Next", 1680, 3600, 975, 375);
+    Command2 = c::pictureButton(Frame1, "forward", QString(), 1680, 3600, 975, 375);
 }
 
 void FrmBuild2::buildColorFrame() {

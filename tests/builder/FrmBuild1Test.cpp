@@ -121,6 +121,32 @@ TEST_F(FrmBuild1Test, LoadStepRestoresThroughTheClicks) {
     EXPECT_EQ(stored("GVCLP", "opt3"), "1");
 }
 
+TEST_F(FrmBuild1Test, LoadStepRestoresEachOption) {
+    const struct {
+        const char *section, *key, *value;
+        const char* selected;  // OptLS1..3, OptPS1..2, ChkZC, ChkTR1, ChkSlist as 0/1
+    } cases[] = {
+        {"GVCLP", "opt", "1", "10001000"},      {"GVCLP", "opt2", "1", "01001000"},
+        {"GVCLP", "opt3", "1", "00101000"},     {"GVCLP", "opt3", "yes", "10001000"},
+        {"GVCPS", "opt", "1", "10010000"},      {"GVCPS", "chk", "1", "10001100"},
+        {"GVCPS", "chk", "0", "10001000"},      {"GVCPS", "chk2", "1", "10001010"},
+        {"GVCPS", "ChkSlist", "1", "10001001"}, {"GVCPS", "ChkSlist", "on", "10001000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        QFile::remove(ini());
+        store(c.section, c.key, c.value);
+        FrmBuild1& w = open();
+        QString got;
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 w.OptLS1, w.OptLS2, w.OptLS3, w.OptPS1, w.OptPS2, w.ChkZC, w.ChkTR1, w.ChkSlist})
+            got += b->isChecked() ? '1' : '0';
+        EXPECT_EQ(got, c.selected);
+        w.Unload();
+        processEvents();
+    }
+}
+
 TEST_F(FrmBuild1Test, RegionsComeBackOnlyWithTheRegionsOption) {
     store("GVCLP", "opt2", "1");
     store("GVCLP", "chk3", "1");
