@@ -218,7 +218,8 @@ void FrmBuild1::wireEvents() {
 Page1Model FrmBuild1::values() const {
     Page1Model m;
     m.Text1 = Text1->text();
-    m.Text2 = Text2->toPlainText();
+    // Lines end in CR LF, as everywhere in the pages the program writes.
+    m.Text2 = Text2->toPlainText().replace('\n', "\r\n");
     m.List1 = List1.items();
     m.List2 = List2.items();
     m.List3 = List3;

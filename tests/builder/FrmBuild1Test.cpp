@@ -273,7 +273,11 @@ TEST_F(FrmBuild1Test, OkRefusesWithEachMessageInOrder) {
     type(w.Text1, "Lamp");
     ui.expectMsgBox("Please enter Description:", mb::OK);
     click(w, w.Command1);
-    w.Text2->setPlainText("Old");
+    w.Text2->setFocus();
+    QTest::keyClicks(w.Text2, "Old");
+    QTest::keyClick(w.Text2, Qt::Key_Return);
+    QTest::keyClicks(w.Text2, "lamp");
+    EXPECT_EQ(w.values().Text2, "Old\r\nlamp");
     type(w.Txtother, "Cash");  // the "Other:" text does not count
     ui.expectMsgBox("Please enter What methods of payment do you accept ?", mb::OK);
     click(w, w.Command1);
