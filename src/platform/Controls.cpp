@@ -36,7 +36,7 @@ class CompactComboStyle : public QProxyStyle {
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget) const override {
         if (control == CC_ComboBox) {
-            constexpr int kArrow = 14;
+            constexpr int kArrow = 12;
             const QRect r = option->rect;
             if (sub == SC_ComboBoxArrow) return QRect(r.right() - kArrow + 1, r.top(), kArrow, r.height());
             if (sub == SC_ComboBoxEditField)
@@ -95,6 +95,7 @@ QTextEdit* multiLineTextBox(QWidget* parent, int left, int top, int width, int h
 QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height) {
     auto* box = compact(placed(new QComboBox(parent), left, top, width, height));
     box->setEditable(true);
+    box->lineEdit()->setTextMargins(-1, 0, -1, 0);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     return box;
@@ -119,7 +120,11 @@ QToolButton* graphicalCheck(QWidget* parent, const QString& text, const QString&
 }
 
 QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
-    return placed(new CheckBox(caption, parent), left, top, width, height);
+    auto* box = placed(new CheckBox(caption, parent), left, top, width, height);
+    // A one-line caption wider than the box (the stand-in font is wider than the design font)
+    // grows the box rather than being cut.
+    if (box->height() < 2 * box->fontMetrics().lineSpacing()) fitCaption(box);
+    return box;
 }
 
 QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, int top, int width,
