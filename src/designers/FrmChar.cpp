@@ -57,7 +57,7 @@ FrmChar::FrmChar() {
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command2, this, [this] { Command2_Click(); });
     setTabOrder({Combo1, Command1, Command2});
-    setTwipsSize(7410, 6030);
+    setClientTwipsSize(7410, 6030);
     setFixedSingleBorder();
     centerOnScreen();
 }

@@ -81,7 +81,7 @@ FrmFonts::FrmFonts() {
     events::onClick(Command2, this, [this] { Command2_Click(); });
 
     setTabOrder({Combo1, Combo2, chkBold, chkItalic, chkUnderline, Command1, Command2});
-    setTwipsSize(4680, 2415);
+    setClientTwipsSize(4680, 2415);
     setFixedSingleBorder();
     centerOnScreen();
 }

@@ -81,6 +81,7 @@ FrmList2::FrmList2() {
     setGreyBase(Text1);
     List1 = controls::listBox(c, 120, 3000, 3855, 2595);
     setGreyBase(List1);
+    Text1->raise();  // its bottom edge overlaps the list's top
     Check3 = controls::checkBox(c, "Close when select copy or add editor.", 120, 5640, 3015, 255);
     Check3->setChecked(true);
     Command18 = controls::button(c, "Copy", 120, 6000, 975, 495);

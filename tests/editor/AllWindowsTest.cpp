@@ -70,8 +70,8 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<designers::FrmListChoose>("FrmListChoose", "Which you wish to choose ?", 3525, 1380),
         row<designers::FrmList>("FrmList", "List Properties", 11940, 5535),
         row<designers::FrmList2>("FrmList2", "List Special Character Properties", 10620, 6555),
-        row<designers::FrmFonts>("FrmFonts", "Font", 4680 - 90, 2415 - 375),
-        row<designers::FrmChar>("FrmChar", "Special Characters", 7410 - 90, 6030 - 375),
+        row<designers::FrmFonts>("FrmFonts", "Font", 4680, 2415),
+        row<designers::FrmChar>("FrmChar", "Special Characters", 7410, 6030),
     };
     web();  // the main window is always there while the others run
     for (const WindowRow& r : rows) {
