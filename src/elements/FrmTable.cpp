@@ -1,5 +1,7 @@
 #include "FrmTable.h"
 
+#include <QButtonGroup>
+
 #include "elements/FrmAutoColor.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
@@ -59,12 +61,16 @@ SizeSet sizeSet(QWidget* parent, const QString& caption, int left, int top, cons
     return s;
 }
 
-QToolButton* graphicalButton(QWidget* parent, const QString& icon, const QString& tip, int left, int top,
-                             bool exclusive) {
+QToolButton* graphicalButton(QWidget* parent, const QString& icon, const QString& tip, int left, int top) {
     QToolButton* b = pictureButton(parent, icon, tip, left, top);
     b->setCheckable(true);
-    b->setAutoExclusive(exclusive);
     return b;
+}
+
+// Graphical option buttons form one group each: their container holds other buttons too.
+void groupOptions(QObject* owner, std::initializer_list<QAbstractButton*> options) {
+    auto* group = new QButtonGroup(owner);
+    for (QAbstractButton* b : options) group->addButton(b);
 }
 
 }  // namespace
@@ -110,9 +116,10 @@ void FrmTable::buildTableFrame() {
     const SizeSet width = sizeSet(Frame4, "Width", 3600, 960, "0%");
     Frame7 = width.frame, Combo9 = width.box, HScroll4 = width.slider;
 
-    Option4 = graphicalButton(Frame4, "align_left", "Table Left", 4440, 1320, true);
-    Option5 = graphicalButton(Frame4, "align_center", "Table Center", 4680, 1320, true);
-    Option6 = graphicalButton(Frame4, "align_right", "Table Right", 4920, 1320, true);
+    Option4 = graphicalButton(Frame4, "align_left", "Table Left", 4440, 1320);
+    Option5 = graphicalButton(Frame4, "align_center", "Table Center", 4680, 1320);
+    Option6 = graphicalButton(Frame4, "align_right", "Table Right", 4920, 1320);
+    groupOptions(this, {Option4, Option5, Option6});
     Option4->setChecked(true);
 }
 
@@ -143,12 +150,13 @@ void FrmTable::buildCellControls() {
     Combo6->setEditText("Normal");
     for (QComboBox* box : {Combo1, Combo7, Combo6}) setGreyBase(box);
 
-    chkBold = graphicalButton(c, "bold", "Bold", 3360, 3240, false);
-    chkItalic = graphicalButton(c, "italic", "Italic", 3660, 3240, false);
-    chkUnderline = graphicalButton(c, "underline", "Underline", 3960, 3240, false);
-    Option1 = graphicalButton(c, "align_left", "Left", 4365, 3240, true);
-    Option2 = graphicalButton(c, "align_center", "Center", 4680, 3240, true);
-    Option3 = graphicalButton(c, "align_right", "Right", 4995, 3240, true);
+    chkBold = graphicalButton(c, "bold", "Bold", 3360, 3240);
+    chkItalic = graphicalButton(c, "italic", "Italic", 3660, 3240);
+    chkUnderline = graphicalButton(c, "underline", "Underline", 3960, 3240);
+    Option1 = graphicalButton(c, "align_left", "Left", 4365, 3240);
+    Option2 = graphicalButton(c, "align_center", "Center", 4680, 3240);
+    Option3 = graphicalButton(c, "align_right", "Right", 4995, 3240);
+    groupOptions(this, {Option1, Option2, Option3});
     Option1->setChecked(true);
 }
 

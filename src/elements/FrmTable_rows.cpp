@@ -11,12 +11,9 @@ namespace mb = platform::mb;
 
 namespace {
 
-// The row selected in a list, -1 when none (a current item that is not selected counts as none).
-int selectedRow(const platform::ListBox* list) {
-    const int row = list->currentRow();
-    const QListWidgetItem* item = list->item(row);
-    return item && item->isSelected() ? row : -1;
-}
+// The row selected in a list, -1 when none. The current row: a press makes the row current before
+// it selects it, and the Click that the press runs must already see it.
+int selectedRow(const platform::ListBox* list) { return list->currentRow(); }
 
 void deselect(platform::ListBox* list) {
     if (selectedRow(list) >= 0 || !list->selectedItems().isEmpty()) list->setListIndex(-1);
