@@ -1,6 +1,8 @@
 #include "FrmTable.h"
 
 #include <QButtonGroup>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
 
 #include "elements/FrmAutoColor.h"
 #include "platform/Controls.h"
@@ -67,6 +69,38 @@ QToolButton* graphicalButton(QWidget* parent, const QString& icon, const QString
     return b;
 }
 
+// The window's combo boxes are narrow: a slimmer drop-down button leaves their text whole.
+class SlimComboStyle : public QProxyStyle {
+  public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control != CC_ComboBox) return r;
+        const QRect whole = option->rect;
+        if (sub == SC_ComboBoxArrow) r.setLeft(whole.right() - kArrow + 1);
+        if (sub == SC_ComboBoxEditField) {
+            r.setLeft(whole.left() + 2);
+            r.setRight(whole.right() - kArrow);
+        }
+        return r;
+    }
+
+  private:
+    static constexpr int kArrow = 13;
+};
+
+// The border colour box sits on the start of its frame's caption line, where the caption leaves
+// room for it with leading blanks; the caption moves on a little so that the box covers none of it.
+class RoomForBoxStyle : public QProxyStyle {
+  public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control == CC_GroupBox && sub == SC_GroupBoxLabel) r.translate(6, 0);
+        return r;
+    }
+};
+
 // Graphical option buttons form one group each: their container holds other buttons too.
 void groupOptions(QObject* owner, std::initializer_list<QAbstractButton*> options) {
     auto* group = new QButtonGroup(owner);
@@ -100,6 +134,8 @@ void FrmTable::buildTableFrame() {
     ChkNoB->setChecked(true);
     ChkNoB->setToolTip({});
     ChkNoB->raise();
+    static RoomForBoxStyle* const room = new RoomForBoxStyle;
+    Frame1->setStyle(room);
     const ColorSet h = colorSet(Frame4, "BG Color", 1440, 360);
     Frame5 = h.frame, TbColor1 = h.swatch, RedH = h.red, GreenH = h.green, BlueH = h.blue;
 
@@ -148,7 +184,12 @@ void FrmTable::buildCellControls() {
     Combo6 = typedCombo(c, 2400, 3240, 855);
     Combo6->addItems({"8", "10", "12", "14", "18", "24", "36", "Normal"});
     Combo6->setEditText("Normal");
-    for (QComboBox* box : {Combo1, Combo7, Combo6}) setGreyBase(box);
+    static SlimComboStyle* const slim = new SlimComboStyle;  // shared by every table window
+    for (QComboBox* box : {Combo1, Combo7, Combo6}) {
+        setGreyBase(box);
+        box->setStyle(slim);
+        box->lineEdit()->setCursorPosition(0);
+    }
 
     chkBold = graphicalButton(c, "bold", "Bold", 3360, 3240);
     chkItalic = graphicalButton(c, "italic", "Italic", 3660, 3240);
