@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QProxyStyle>
-#include <QStyleOptionComboBox>
 
 #include "elements/FrmAutoColor.h"
 #include "platform/Controls.h"
@@ -69,26 +68,6 @@ QToolButton* graphicalButton(QWidget* parent, const QString& icon, const QString
     return b;
 }
 
-// The window's combo boxes are narrow: a slimmer drop-down button leaves their text whole.
-class SlimComboStyle : public QProxyStyle {
-  public:
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
-                         const QWidget* widget) const override {
-        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
-        if (control != CC_ComboBox) return r;
-        const QRect whole = option->rect;
-        if (sub == SC_ComboBoxArrow) r.setLeft(whole.right() - kArrow + 1);
-        if (sub == SC_ComboBoxEditField) {
-            r.setLeft(whole.left() + 2);
-            r.setRight(whole.right() - kArrow);
-        }
-        return r;
-    }
-
-  private:
-    static constexpr int kArrow = 13;
-};
-
 // The border colour box sits on the start of its frame's caption line, where the caption leaves
 // room for it with leading blanks; the caption moves on a little so that the box covers none of it.
 class RoomForBoxStyle : public QProxyStyle {
@@ -131,6 +110,7 @@ void FrmTable::buildTableFrame() {
     Frame1 = a.frame, BColor1 = a.swatch, RedA = a.red, GreenA = a.green, BlueA = a.blue;
     // The box sits on the start of the frame's caption line; its caption is cut off on purpose.
     ChkNoB = checkBox(Frame4, "Check2", 120, 360, 255, 255);
+    ChkNoB->resize(tw(255), tw(255));
     ChkNoB->setChecked(true);
     ChkNoB->setToolTip({});
     ChkNoB->raise();
@@ -184,10 +164,8 @@ void FrmTable::buildCellControls() {
     Combo6 = typedCombo(c, 2400, 3240, 855);
     Combo6->addItems({"8", "10", "12", "14", "18", "24", "36", "Normal"});
     Combo6->setEditText("Normal");
-    static SlimComboStyle* const slim = new SlimComboStyle;  // shared by every table window
     for (QComboBox* box : {Combo1, Combo7, Combo6}) {
         setGreyBase(box);
-        box->setStyle(slim);
         box->lineEdit()->setCursorPosition(0);
     }
 
@@ -260,8 +238,7 @@ void FrmTable::wireEvents() {
         {setA, Command6}, {setH, Command11}, {setG, Command10}, {setI, Command12}};
     for (const auto& [set, refresher] : refreshers) {
         connect(set, &platform::ColorSliderTrio::changed, this, [refresher] { refresher->click(); });
-        for (QScrollBar* slider : {set->red(), set->green(), set->blue()})
-            events::onSliderScroll(slider, this, [this] { Command9_Click(); });
+        connect(set, &platform::ColorSliderTrio::dragged, this, [this] { Command9_Click(); });
     }
     events::onClick(Command6, this, [this] { Command6_Click(); });
     events::onClick(Command10, this, [this] { Command10_Click(); });
@@ -318,6 +295,7 @@ void FrmTable::Form_Load() {
     QStringList titles;
     LoadListFromFile(titleListFile(), titles);
     Combo1->addItems(titles);
+    Combo1->setCurrentIndex(-1);  // no title picked yet: the arrow keys start at the first
     Combo1->setEditText("Load here");
 
     Command6->click();
