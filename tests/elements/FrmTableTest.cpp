@@ -479,4 +479,28 @@ TEST_F(FrmTableTest, CancelAsksOnlyWhenThereAreRows) {
     EXPECT_EQ(open().List1->count(), 0);  // reopened from the design defaults
 }
 
+TEST_F(FrmTableTest, TwoCellColorsOutlivesTheTableWindow) {
+    FrmTable& w = open();
+    QTest::mouseClick(w.Check1, Qt::LeftButton);
+    QTest::mouseClick(w.Check1, Qt::LeftButton);  // unticked by the user: the dialog stays
+    FrmAutoColor& dialog = Forms::get<FrmAutoColor>();
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::mouseClick(w.Command3, Qt::LeftButton);  // no rows: closes at once
+    ASSERT_TRUE(closed());
+
+    // OK brings the table window back, hidden and loaded, holding the colours.
+    dialog.BlueH->setValue(255);
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    FrmTable* table = Forms::find<FrmTable>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(table->isVisible());
+    EXPECT_EQ(table->TxtAuto->text(), "#000000");
+    EXPECT_EQ(table->TxtAuto2->text(), "#0000FF");
+    EXPECT_TRUE(table->Check1->isChecked());
+    EXPECT_FALSE(table->RedI->isEnabled());
+    EXPECT_EQ(table->Text17->text(), "#FFFFFF");  // its load step ran
+    EXPECT_EQ(&open(), table);
+    EXPECT_TRUE(table->isVisible());
+}
+
 }  // namespace
