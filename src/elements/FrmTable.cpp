@@ -112,7 +112,6 @@ void FrmTable::buildTableFrame() {
     ChkNoB = checkBox(Frame4, "Check2", 120, 360, 255, 255);
     ChkNoB->resize(tw(255), tw(255));
     ChkNoB->setChecked(true);
-    ChkNoB->setToolTip({});
     ChkNoB->raise();
     static RoomForBoxStyle* const room = new RoomForBoxStyle;
     Frame1->setStyle(room);
@@ -148,7 +147,6 @@ void FrmTable::buildCellControls() {
     Frame3 = g.frame, FColor1 = g.swatch, RedG = g.red, GreenG = g.green, BlueG = g.blue;
 
     Check1 = checkBox(c, "Two Cell Colors", 2880, 2040, 1455, 255);
-    fitCaption(Check1);
     const SizeSet cellHeight = sizeSet(c, "Height", 2760, 2400, "0");
     Frame13 = cellHeight.frame, TxHei = cellHeight.box, HScroll7 = cellHeight.slider;
     const SizeSet cellWidth = sizeSet(c, "Width", 3600, 2400, "0");
@@ -190,7 +188,6 @@ void FrmTable::buildRowControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, List1, List2}) setGreyBase(w);
     Check3 = checkBox(c, "Close when select copy or add editor.", 120, 6360, 3015, 255);
     Check3->setChecked(true);
-    fitCaption(Check3);
     Command8 = button(c, "Copy", 120, 6720, 975, 375);
     Command2 = button(c, "Add to Editor", 1200, 6720, 1215, 375);
     Command3 = button(c, "Cancel", 4320, 6720, 1215, 375);
