@@ -22,6 +22,7 @@
 #include "elements/FrmBody.h"
 #include "elements/FrmColorcode.h"
 #include "elements/FrmHR.h"
+#include "elements/FrmAutoColor.h"
 #include "elements/FrmTable.h"
 #include "elements/Pics.h"
 #include "support/Fixture.h"
@@ -64,7 +65,8 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<elements::FrmBody>("FrmBody", "Body Attributes", 6000, 4000),
         row<elements::FrmColorcode>("FrmColorcode", "Color HTML Code", 5000, 3000),
         row<elements::FrmHR>("FrmHR", "Horizontal Rule Properties", 6000, 4000),
-        row<elements::FrmTable>("FrmTable", "Two Table Properties", 9000, 6000),
+        row<elements::FrmTable>("FrmTable", "Two Table Properties", 12240, 7170),
+        row<elements::FrmAutoColor>("FrmAutoColor", "Two Cell Colors", 2820, 1830),
         row<elements::Pics>("Pics", "Picture Properties", 6000, 4000),
         row<designers::Fader5>("Fader5", " Font Properties", 9000, 6000),
         row<designers::FrmListChoose>("FrmListChoose", "Which you wish to choose ?", 3525, 1380),
