@@ -33,9 +33,10 @@ TEST(QuickTableMarkup, CountsAsTheBoxesHoldThem) {
         const char* text;
         int count;
     } cases[] = {
-        {"0", 0},    {"3", 3},     {" 4 ", 4},   {"2.5", 2},      {"3.5", 4},    {"2.6", 3}, {"-1", -1},
-        {"-7", -1},  {"", 0},      {"abc", 0},   {"3x", 0},       {"1000", 1000}, {"1001", 1000},
-        {"100000", 1000}, {"99999999999999999999", 1000}, {"nan", 0},
+        {"0", 0},   {"3", 3},       {" 4 ", 4},     {"2.5", 2},       {"3.5", 4},
+        {"2.6", 3}, {"-1", -1},     {"-7", -1},     {"", 0},          {"abc", 0},
+        {"3x", 0},  {"1000", 1000}, {"1001", 1000}, {"100000", 1000}, {"99999999999999999999", 1000},
+        {"nan", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(QuickTableCount(c.text), c.count) << c.text;
 }
@@ -44,14 +45,14 @@ TEST(QuickTableMarkup, Fragments) {
     const struct {
         QString rows, columns, body;
     } cases[] = {
-        {"0", "0", ""},                  // right after opening
-        {"2", "3", rowsOf(2, 3)},        // the grid's row 2, column 3
-        {"3", "0", rowsOf(3, 1)},        // a column count below 2 still gives one cell
+        {"0", "0", ""},            // right after opening
+        {"2", "3", rowsOf(2, 3)},  // the grid's row 2, column 3
+        {"3", "0", rowsOf(3, 1)},  // a column count below 2 still gives one cell
         {"3", "1", rowsOf(3, 1)},
-        {"-1", "4", ""},                 // no rows
-        {"many", "2", ""},               // no number: no rows, no message
+        {"-1", "4", ""},    // no rows
+        {"many", "2", ""},  // no number: no rows, no message
         {"2", "lots", rowsOf(2, 1)},
-        {"1.5", "2.5", rowsOf(2, 2)},    // halves to the even number
+        {"1.5", "2.5", rowsOf(2, 2)},  // halves to the even number
         {"100000", "1", rowsOf(1000, 1)},
     };
     for (const auto& c : cases)
@@ -76,7 +77,8 @@ TEST(QuickTableMarkup, ColourCodeFromTheOneBlankFade) {
         ColorValue color;
         const char* code;
     } cases[] = {{0, "#000000"}, {255 + 128 * 256, "#FF8000"}, {10, "#0A0000"}, {5 * 65536, "#000005"}};
-    for (const auto& c : cases) EXPECT_EQ(CodeFromFadeMarkup(FadeTwoColors(c.color, c.color, " ", false)), c.code);
+    for (const auto& c : cases)
+        EXPECT_EQ(CodeFromFadeMarkup(FadeTwoColors(c.color, c.color, " ", false)), c.code);
     EXPECT_EQ(CodeFromFadeMarkup("<Font Color= #123456 > "), "#123456");
 }
 
@@ -108,8 +110,8 @@ TEST(PictureMarkup, UsableAddressesAndLinkTags) {
     const struct {
         const char* address;
         bool usable;
-    } cases[] = {{"", false}, {"http://", false}, {"HTTP://", true}, {" http://", true}, {"http:// ", true},
-                 {"x.jpg", true}};
+    } cases[] = {{"", false},        {"http://", false}, {"HTTP://", true},
+                 {" http://", true}, {"http:// ", true}, {"x.jpg", true}};
     for (const auto& c : cases) EXPECT_EQ(UsableAddress(c.address), c.usable) << c.address;
     EXPECT_EQ(PictureLinkTag("http://"), "");
     EXPECT_EQ(PictureLinkTag(""), "");

@@ -1,8 +1,7 @@
 // The colour code dialog: the code of the mixed or picked colour, inserted at the caret; the dialog
 // hides after inserting and keeps its state until it is closed.
-#include "elements/FrmColorcode.h"
-
 #include "DialogTest.h"
+#include "elements/FrmColorcode.h"
 #include "platform/Colors.h"
 
 using editor::FrmWeb;
@@ -38,7 +37,8 @@ TEST_F(FrmColorcodeTest, SlidersGiveTheSixDigitCode) {
     const struct {
         int red, green, blue;
         const char* code;
-    } cases[] = {{10, 0, 0, "#0A0000"}, {0, 0, 5, "#000005"}, {255, 128, 0, "#FF8000"}, {255, 255, 255, "#FFFFFF"}};
+    } cases[] = {
+        {10, 0, 0, "#0A0000"}, {0, 0, 5, "#000005"}, {255, 128, 0, "#FF8000"}, {255, 255, 255, "#FFFFFF"}};
     for (const auto& c : cases) {
         d.RedB->setValue(c.red);
         d.GreenB->setValue(c.green);

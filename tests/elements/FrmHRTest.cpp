@@ -1,8 +1,7 @@
 // The horizontal rule dialog: the rule tag in the sample after every change, on the clipboard and at
 // the caret; the close box kept in [HRpro].
-#include "elements/FrmHR.h"
-
 #include "DialogTest.h"
+#include "elements/FrmHR.h"
 #include "platform/ParsedBrowser.h"
 #include "shared/SharedRoutines.h"
 
@@ -19,7 +18,9 @@ class FrmHRTest : public DialogTest {
         web().Toolbar1->click(22);
         return Forms::get<FrmHR>();
     }
-    static QString sample(FrmHR& d) { return static_cast<platform::ParsedBrowser*>(d.WebBrowser1)->writtenHtml(); }
+    static QString sample(FrmHR& d) {
+        return static_cast<platform::ParsedBrowser*>(d.WebBrowser1)->writtenHtml();
+    }
     static void retype(QLineEdit* box, const QString& text) {
         box->selectAll();
         if (text.isEmpty())
