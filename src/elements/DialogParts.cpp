@@ -1,6 +1,7 @@
 #include "elements/DialogParts.h"
 
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/Controls.h"
 #include "platform/ProgramFolder.h"
@@ -13,6 +14,16 @@ void setGreyBack(QWidget* box) {
     p.setColor(QPalette::Base, QColor(224, 224, 224));
     box->setPalette(p);
 }
+
+void fitCaptionBefore(QWidget* caption, int rightLimit) {
+    const int needed = caption->sizeHint().width();
+    if (needed <= caption->width()) return;
+    // Never further left than the window's edge.
+    const int right = std::max(std::min(caption->x() + needed, rightLimit), needed);
+    caption->setGeometry(right - needed, caption->y(), needed, caption->height());
+}
+
+void fitCaptionBefore(QWidget* caption, const QWidget* next) { fitCaptionBefore(caption, next->x() - 3); }
 
 std::optional<bool> storedTick(const QString& section, const QString& key) {
     bool numeric = false;

@@ -95,6 +95,16 @@ FrmAddTable::FrmAddTable() {
     Combo3 = greyBox(client(), 3840, 1920);
     HScroll2 = controls::hScrollBar(client(), 3840, 2160, 495, 135, 0, 300, 0);
 
+    // Captions whole, each ending before the box it names.
+    fitCaptionBefore(Label1, txtRows);
+    fitCaptionBefore(Label2, txtColls);
+    fitCaptionBefore(Label7, Combo2);
+    fitCaptionBefore(Label8, Combo4);
+    fitCaptionBefore(Label9, Combo3);
+    fitCaptionBefore(Option1, Option2);
+    fitCaptionBefore(Option2, Option3);
+    fitCaptionBefore(Option3, Frame2->x() - 3);
+
     Command1 = controls::button(client(), "Create", 2880, 2640, 975, 375);
     Command2 = controls::button(client(), "Cancel", 4200, 2640, 975, 375);
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "elements/BodyMarkup.h"
+#include "elements/DialogParts.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
@@ -84,12 +85,19 @@ FrmBody::FrmBody() {
     Check5 = controls::checkBox(client(), "Sets the color of links on click", 120, 2400, 2655, 255);
     Picture6 = rowSwatch(client(), 3000, 2400);
 
+    fitCaptionBefore(Check2, Picture2);
+    fitCaptionBefore(Check4, Picture5);
+    fitCaptionBefore(Check5, Picture6);
+
     Frame1 = controls::frame(client(), "View Link Sample", 120, 2760, 2055, 615);
     Lab = controls::label(Frame1, "Sample Body Attributes.", 120, 240, 1815, 255);
     QFont labFont = Lab->font();
     labFont.setUnderline(true);
     Lab->setFont(labFont);
     Lab->setCursor(Qt::PointingHandCursor);
+    // The sample's frame widens with it when the stand-in font is wider.
+    controls::fitCaption(Lab);
+    Frame1->resize(qMax(Frame1->width(), Lab->x() + Lab->width() + tw(120)), Frame1->height());
     QPalette labPalette = Lab->palette();
     labPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Lab->setPalette(labPalette);

@@ -43,6 +43,8 @@ FrmHR::FrmHR() {
     Text3 = controls::textBox(client(), 4320, 480, 495, 285, "0");
     setGreyBack(Text3);
     HScroll2 = controls::hScrollBar(client(), 4320, 720, 495, 135, 0, 500, 0);
+    fitCaptionBefore(Label3, Text1);
+    fitCaptionBefore(Label1, Text3);
     Option5 = graphicalOption(client(), "align_left", "Left", 5040, 480, 375, 375);
     Option4 = graphicalOption(client(), "align_center", "Center", 5400, 480, 375, 375);
     Option3 = graphicalOption(client(), "align_right", "Right", 5760, 480, 375, 375);

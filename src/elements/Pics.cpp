@@ -18,32 +18,38 @@ namespace mb = platform::mb;
 
 namespace {
 constexpr char kSection[] = "Picpro";
-}
+// The size boxes stand a little further right than designed: the stand-in font's "Specify size:"
+// is wider and would otherwise run into "Width:".
+constexpr int kSizeRow = 240;
+}  // namespace
 
 Pics::Pics() {
     setCaption("Picture Properties");
 
     Label1 = controls::label(client(), "Enter the URL Address:", 120, 120, 1935, 255);
     Label5 = controls::label(client(), "Press Enter to view sample", 4680, 120, 1935, 255);
-    controls::fitCaption(Label5);
+    fitCaptionBefore(Label5, tw(4680 + 1935));
     Text1 = controls::textBox(client(), 120, 360, 6495, 285, "http://");
     setGreyBack(Text1);
     Check1 = controls::checkBox(client(), "Specify size:", 120, 720, 1215, 255);
-    controls::fitCaption(Check1);
-    Label2 = controls::label(client(), "Width:", 1440, 720, 495, 255);
-    combo1 = controls::textBox(client(), 1920, 720, 495, 285, "250");
+    Label2 = controls::label(client(), "Width:", kSizeRow + 1440, 720, 495, 255);
+    combo1 = controls::textBox(client(), kSizeRow + 1920, 720, 495, 285, "250");
     setGreyBack(combo1);
-    HScroll2 = controls::hScrollBar(client(), 1920, 960, 495, 135, 0, 900, 100);
+    HScroll2 = controls::hScrollBar(client(), kSizeRow + 1920, 960, 495, 135, 0, 900, 100);
     HScroll2->setEnabled(false);
-    Label3 = controls::label(client(), "Height:", 2520, 720, 495, 255);
-    combo2 = controls::textBox(client(), 3120, 720, 495, 285, "200");
+    Label3 = controls::label(client(), "Height:", kSizeRow + 2520, 720, 495, 255);
+    combo2 = controls::textBox(client(), kSizeRow + 3120, 720, 495, 285, "200");
     setGreyBack(combo2);
-    HScroll3 = controls::hScrollBar(client(), 3120, 960, 495, 135, 0, 900, 88);
+    HScroll3 = controls::hScrollBar(client(), kSizeRow + 3120, 960, 495, 135, 0, 900, 88);
     HScroll3->setEnabled(false);
-    Label4 = controls::label(client(), "Border:", 3720, 720, 615, 255);
-    combo3 = controls::textBox(client(), 4320, 720, 375, 285, "0");
+    Label4 = controls::label(client(), "Border:", kSizeRow + 3720, 720, 615, 255);
+    combo3 = controls::textBox(client(), kSizeRow + 4320, 720, 375, 285, "0");
     setGreyBack(combo3);
-    HScroll1 = controls::hScrollBar(client(), 4320, 960, 375, 135, 0, 200, 0);
+    HScroll1 = controls::hScrollBar(client(), kSizeRow + 4320, 960, 375, 135, 0, 200, 0);
+    fitCaptionBefore(Label2, combo1);
+    fitCaptionBefore(Check1, Label2);
+    fitCaptionBefore(Label3, combo2);
+    fitCaptionBefore(Label4, combo3);
     ChkP = controls::checkBox(client(), "paragraph.", 5160, 720, 1095, 255);
     controls::fitCaption(ChkP);
     Option1 = graphicalOption(client(), "align_left", QString(), 5160, 960, 300, 300);
