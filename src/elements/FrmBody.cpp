@@ -85,10 +85,6 @@ FrmBody::FrmBody() {
     Check5 = controls::checkBox(client(), "Sets the color of links on click", 120, 2400, 2655, 255);
     Picture6 = rowSwatch(client(), 3000, 2400);
 
-    fitCaptionBefore(Check2, Picture2);
-    fitCaptionBefore(Check4, Picture5);
-    fitCaptionBefore(Check5, Picture6);
-
     Frame1 = controls::frame(client(), "View Link Sample", 120, 2760, 2055, 615);
     Lab = controls::label(Frame1, "Sample Body Attributes.", 120, 240, 1815, 255);
     QFont labFont = Lab->font();

@@ -36,7 +36,8 @@ FrmHR::FrmHR() {
     TrioG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
 
     Label3 = controls::label(client(), "Width:", 2640, 480, 495, 255);
-    Text1 = controls::textBox(client(), 3240, 480, 495, 285, "100%");
+    // A little wider than laid out, so that "100%" shows whole in this toolkit's font.
+    Text1 = controls::textBox(client(), 3240, 480, 585, 285, "100%");
     setGreyBack(Text1);
     HScroll1 = controls::hScrollBar(client(), 3240, 720, 495, 135, 0, 500, 100);
     Label1 = controls::label(client(), "Size:", 3840, 480, 375, 255);
@@ -60,7 +61,6 @@ FrmHR::FrmHR() {
     Command6->setToolTip("OK");
     Check3 = controls::checkBox(client(), "Close when select copy or add editor.", 2760, 3360, 3015, 255);
     Check3->setChecked(true);
-    controls::fitCaption(Check3);
     Command7 = controls::button(client(), "Cancel", 7200, 3120, 1215, 495);
     Command7->setToolTip("Cancel");
 

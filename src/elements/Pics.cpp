@@ -43,15 +43,14 @@ Pics::Pics() {
     HScroll3 = controls::hScrollBar(client(), kSizeRow + 3120, 960, 495, 135, 0, 900, 88);
     HScroll3->setEnabled(false);
     Label4 = controls::label(client(), "Border:", kSizeRow + 3720, 720, 615, 255);
-    combo3 = controls::textBox(client(), kSizeRow + 4320, 720, 375, 285, "0");
+    // A little wider than laid out, so that "200" shows whole in this toolkit's font.
+    combo3 = controls::textBox(client(), kSizeRow + 4320, 720, 465, 285, "0");
     setGreyBack(combo3);
     HScroll1 = controls::hScrollBar(client(), kSizeRow + 4320, 960, 375, 135, 0, 200, 0);
     fitCaptionBefore(Label2, combo1);
-    fitCaptionBefore(Check1, Label2);
     fitCaptionBefore(Label3, combo2);
     fitCaptionBefore(Label4, combo3);
     ChkP = controls::checkBox(client(), "paragraph.", 5160, 720, 1095, 255);
-    controls::fitCaption(ChkP);
     Option1 = graphicalOption(client(), "align_left", QString(), 5160, 960, 300, 300);
     Option2 = graphicalOption(client(), "align_center", QString(), 5460, 960, 300, 300);
     Option3 = graphicalOption(client(), "align_right", QString(), 5760, 960, 300, 300);
@@ -64,7 +63,6 @@ Pics::Pics() {
 
     Check3 = controls::checkBox(client(), "Close when select copy or add editor.", 120, 6480, 3015, 255);
     Check3->setChecked(true);
-    controls::fitCaption(Check3);
     Command1 = controls::button(client(), "Copy", 120, 6840, 1215, 495);
     Command4 = controls::button(client(), "Add to Editor", 1440, 6840, 1335, 495);
     Command4->setToolTip("ok to add it");
