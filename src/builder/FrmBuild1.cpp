@@ -8,4 +8,8 @@ FrmBuild1::FrmBuild1() {
     centerOnScreen();
 }
 
+Page1Model FrmBuild1::values() const { return {}; }
+
+void FrmBuild1::openTermsEditor(int which) { (void)which; }
+
 }  // namespace builder
