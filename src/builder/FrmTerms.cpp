@@ -18,11 +18,11 @@ FrmTerms::FrmTerms() {
     setCaption("Terms of Lists");
 
     Frame1 = frame(client(), "View Sample", 120, 120, 9375, 4935);
-    Combo1 = typedCombo(Frame1, 120, 240, 1455);
+    Combo1 = typedCombo(Frame1, 120, 240, 1410);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setEditText("Arial");
     // A little wider than laid out, so that "Normal" shows whole beside the list arrow.
-    Combo2 = typedCombo(Frame1, 1590, 240, 900);
+    Combo2 = typedCombo(Frame1, 1545, 240, 960);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36"});
     Combo2->setEditText("Normal");
