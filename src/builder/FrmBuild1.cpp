@@ -82,6 +82,10 @@ FrmBuild1::FrmBuild1() {
     buildLocationTab(pages[3]);
     buildPaysTab(pages[4]);
     SSTab1->setTab(0);
+    // The stand-in font may be wider than the design font: captions are never cut short.
+    for (QWidget* page : pages)
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) c::fitCaption(w);
 
     Command1 = c::button(client(), "OK", 5880, 4290, 1335, 375);
     Command2 = c::button(client(), "Cancel", 7350, 4290, 1335, 375);
@@ -117,7 +121,7 @@ void FrmBuild1::buildPaymentTab(QWidget* tab) {
     Label30 = c::label(tab, "What methods of payment do you accept ?", 120, 120, 4815, 255);
     for (int i = 0; i < 11; ++i) {
         const int column = i / 4, row = i % 4;
-        ChKPay[i] = c::checkBox(tab, kPaymentCaptions[i], 120 + column * 2880, 480 + row * 360, 2775, 255);
+        ChKPay[i] = c::checkBox(tab, kPaymentCaptions[i], 120 + column * 3000, 480 + row * 360, 2895, 255);
     }
     Label7 = c::label(tab, "Other:", 120, 2040, 615, 255);
     Txtother = c::textBox(tab, 840, 2010, 4095, 315);
@@ -134,7 +138,7 @@ void FrmBuild1::buildLocationTab(QWidget* tab) {
     OptLS1->setChecked(true);
     for (int i = 0; i < 8; ++i) {
         const int column = i / 3, row = i % 3;
-        ChkLS[i] = c::checkBox(tab, kRegionCaptions[i], 360 + column * 2760, 1380 + row * 330, 2655, 255);
+        ChkLS[i] = c::checkBox(tab, kRegionCaptions[i], 360 + column * 2400, 1380 + row * 330, 2295, 255);
         ChkLS[i]->setEnabled(false);
     }
     Label8 = c::label(tab, "Other:", 360, 2460, 615, 255);
@@ -150,7 +154,7 @@ void FrmBuild1::buildPaysTab(QWidget* tab) {
     OptPS1 = c::optionButton(tab, "Seller Pays Shipping ", 120, 420, 3135, 255);
     OptPS2 = c::optionButton(tab, "Buyer Pays All Shipping ", 120, 720, 3135, 255);
     OptPS2->setChecked(true);
-    ChkZC = c::checkBox(tab, "Please use calculate shipping use your zip code.", 120, 1020, 4335, 255);
+    ChkZC = c::checkBox(tab, "Please use calculate shipping use your zip code.", 120, 1020, 4935, 255);
 
     // Each amount: a caption, "$", the dollars box with its spinner under it, ".", the cents box.
     struct Amount {
@@ -168,12 +172,12 @@ void FrmBuild1::buildPaysTab(QWidget* tab) {
     for (int i = 0; i < 3; ++i) {
         Amount& a = amounts[i];
         const int top = 120 + i * 1020;
-        a.caption = c::label(tab, a.text, 4680, top, 3015, 255);
-        a.dollar = c::label(tab, "$", 4680, top + 330, 135, 255);
-        a.dollars = c::textBox(tab, 4860, top + 300, 1095, 315, "0");
-        a.point = c::label(tab, ".", 6000, top + 330, 75, 255);
-        a.cents = c::textBox(tab, 6120, top + 300, 555, 315, "00");
-        a.spinner = c::hScrollBar(tab, 4860, top + 615, 1095, 240, 0, a.max, 0);
+        a.caption = c::label(tab, a.text, 5160, top, 3015, 255);
+        a.dollar = c::label(tab, "$", 5160, top + 330, 135, 255);
+        a.dollars = c::textBox(tab, 5340, top + 300, 1095, 315, "0");
+        a.point = c::label(tab, ".", 6480, top + 330, 75, 255);
+        a.cents = c::textBox(tab, 6600, top + 300, 555, 315, "00");
+        a.spinner = c::hScrollBar(tab, 5340, top + 615, 1095, 240, 0, a.max, 0);
     }
 
     ChkTR1 = c::checkBox(tab, "Tax Rate:", 120, 1440, 1215, 255);
@@ -215,7 +219,8 @@ void FrmBuild1::wireEvents() {
 Page1Model FrmBuild1::values() const {
     Page1Model m;
     m.Text1 = Text1->text();
-    m.Text2 = Text2->toPlainText();
+    // Lines end in CR LF, as everywhere in the pages the program writes.
+    m.Text2 = Text2->toPlainText().replace('\n', "\r\n");
     m.List1 = List1.items();
     m.List2 = List2.items();
     m.List3 = List3;

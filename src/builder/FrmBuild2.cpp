@@ -16,6 +16,10 @@ namespace c = platform::controls;
 namespace ev = platform::events;
 using platform::tw;
 
+namespace {
+constexpr int kClientHeight = 4200;
+}
+
 FrmBuild2::FrmBuild2() {
     setCaption("Gavelry Create 2 of 2 ");
     buildStylesFrame();
@@ -29,7 +33,7 @@ FrmBuild2::FrmBuild2() {
     buildHiddenFrame();
     wireEvents();
 
-    setClientTwipsSize(7440, 4200);
+    setClientTwipsSize(7440, kClientHeight);
     setFixedSingleBorder();
     centerOnScreen();
 }
@@ -40,22 +44,24 @@ void FrmBuild2::buildStylesFrame() {
     view_ = new SchematicView(schematic, Frame2);
     view_->setGeometry(0, 0, tw(2535), tw(3375));
     view_->lower();
-    Command1 = c::pictureButton(Frame1, "back", "Back", 120, 3600, 975, 375);
+    Command1 = c::pictureButton(Frame1, "back", QString(), 120, 3600, 975, 375);
     Label11 = c::label(Frame1, "0", 1200, 3600, 375, 255);
     Label11->setAlignment(Qt::AlignCenter);
-    Command2 = c::pictureButton(Frame1, "forward", "Next", 1680, 3600, 975, 375);
+    Command2 = c::pictureButton(Frame1, "forward", QString(), 1680, 3600, 975, 375);
 }
 
 void FrmBuild2::buildColorFrame() {
     Frame6 = c::frame(client(), "Color:", 3000, 0, 1455, 1695);
-    Combo3 = c::typedCombo(Frame6, 120, 300, 1215, 315);
+    Combo3 = c::typedCombo(Frame6, 60, 300, 1335, 315);
     for (const char* item :
          {"Title:", "Line:", "Description:", "Cell:", "Cell Name:", "Border:", "Background:", "Lists:"})
         Combo3->addItem(item);
     Combo3->setCurrentText("Pick lists");
-    Command19 = c::button(Frame6, "Save Color", 120, 720, 1215, 375);
-    Combo4 = c::typedCombo(Frame6, 120, 1200, 1215, 315);
+    Combo3->lineEdit()->setCursorPosition(0);
+    Command19 = c::button(Frame6, "Save Color", 60, 720, 1335, 375);
+    Combo4 = c::typedCombo(Frame6, 60, 1200, 1335, 315);
     Combo4->setCurrentText("Load Color:");
+    Combo4->lineEdit()->setCursorPosition(0);
 }
 
 void FrmBuild2::buildPictureFrame() {
@@ -121,7 +127,7 @@ void FrmBuild2::wireEvents() {
 void FrmBuild2::setOuterWidth(int twips) {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setTwipsSize(twips, Height());
+    setClientTwipsSize(twips - kFrameWidthTwips, kClientHeight);
     setFixedSize(size());
 }
 
@@ -144,6 +150,7 @@ void FrmBuild2::Form_Load() {
     LoadListFromFile(colorSchemeListFile(), names);
     Combo4->addItems(names);
     Combo4->setCurrentText("Load Color:");
+    Combo4->lineEdit()->setCursorPosition(0);
     rebuildPage();
 }
 

@@ -13,7 +13,12 @@ using platform::toQColor;
 using platform::tw;
 
 SchematicView::SchematicView(const Schematic& schematic, QWidget* parent)
-    : QWidget(parent), schematic_(schematic) {}
+    : QWidget(parent), schematic_(schematic) {
+    // Small enough that every heading fits its bar, as on the page it stands for.
+    QFont small = font();
+    small.setPixelSize(10);
+    setFont(small);
+}
 
 void SchematicView::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -61,6 +61,16 @@ QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int
     return placed(new QGroupBox(caption, parent), left, top, width, height);
 }
 
+QToolButton* graphicalCheck(QWidget* parent, const QString& text, const QString& toolTip, int left, int top,
+                            int width, int height) {
+    auto* b = placed(new QToolButton(parent), left, top, width, height);
+    b->setText(text);
+    b->setToolTip(toolTip);
+    b->setCheckable(true);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
 QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
     return placed(new QCheckBox(caption, parent), left, top, width, height);
 }

@@ -34,6 +34,9 @@ QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height 
 QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height = 315);
 // A frame: a captioned box that holds other controls (option buttons in it form one group).
 QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+// A graphical check button: a picture or a short styled text that stays pressed while ticked.
+QToolButton* graphicalCheck(QWidget* parent, const QString& text, const QString& toolTip, int left, int top,
+                            int width = 300, int height = 300);
 QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 // Scroll bars (sliders): range and starting value.
