@@ -87,6 +87,19 @@ TEST_F(HandOverTest, PageTwoBuildsAtLoadAndOnItsTriggersOnly) {
     EXPECT_TRUE(p2.RTB1.contains("bordercolor=#123456")) << p2.RTB1.toStdString();
 }
 
+TEST_F(HandOverTest, TheRebuildParsesWithoutRunningOrFetchingAnything) {
+    // Even where the windows get the rendering engine, page 2 reads its page with the parser.
+    platform::setBrowserFactory(&platform::createEngineBrowser);
+    FrmBuild2& p2 = reachPage2("http://pics.example/1.jpg\"><script>alert(1)</script>");
+    EXPECT_NE(dynamic_cast<platform::ParsedBrowser*>(p2.WebBrowser1), nullptr);
+    EXPECT_TRUE(p2.WebBrowser1->designMode());
+    // The address stays one attribute value: no script element comes of it.
+    EXPECT_TRUE(
+        p2.RTB1.contains("<IMG src=\"http://pics.example/1.jpg&quot;><script>alert(1)</script>\" border=0>"))
+        << p2.RTB1.toStdString();
+    EXPECT_FALSE(p2.RTB1.contains("<SCRIPT", Qt::CaseSensitive));
+}
+
 TEST_F(HandOverTest, OpenWithEditorFromThePreviewWithColouring) {
     WriteINI("Color", "Back", "255", programFile("web.ini"));  // red
     FrmWeb& w = web();
