@@ -16,6 +16,22 @@
 
 // The control kit: every window places its controls through these, in twips relative to the
 // container, so that the controls look and behave alike across the program.
+namespace platform {
+
+// A check box whose caption wraps onto further lines when the box is tall enough and the caption
+// does not fit on one; a click anywhere on the box toggles it.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace platform
+
 namespace platform::controls {
 
 // A command button (never a default button: the windows have no default or Escape button).
