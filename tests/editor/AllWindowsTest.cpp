@@ -6,6 +6,7 @@
 #include "builder/FrmBuild1.h"
 #include "builder/FrmBuild2.h"
 #include "builder/FrmPop.h"
+#include "builder/FrmTerms.h"
 #include "designers/Fader5.h"
 #include "designers/FrmChar.h"
 #include "designers/FrmFonts.h"
@@ -63,6 +64,7 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<editor::color>("color", "Editor Color highlight", 4965, 1935),
         row<builder::FrmBuild1>("FrmBuild1", "Gavelry Create 1 of 2", 8805, 4785),
         row<builder::FrmBuild2>("FrmBuild2", "Gavelry Create 2 of 2 ", 7440, 4200),
+        row<builder::FrmTerms>("FrmTerms", "Terms of Lists", 9570, 5625),
         row<elements::FrmAddTable>("FrmAddTable", "Add Table", 5430, 3270),
         row<elements::FrmBody>("FrmBody", "Body Attributes", 3660, 4110),
         row<elements::FrmColorcode>("FrmColorcode", "Color HTML Code", 3195, 1965),
