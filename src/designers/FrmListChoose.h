@@ -7,7 +7,7 @@ namespace designers {
 // Chooses between the two list dialogs.
 class FrmListChoose : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmListChoose();
 };
 

@@ -130,6 +130,7 @@ bool ColorSliderTrio::eventFilter(QObject* watched, QEvent* event) {
             if (const auto chosen = Ui::get().chooseColor()) {
                 setSwatchColor(swatch_, *chosen);
                 setSliders(*chosen);
+                emit picked();
             }
             return true;
         }

@@ -41,6 +41,8 @@ public:
 
 signals:
     void changed();
+    // A colour chosen in the swatch's colour dialog has set the swatch and the sliders.
+    void picked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
