@@ -285,6 +285,21 @@ TEST_F(Fader5Test, WavyFadesAtOnceAndShowsAtTheNextChange) {
         << sample(w).toStdString();
 }
 
+TEST_F(Fader5Test, WavyIsReachedByItsAccessKeyFromOutOfSight) {
+    Fader5& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    type(w.Text1, "ab");
+    w.Opt3->click();
+    QTest::keyClick(&w, Qt::Key_W, Qt::AltModifier);
+    // An access key presses its control a moment later, as a click.
+    for (int i = 0; i < 50 && !w.Check4->isChecked(); ++i) QTest::qWait(20);
+    EXPECT_TRUE(w.Check4->isChecked());
+    EXPECT_EQ(w.Text2, FadeFiveColors(0, 0, 0, 0, 0, "ab", true));
+    EXPECT_FALSE(w.client()->rect().intersects(w.Check4->geometry()));
+    EXPECT_FALSE(w.client()->rect().intersects(w.Command1->geometry()));
+}
+
 TEST_F(Fader5Test, AWholePageFades) {
     Fader5& w = open();
     w.Opt3->click();
