@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "FrmWeb.h"
+#include "platform/Events.h"
 
 namespace editor {
 
@@ -65,7 +66,7 @@ About::About() {
     Command1->setGeometry(tw(120), tw(1680), tw(1215), tw(375));
     Command1->setAutoDefault(false);
     Command1->setStyleSheet("QPushButton { background-color: rgb(0, 0, 255); color: white; }");
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    platform::events::onClick(Command1, this, [this] { Command1_Click(); });
 
     setClientTwipsSize(6090, 3045);
     // A fixed single border: no resizing, only the close box.

@@ -5,31 +5,23 @@
 #include <QMenuBar>
 
 #include "platform/Colors.h"
+#include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
+#include "platform/Events.h"
 
 namespace editor {
 
 using platform::tw;
+using platform::controls::pictureButton;
 
 namespace {
 const QColor kLightGrey(224, 224, 224);
 
 QIcon icon(const QString& name) { return QIcon(":/icons/" + name + ".png"); }
-
-QToolButton* pictureButton(QWidget* parent, const QString& iconName, const QString& toolTip, int left, int top,
-                           int width = 300, int height = 300) {
-    auto* b = new QToolButton(parent);
-    b->setIcon(icon(iconName));
-    b->setIconSize(QSize(16, 16));
-    b->setToolTip(toolTip);
-    b->setGeometry(tw(left), tw(top), tw(width), tw(height));
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
 
 QFrame* tabFrame(QWidget* page) {
     auto* f = new QFrame(page);
@@ -310,11 +302,11 @@ void FrmWeb::wireEvents() {
     connect(RichTextBox1, &platform::SourceBox::SelChange, this, [this] { RichTextBox1_SelChange(); });
     connect(RichTextBox1, &platform::SourceBox::KeyUp, this,
             [this](int key, int shift) { RichTextBox1_KeyUp(key, shift); });
-    connect(MnNew, &QAction::triggered, this, [this] { MnNew_Click(); });
-    connect(MnOpen, &QAction::triggered, this, [this] { MnOpen_Click(); });
-    connect(mnsave, &QAction::triggered, this, [this] { mnsave_Click(); });
-    connect(mnsaveas, &QAction::triggered, this, [this] { mnsaveas_Click(); });
-    connect(MnExit, &QAction::triggered, this, [this] { MnExit_Click(); });
+    platform::events::onClick(MnNew, this, [this] { MnNew_Click(); });
+    platform::events::onClick(MnOpen, this, [this] { MnOpen_Click(); });
+    platform::events::onClick(mnsave, this, [this] { mnsave_Click(); });
+    platform::events::onClick(mnsaveas, this, [this] { mnsaveas_Click(); });
+    platform::events::onClick(MnExit, this, [this] { MnExit_Click(); });
 
     wireTabs();
     wireEditing();
