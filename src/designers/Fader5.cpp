@@ -9,7 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "platform/GraphicalButtons.h"
+#include "platform/GraphicalOption.h"
 #include "platform/ProgramFolder.h"
 #include "shared/PageSurface.h"
 #include "shared/SharedRoutines.h"
@@ -226,8 +226,7 @@ void Fader5::buildFontRow() {
 
     const QString arial = platform::installedFamilyOr("Arial", font().family());
     const auto styleBox = [&](int left, const QString& caption, const QString& tip, auto dress) {
-        QCheckBox* box = ctl::graphicalCheckBox(client(), QString(), tip, left, 2640);
-        box->setText(caption);
+        QToolButton* box = ctl::graphicalCheck(client(), caption, tip, left, 2640);
         QFont f(arial);
         f.setPointSizeF(11.25);
         dress(f);

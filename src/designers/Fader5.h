@@ -62,7 +62,7 @@ class Fader5 : public platform::Form {
     // Font, styles, cell alignment, links, paragraph.
     QComboBox* Combo1;
     QComboBox* Combo2;
-    QCheckBox *chkBold, *chkItalic, *chkUnderline, *chkStrikeout;
+    QToolButton *chkBold, *chkItalic, *chkUnderline, *chkStrikeout;
     QRadioButton *Option1, *Option2, *Option3;  // cell left, centre, right
     QToolButton* Command6;                      // URL link
     QToolButton* Command9;                      // e-mail link
