@@ -146,7 +146,11 @@ void Fader5::Command15_Click() {
     page.focusSource();
     const int caret = page.selStart();
     const DescriptionRewrite rewrite = ReplaceDescriptionSections(page.text(), html);
-    if (rewrite.replaced > 0) page.setText(rewrite.text);
+    if (rewrite.replaced > 0) {
+        page.setText(rewrite.text);
+        // A coloured source stays coloured, the new sections included.
+        if (page.isColoured()) page.recolour();
+    }
     page.setSelection(caret, 0);
 
     QPointer<Fader5> self(this);

@@ -506,6 +506,24 @@ TEST_F(Fader5Test, DescriptionRewritesEverySectionOnThePreviewTab) {
     }
 }
 
+TEST_F(Fader5Test, DescriptionKeepsAColouredSourceColoured) {
+    WriteINI("Color", "one", "255", ini());  // tags red
+    FrmWeb& main = web();
+    main.RichTextBox1->setText("<BODY><!-- Body-description -->old<!-- Body-description2 --><P>x</P></BODY>");
+    main.munhighlight->trigger();
+    ASSERT_TRUE(main.Check1->isChecked());
+    const QColor tag = main.RichTextBox1->textColorAt(0);
+    const QColor plain = main.RichTextBox1->textColorAt(main.RichTextBox1->Text().indexOf("x</P>"));
+    ASSERT_NE(tag, plain);
+    Fader5& w = open();
+    type(w.Text1, "abc");
+    main.SSTab1->setTab(FrmWeb::TabPreview);
+    w.Command15->click();
+    const QString text = main.RichTextBox1->Text();
+    EXPECT_EQ(main.RichTextBox1->textColorAt(text.indexOf("<Font face")), tag);
+    EXPECT_EQ(main.RichTextBox1->textColorAt(text.indexOf("abc</FONT>")), plain);
+}
+
 // --- Colour sets -----------------------------------------------------------------------------------
 
 TEST_F(Fader5Test, SlidersSetSwatchesAndCodes) {
