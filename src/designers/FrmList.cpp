@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/PresetFiles.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/PageSurface.h"
@@ -86,6 +87,8 @@ FrmList::FrmList() {
     Command2->setToolTip("Clear lists");
     Command21 =
         controls::pictureButton(c, "font", "Font color, size, name, bold, Italic and underline", 4920, 360);
+    Command9 = controls::pictureButton(c, "save", "Save Colors", 4440, 60);
+    Command10 = controls::pictureButton(c, "open", "Load Colors", 4440, 390);
     Text1 = controls::textBox(c, 1800, 720, 3495, 285);
     setGreyBase(Text1);
     List1 = controls::listBox(c, 1800, 1080, 3495, 4350);
@@ -138,6 +141,8 @@ FrmList::FrmList() {
     events::onClick(Command6, this, [this] { Command6_Click(); });
     events::onClick(Command7, this, [this] { Command7_Click(); });
     events::onClick(Command21, this, [this] { Command21_Click(); });
+    events::onClick(Command9, this, [this] { Command9_Click(); });
+    events::onClick(Command10, this, [this] { Command10_Click(); });
     events::onClick(Command22, this, [this] { Command22_Click(); });
     for (QRadioButton* kindOption : {Option1, Option2, Option6})
         events::onOptionClick(kindOption, this, [this] { Command8_Click(); });
@@ -244,6 +249,29 @@ void FrmList::Command21_Click() {
     FrmFonts& picker = platform::Forms::get<FrmFonts>();
     picker.Show();
     picker.setCaption(FrmFonts::kListCaption);
+}
+
+namespace {
+const std::vector<shared::PresetKey> kPresetKeys = {{"Hcolor1"}, {"Fcolor1"}, {"Lcolor1"}};
+}  // namespace
+
+void FrmList::Command9_Click() {
+    QStringList values;
+    for (const QLabel* swatch : {Hcolor1, FColor1, Lcolor1})
+        values << QString::number(platform::toColorValue(platform::swatchColor(swatch)));
+    platform::savePresetFile("1listcolor", "ListProperties", kPresetKeys, values);
+}
+
+void FrmList::Command10_Click() {
+    const auto values = platform::loadPresetFile("ListProperties", kPresetKeys);
+    if (!values) return;
+    // The swatches and their codes; the sliders and the sample stay as they are.
+    QLabel* swatches[] = {Hcolor1, FColor1, Lcolor1};
+    for (int i = 0; i < 3; ++i)
+        platform::setSwatchColor(swatches[i], platform::toQColor(values->at(i).toInt()));
+    Command3_Click();
+    Command4_Click();
+    Command5_Click();
 }
 
 void FrmList::Command3_Click() { Text5 = platform::swatchHexCode(Lcolor1); }

@@ -40,6 +40,8 @@ class FrmList : public platform::Form {
     QPushButton* Command1;                // Add
     QPushButton* Command2;                // Clear list
     QToolButton* Command21;               // font picker
+    QToolButton* Command9;                // save the colours as a preset
+    QToolButton* Command10;               // load a colour preset
     QLineEdit* Text1;
     platform::ListBox* List1;
     QGroupBox* Frame7;
@@ -78,6 +80,8 @@ class FrmList : public platform::Form {
     void Command7_Click();   // Cancel
     void Command2_Click();   // Clear list
     void Command21_Click();  // font picker
+    void Command9_Click();   // Save Colors
+    void Command10_Click();  // Load Colors
     void Command3_Click();   // refreshers
     void Command4_Click();
     void Command5_Click();

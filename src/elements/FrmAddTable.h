@@ -7,7 +7,7 @@ namespace elements {
 // The quick table dialog.
 class FrmAddTable : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmAddTable();
 };
 

@@ -7,7 +7,7 @@ namespace elements {
 // The page body colours dialog.
 class FrmBody : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmBody();
 };
 

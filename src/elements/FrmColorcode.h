@@ -7,7 +7,7 @@ namespace elements {
 // The colour code dialog.
 class FrmColorcode : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmColorcode();
 };
 

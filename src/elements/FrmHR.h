@@ -7,7 +7,7 @@ namespace elements {
 // The horizontal rule dialog.
 class FrmHR : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmHR();
 };
 

@@ -7,7 +7,7 @@ namespace elements {
 // The picture dialog.
 class Pics : public platform::Form {
     Q_OBJECT
-public:
+  public:
     Pics();
 };
 

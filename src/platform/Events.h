@@ -64,10 +64,11 @@ void onCheckClick(QAbstractButton* box, QObject* context, Handler handler) {
     QObject::connect(box, &QAbstractButton::toggled, context, [handler](bool) { handler(); });
 }
 
-// An option button's Click: runs when it becomes the selected one, by the user or by code.
+// An option button's Click (also a graphical option button: a checkable tool button in a group):
+// runs when it becomes the selected one, by the user or by code.
 template <class Handler>
-void onOptionClick(QRadioButton* option, QObject* context, Handler handler) {
-    QObject::connect(option, &QRadioButton::toggled, context, [handler](bool on) {
+void onOptionClick(QAbstractButton* option, QObject* context, Handler handler) {
+    QObject::connect(option, &QAbstractButton::toggled, context, [handler](bool on) {
         if (on) handler();
     });
 }

@@ -8,6 +8,7 @@
 #include "designers/FrmList2.h"
 #include "designers/FrmListChoose.h"
 #include "editor/FrmWeb.h"
+#include "platform/ColorSliderTrio.h"
 #include "platform/ParsedBrowser.h"
 #include "support/Fixture.h"
 
@@ -203,6 +204,44 @@ TEST_F(FrmListTest, FontPickerHandsOverByCaptionAndIntoAClosedDialog) {
               "<I><FONT face=Arial size=3 color=#000000>AaBbCcDd</FONT></I>");
     bare.Command1->click();
     EXPECT_EQ(again.TxtBIU, "<B><U>");
+}
+
+TEST_F(FrmListTest, ColourPresetsSaveAndLoadTheirOwnSection) {
+    FrmList& list = open();
+    list.TrioA->setSliders(QColor(0, 128, 0));
+    const QString path = scratchFile("1listcolor");
+    writeBytes(path, "[HR]\r\nFcolor1=255\r\n");  // another dialog's section stays
+    ui.expectSave(path);
+    list.Command9->click();
+    EXPECT_EQ(ui.last().file.fileName, "1listcolor");
+    EXPECT_EQ(ui.last().file.filter, "FPC Files (*.fpc)|*.fpc|");
+    EXPECT_EQ(readBytes(path),
+              "[HR]\r\nFcolor1=255\r\n[ListProperties]\r\nHcolor1=0\r\nFcolor1=0\r\nLcolor1=32768\r\n");
+
+    list.TrioA->setSliders(QColor(0, 0, 0));
+    ui.expectOpen(path);
+    list.Command10->click();
+    EXPECT_EQ(platform::swatchColor(list.Lcolor1), QColor(0, 128, 0));
+    EXPECT_EQ(list.Text5, "#008000");
+    EXPECT_EQ(list.GreenA->value(), 0);  // the sliders stay where they were
+
+    // A file whose section lacks a key, or holds a word, changes nothing at all.
+    for (const QByteArray& bad :
+         {QByteArray("[ListProperties]\r\nHcolor1=255\r\nFcolor1=255\r\n"),
+          QByteArray("[ListProperties]\r\nHcolor1=255\r\nFcolor1=x\r\nLcolor1=0\r\n")}) {
+        writeBytes(path, bad);
+        ui.expectOpen(path);
+        list.Command10->click();
+        EXPECT_EQ(platform::swatchColor(list.Hcolor1), QColor(0, 0, 0));
+        EXPECT_EQ(platform::swatchColor(list.Lcolor1), QColor(0, 128, 0));
+    }
+    ui.expectOpen(std::nullopt);
+    list.Command10->click();
+
+    ui.expectSave(scratchFile("no/such/folder/x.fpc"));
+    ui.expectMsgBox("There has been an error, Cannot save file.", OK);
+    list.Command9->click();
+    EXPECT_EQ(ui.last().style, platform::mb::OKOnly | platform::mb::Critical);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "builder/FrmBuild1.h"
+#include "builder/FrmBuild2.h"
 #include "builder/FrmPop.h"
 #include "designers/Fader5.h"
 #include "designers/FrmChar.h"
@@ -22,6 +23,7 @@
 #include "elements/FrmBody.h"
 #include "elements/FrmColorcode.h"
 #include "elements/FrmHR.h"
+#include "elements/FrmAutoColor.h"
 #include "elements/FrmTable.h"
 #include "elements/Pics.h"
 #include "support/Fixture.h"
@@ -60,11 +62,13 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<editor::Wait>("Wait", "loading...", 4620, 705),
         row<editor::color>("color", "Editor Color highlight", 4965, 1935),
         row<builder::FrmBuild1>("FrmBuild1", "Gavelry Create 1 of 2", 8805, 4785),
+        row<builder::FrmBuild2>("FrmBuild2", "Gavelry Create 2 of 2 ", 7440, 4200),
         row<elements::FrmAddTable>("FrmAddTable", "Add Table", 5000, 4000),
         row<elements::FrmBody>("FrmBody", "Body Attributes", 6000, 4000),
         row<elements::FrmColorcode>("FrmColorcode", "Color HTML Code", 5000, 3000),
         row<elements::FrmHR>("FrmHR", "Horizontal Rule Properties", 6000, 4000),
-        row<elements::FrmTable>("FrmTable", "Two Table Properties", 9000, 6000),
+        row<elements::FrmTable>("FrmTable", "Two Table Properties", 12240, 7170),
+        row<elements::FrmAutoColor>("FrmAutoColor", "Two Cell Colors", 2820, 1830),
         row<elements::Pics>("Pics", "Picture Properties", 6000, 4000),
         row<designers::Fader5>("Fader5", " Font Properties", 9615, 6735),
         row<designers::FrmListChoose>("FrmListChoose", "Which you wish to choose ?", 3525, 1380),
