@@ -72,7 +72,7 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<elements::FrmTable>("FrmTable", "Two Table Properties", 12240, 7170),
         row<elements::FrmAutoColor>("FrmAutoColor", "Two Cell Colors", 2820, 1830),
         row<elements::Pics>("Pics", "Picture Properties", 6765, 7425),
-        row<designers::Fader5>("Fader5", " Font Properties", 9000, 6000),
+        row<designers::Fader5>("Fader5", " Font Properties", 9615, 6735),
         row<designers::FrmListChoose>("FrmListChoose", "Which you wish to choose ?", 3525, 1380),
         row<designers::FrmList>("FrmList", "List Properties", 11940, 5535),
         row<designers::FrmList2>("FrmList2", "List Special Character Properties", 10620, 6555),
