@@ -258,6 +258,11 @@ void Fader5::buildFontRow() {
     ev::onClick(Command6, this, [this] { Command6_Click(); });
     ev::onClick(Command9, this, [this] { Command9_Click(); });
     ev::onCheckClick(Check2, this, [this] { Check2_Click(); });
+
+    Command4 = ctl::pictureButton(client(), "save", "Color Save", 8520, 2640);
+    Command5 = ctl::pictureButton(client(), "open", "Color Load", 8850, 2640);
+    ev::onClick(Command4, this, [this] { Command4_Click(); });
+    ev::onClick(Command5, this, [this] { Command5_Click(); });
 }
 
 void Fader5::buildOutputs() {

@@ -65,6 +65,8 @@ class Fader5 : public platform::Form {
     QToolButton *chkBold, *chkItalic, *chkUnderline, *chkStrikeout;
     QRadioButton *Option1, *Option2, *Option3;  // cell left, centre, right
     QToolButton* Command6;                      // URL link
+    QToolButton* Command4;  // save the colours as a preset
+    QToolButton* Command5;  // load a colour preset
     QToolButton* Command9;                      // e-mail link
     QCheckBox* Check2;                          // "paragraph."
 
@@ -121,6 +123,8 @@ class Fader5 : public platform::Form {
     void Command9_Click();   // e-mail link
     void Command7_Click();   // Cancel
     void Command15_Click();  // Description
+    void Command4_Click();   // Color Save
+    void Command5_Click();   // Color Load
 
     // The colour-code refreshers.
     void Command3_Click();   // Hcolor1 into Text5

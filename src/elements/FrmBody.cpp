@@ -1,12 +1,15 @@
 #include "elements/FrmBody.h"
 
+#include <QHash>
 #include <QMouseEvent>
+#include <QRegularExpression>
 
 #include "elements/BodyMarkup.h"
 #include "elements/DialogParts.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
+#include "platform/PresetFiles.h"
 #include "platform/Ui.h"
 #include "shared/PageSurface.h"
 
@@ -98,6 +101,10 @@ FrmBody::FrmBody() {
     labPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Lab->setPalette(labPalette);
 
+    Command4 = controls::pictureButton(client(), "save", "Color Save", 2760, 3000);
+    Command5 = controls::pictureButton(client(), "open", "Color Load", 3090, 3000);
+    events::onClick(Command4, this, [this] { Command4_Click(); });
+    events::onClick(Command5, this, [this] { Command5_Click(); });
     Command1 = controls::button(client(), "Add to Editor", 120, 3480, 1335, 495);
     Command2 = controls::button(client(), "Cancel", 2280, 3480, 1215, 495);
 
@@ -189,5 +196,49 @@ void FrmBody::Command1_Click() {
 }
 
 void FrmBody::Command2_Click() { Unload(); }
+
+namespace {
+const std::vector<shared::PresetKey> kPresetKeys = {{"color1"},      {"color2"},      {"color3"},
+                                                    {"color4"},      {"text1", true}, {"text2", true},
+                                                    {"text3", true}, {"text4", true}};
+
+// A stored tag is used only when it is empty or exactly the tag its row writes, so a preset file
+// from elsewhere cannot put markup at the top of the page.
+bool usableTag(const QString& key, const QString& text) {
+    static const QHash<QString, QString> starts = {{"text1", "<body bgcolor="},
+                                                   {"text2", "<body text="},
+                                                   {"text3", "<body link="},
+                                                   {"text4", "<body alink="}};
+    if (text.isEmpty()) return true;
+    const QString start = starts.value(key.toLower());
+    static const QRegularExpression code("^#[0-9A-Fa-f]{6}>$");
+    return text.startsWith(start) && code.match(text.mid(start.size())).hasMatch();
+}
+}  // namespace
+
+void FrmBody::Command4_Click() {
+    QStringList values;
+    // A row that took no colour still shows the button face: it is stored as that system colour.
+    for (const QLabel* picture : {Picture1, Picture2, Picture5, Picture6}) {
+        const QColor colour = platform::swatchColor(picture);
+        values << QString::number(colour == buttonFace() ? kButtonFace : platform::toColorValue(colour));
+    }
+    for (const QLineEdit* tag : {Text1, Text2, Text4, Text5}) values << tag->text();
+    platform::savePresetFile("1bodycolor", "body", kPresetKeys, values);
+}
+
+void FrmBody::Command5_Click() {
+    const auto values = platform::loadPresetFile("body", kPresetKeys, usableTag);
+    if (!values) return;
+    // The four rows first take the mixed colour, as ticking them does; then the file's colours and
+    // tags replace what they took.
+    for (QCheckBox* box : {Check1, Check2, Check4, Check5}) box->setChecked(true);
+    QLabel* pictures[] = {Picture1, Picture2, Picture5, Picture6};
+    QLineEdit* tags[] = {Text1, Text2, Text4, Text5};
+    for (int i = 0; i < 4; ++i) {
+        platform::setSwatchColor(pictures[i], platform::toQColor(values->at(i).toInt()));
+        tags[i]->setText(values->at(4 + i));
+    }
+}
 
 }  // namespace elements

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "platform/ColorSliderTrio.h"
 #include "platform/Form.h"
@@ -39,6 +40,8 @@ class FrmBody : public platform::Form {
     // Never shown: the four tags and the mixed colour's code.
     QLineEdit *Text1, *Text2, *Text4, *Text5;
     QLineEdit* Text8;
+    QToolButton* Command4;  // save the colours as a preset
+    QToolButton* Command5;  // load a colour preset
 
     void Form_Load() override;
     void Command10_Click();  // the swatch's code into Text8
@@ -51,6 +54,8 @@ class FrmBody : public platform::Form {
     void Lab_MouseUp();
     void Command1_Click();
     void Command2_Click();
+    void Command4_Click();  // Color Save
+    void Command5_Click();  // Color Load
 
     // The colour a swatch shows.
     static QColor swatch(const QLabel* picture);

@@ -5,8 +5,10 @@
 
 #include "elements/DialogParts.h"
 #include "elements/RuleMarkup.h"
+#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
+#include "platform/PresetFiles.h"
 #include "shared/PageSurface.h"
 
 namespace elements {
@@ -83,6 +85,10 @@ FrmHR::FrmHR() {
     // Only a mouse pick refreshes the sample; the arrow keys select without it.
     for (QAbstractButton* option : {Option3, Option4, Option5})
         events::onMouseUp(option, [this](const platform::MouseArgs&) { Command8_Click(); });
+    Command9 = controls::pictureButton(client(), "save", "Save Colors", 7800, 480);
+    Command10 = controls::pictureButton(client(), "open", "Load Colors", 8130, 480);
+    events::onClick(Command9, this, [this] { Command9_Click(); });
+    events::onClick(Command10, this, [this] { Command10_Click(); });
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command6, this, [this] { Command6_Click(); });
     events::onClick(Command7, this, [this] { Command7_Click(); });
@@ -138,6 +144,24 @@ void FrmHR::Check3_Click() { storeTick(kSection, "chk3", Check3->isChecked()); }
 
 void FrmHR::closeIfAsked() {
     if (Check3->isChecked()) Unload();
+}
+
+namespace {
+const std::vector<shared::PresetKey> kPresetKeys = {{"Fcolor1"}};
+}  // namespace
+
+void FrmHR::Command9_Click() {
+    platform::savePresetFile(
+        "1HRcolor", "HR", kPresetKeys,
+        QStringList{QString::number(platform::toColorValue(platform::swatchColor(FColor1)))});
+}
+
+void FrmHR::Command10_Click() {
+    const auto values = platform::loadPresetFile("HR", kPresetKeys);
+    if (!values) return;
+    // The swatch and its code; the sliders and the sample stay as they are.
+    platform::setSwatchColor(FColor1, platform::toQColor(values->at(0).toInt()));
+    Command5_Click();
 }
 
 }  // namespace elements

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "platform/Browser.h"
 #include "platform/ColorSliderTrio.h"
@@ -36,11 +37,13 @@ class FrmHR : public platform::Form {
     QAbstractButton* Option3;  // Right
     QGroupBox* Frame7;         // "View Sample"
     platform::Browser* WebBrowser1;
-    QPushButton* Command1;  // "Copy"
-    QPushButton* Command6;  // "Add to Editor"
-    QCheckBox* Check3;      // close after insert
-    QPushButton* Command7;  // "Cancel"
-    QLineEdit* Text11;      // hidden: the line colour's code
+    QPushButton* Command1;   // "Copy"
+    QPushButton* Command6;   // "Add to Editor"
+    QCheckBox* Check3;       // close after insert
+    QPushButton* Command7;   // "Cancel"
+    QLineEdit* Text11;       // hidden: the line colour's code
+    QToolButton* Command9;   // save the line colour as a preset
+    QToolButton* Command10;  // load a colour preset
 
     void Form_Load() override;
     void Command5_Click();  // the swatch's code into Text11
@@ -51,6 +54,8 @@ class FrmHR : public platform::Form {
     void Command6_Click();
     void Command7_Click();
     void Check3_Click();
+    void Command9_Click();   // Save Colors
+    void Command10_Click();  // Load Colors
 
     // The rule tag from the controls as they stand.
     QString ruleTag() const;
