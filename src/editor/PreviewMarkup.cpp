@@ -58,10 +58,14 @@ void PreviewMarkup(platform::PictureBox* box, const QString& markup, const QStri
         apply(f);
         box->setDrawFont(f);
     };
+    // The next ">" is looked up again only once the walk has passed it: a run of "<" with no ">"
+    // after them costs one search, not one each.
+    qsizetype nextClose = 0;
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i];
         if (c == u'<') {
-            const qsizetype close = text.indexOf(u'>', i + 1);
+            if (nextClose >= 0 && nextClose <= i) nextClose = text.indexOf(u'>', i + 1);
+            const qsizetype close = nextClose;
             // A "<" with no ">" after it is drawn as text, like the rest.
             if (close >= 0) {
                 const QString tag = text.mid(i + 1, close - i - 1).toLower();

@@ -134,6 +134,10 @@ TEST_F(PreviewMarkupTest, PlainCharactersThatLookLikeCodes) {
     const auto open = glyphs(draw("H<H"));
     EXPECT_EQ(open.size(), 3u);
     EXPECT_EQ(glyphs(draw("H+chr13+")).size(), 1u);
+    // Runs of "<": each takes the first ">" after it, or is text when there is none.
+    EXPECT_EQ(glyphs(draw("H<<<")).size(), 4u);
+    EXPECT_EQ(glyphs(draw("<<b>H")).size(), 1u);
+    EXPECT_EQ(glyphs(draw("H<<H>H<H")).size(), 4u);
 
     // Empty markup leaves the box cleared.
     draw("HHH");
