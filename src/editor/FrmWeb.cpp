@@ -10,6 +10,8 @@
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
+#include "editor/FontSettings.h"
+#include "shared/GeneratorStamp.h"
 #include "shared/SharedRoutines.h"
 #include "platform/Events.h"
 
@@ -37,7 +39,7 @@ QString FrmWeb::BlankPageText() {
     return "<HEAD>\r\n" + GeneratorStampText() + "</HEAD>\r\n<BODY></BODY>";
 }
 
-QString FrmWeb::GeneratorStampText() { return "<META content=\"" + kProgramName + "\" name=GENERATOR>"; }
+QString FrmWeb::GeneratorStampText() { return shared::generatorStampText(); }
 
 QString FrmWeb::settingsFile() { return platform::programFile("web.ini"); }
 QString FrmWeb::addressListFile() { return platform::programFile("Ils.ini"); }
@@ -340,25 +342,17 @@ void FrmWeb::Form_Load() {
 // [Font] of web.ini: each usable key replaces its part of the design font; the rest stays.
 void FrmWeb::applyFontSettings() {
     const QString ini = settingsFile();
+    const FontSettings stored =
+        parseFontSettings(ReadINI("Font", "name", ini), ReadINI("Font", "size", ini), ReadINI("Font", "bold", ini),
+                          ReadINI("Font", "italic", ini), ReadINI("Font", "BG", ini));
     QFont font = RichTextBox1->font();
-    const QString name = ReadINI("Font", "name", ini);
-    if (!name.isEmpty()) font.setFamily(name);
-    bool ok = false;
-    const double size = ReadINI("Font", "size", ini).toDouble(&ok);
-    if (ok && size > 0) font.setPointSizeF(size);
-    const auto flag = [&](const char* key, auto apply) {
-        const QString v = ReadINI("Font", key, ini);
-        if (v.compare("True", Qt::CaseInsensitive) == 0) apply(true);
-        if (v.compare("False", Qt::CaseInsensitive) == 0) apply(false);
-    };
-    flag("bold", [&](bool on) { font.setBold(on); });
-    flag("italic", [&](bool on) { font.setItalic(on); });
+    if (stored.name) font.setFamily(*stored.name);
+    if (stored.size) font.setPointSizeF(*stored.size);
+    if (stored.bold) font.setBold(*stored.bold);
+    if (stored.italic) font.setItalic(*stored.italic);
     RichTextBox1->setFont(font);
-
-    const QString bg = ReadINI("Font", "BG", ini).trimmed();
-    const qlonglong value = bg.toLongLong(&ok);
-    if (ok && value >= INT32_MIN && value <= INT32_MAX) {
-        const QColor color = platform::toQColor(static_cast<ColorValue>(value));
+    if (stored.back) {
+        const QColor color = platform::toQColor(*stored.back);
         RichTextBox1->setBackColor(color);
         Picture1->setBackColor(color);
     }

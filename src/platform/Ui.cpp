@@ -36,6 +36,7 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDial
     // The program asks its own replace question; no suffix is added to a typed name.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilters(qtFilterFromPipes(request.filter).split(";;"));
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();

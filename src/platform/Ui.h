@@ -28,8 +28,9 @@ enum Answer : int { OK = 1, Cancel = 2, Yes = 6, No = 7 };
 
 struct FileDialogRequest {
     QString title;
-    QString fileName;  // shown in the file name box
+    QString fileName;  // shown in the file name box; a full path also picks the folder
     QString filter;    // "name|pattern|name|pattern..."
+    QString folder;    // where the dialog starts; empty: wherever the toolkit likes
 };
 
 struct FontChoice {
