@@ -1,13 +1,18 @@
 #include "Ui.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdlib>
+#include <limits>
 
 namespace platform {
 
@@ -44,6 +49,22 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDial
         return std::nullopt;
     return files.first();
 }
+// The style of a family with the slant and nearest the weight asked for; a tie goes to the
+// shorter name ("Book" before "Condensed"). Empty when the family has none.
+QString styleNameFor(const QString& family, bool bold, bool italic) {
+    QString best;
+    int bestDistance = std::numeric_limits<int>::max();
+    const int wanted = bold ? QFont::Bold : QFont::Normal;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) != italic) continue;
+        const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
+        if (distance < bestDistance || (distance == bestDistance && style.size() < best.size())) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 }  // namespace
 
 Ui& Ui::get() {
@@ -74,7 +95,8 @@ int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
             buttons = {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}};
             break;
         case mb::YesNoCancel:
-            buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
+            buttons = {
+                {QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
             break;
         case mb::YesNo:
             buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
@@ -121,10 +143,26 @@ std::optional<FontChoice> QtUi::chooseFont(const FontChoice& initial) {
     if (initial.size > 0) start.setPointSizeF(initial.size);
     start.setBold(initial.bold);
     start.setItalic(initial.italic);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
-    if (!ok) return std::nullopt;
-    return FontChoice{font.family(), font.pointSizeF(), font.bold(), font.italic()};
+    // The family's own name for the style: the dialog does not find "Normal" where a family calls
+    // its regular style "Book", and would open on some other style.
+    const QString style = styleNameFor(initial.name, initial.bold, initial.italic);
+    if (!style.isEmpty()) start.setStyleName(style);
+
+    QFontDialog dialog(start, QApplication::activeWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // Underline and strikeout are not the editor's to set.
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+    // The dialog deals in whole points: a size such as 9.75 stays as it was unless a size is picked.
+    bool sizePicked = false;
+    const int startPoints = qRound(initial.size);
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&](const QFont& font) {
+        if (font.pointSize() != startPoints) sizePicked = true;
+    });
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont font = dialog.selectedFont();
+    const bool sameSize = !sizePicked && font.pointSize() == startPoints && initial.size > 0;
+    return FontChoice{font.family(), sameSize ? initial.size : font.pointSizeF(), font.bold(), font.italic()};
 }
 
 void QtUi::beep() { QApplication::beep(); }
