@@ -223,6 +223,11 @@ void FrmWeb::buildPreviewTab() {
     Option1->setChecked(true);
     Option2 = new QRadioButton("Off", Frame2);
     Option2->setGeometry(tw(1320), tw(180), tw(600), tw(255));
+    // The stand-in font is wider than the design font: the caption keeps clear of "On", which keeps
+    // clear of "Off".
+    platform::controls::placeLabelBefore(Label2, Option1, false);
+    if (Option2->x() < Option1->x() + Option1->sizeHint().width() + 4)
+        Option2->move(Option1->x() + Option1->sizeHint().width() + 4, Option2->y());
 
     QPalette grey;
     grey.setColor(QPalette::Base, kLightGrey);
@@ -234,12 +239,13 @@ void FrmWeb::buildPreviewTab() {
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo2 = new QComboBox(Frame2);
     Combo2->setEditable(true);
-    // A little wider than laid out, so that "Normal" shows whole beside the list arrow.
-    Combo2->setGeometry(tw(3480), tw(row), tw(945), tw(315));
+    Combo2->setGeometry(tw(3480), tw(row), tw(855), tw(315));
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36"});
     Combo2->setEditText("Normal");
     Combo2->setPalette(grey);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
+    // "Normal" whole, not scrolled so that its first letter hides under the frame.
+    platform::controls::fitComboText(Combo2, Combo1);
 
     Command1 = pictureButton(Frame2, "bold", QString(), 4440, row);
     Command2 = pictureButton(Frame2, "italic", "Italic", 4755, row);
@@ -267,12 +273,12 @@ void FrmWeb::buildPreviewTab() {
 
 void FrmWeb::buildInternetTab() {
     Label3 = new QLabel("Address", Frame3);
-    // A little left of its place so that the whole word shows in this toolkit's font.
-    Label3->setGeometry(tw(60), tw(200), tw(660), tw(255));
+    Label3->setGeometry(tw(120), tw(200), tw(600), tw(255));
     Combo3 = new QComboBox(Frame3);
     Combo3->setEditable(true);
     Combo3->setInsertPolicy(QComboBox::NoInsert);
     Combo3->setGeometry(tw(720), tw(120), tw(3975), tw(315));
+    platform::controls::placeLabelBefore(Label3, Combo3, true);
     QPalette grey;
     grey.setColor(QPalette::Base, kLightGrey);
     Combo3->setPalette(grey);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -49,8 +50,20 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDial
         return std::nullopt;
     return files.first();
 }
+
 // The style of a family with the slant and nearest the weight asked for; a tie goes to the
 // shorter name ("Book" before "Condensed"). Empty when the family has none.
+// A window manager cuts a title that is wider than the window: a short prompt under a long title
+// widens the box so that the title shows whole beside the caption buttons.
+void fitTitle(QMessageBox& box, const QString& title) {
+    QFont font = box.font();
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QString styleNameFor(const QString& family, bool bold, bool italic) {
     QString best;
     int bestDistance = std::numeric_limits<int>::max();
@@ -105,6 +118,7 @@ int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
             buttons = {{QMessageBox::Ok, mb::OK}};
     }
     for (const auto& b : buttons) box.addButton(b.first);
+    fitTitle(box, box.windowTitle());
     const int defaultIndex = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
     if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].first);
     // Closing the box with its close button answers Cancel where there is one, else the last button.
