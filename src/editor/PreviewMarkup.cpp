@@ -10,6 +10,7 @@ namespace {
 const QString kLineCode = QStringLiteral("+chr13+");
 constexpr int kLeftMargin = 2;
 constexpr int kLineHeight = 16;
+constexpr int kEdgeSlack = 16;
 
 bool isTrue(const QString& text) { return text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0; }
 
@@ -102,6 +103,12 @@ void PreviewMarkup(platform::PictureBox* box, const QString& markup, const QStri
         // A surrogate pair is drawn as the one character it is.
         const qsizetype width =
             c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        // Past the right or bottom edge nothing shows (a glyph may lean back a little over the
+        // edge, hence the slack): the rest of such a line is passed over without drawing.
+        if (x + kLeftMargin > box->width() + kEdgeSlack || y + shift > box->height()) {
+            i += width;
+            continue;
+        }
         const QString character = text.mid(i, width);
         box->CurrentX = x + kLeftMargin;
         box->CurrentY = y + shift;

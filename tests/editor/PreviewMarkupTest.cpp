@@ -63,7 +63,7 @@ char family(const QColor& c) {
 }
 
 class PreviewMarkupTest : public testing_support::GavelryTest {
-protected:
+  protected:
     void SetUp() override {
         GavelryTest::SetUp();
         box.setBackColor(kWhite);
@@ -110,6 +110,14 @@ TEST_F(PreviewMarkupTest, CarriageReturnStartsALineSixteenPixelsLower) {
     EXPECT_EQ(second[0].top, first[0].top + 16);
     // Back at the left margin (after the line feed's own width, if it has one).
     EXPECT_LT(second[0].left, first[1].left);
+}
+
+TEST_F(PreviewMarkupTest, ALineRunsToTheRightEdgeAndTheNextStillShows) {
+    const QImage image = draw(QString(100, u'H') + "\rH");
+    const auto first = glyphs(image, 0, 16);
+    ASSERT_FALSE(first.empty());
+    EXPECT_GE(first.back().right, image.width() - 2);  // drawn right up to the edge
+    EXPECT_EQ(glyphs(image, 16, 32).size(), 1u);
 }
 
 TEST_F(PreviewMarkupTest, TagsAreCaseBlindAndOnlyExactNamesCount) {
