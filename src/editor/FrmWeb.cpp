@@ -4,16 +4,16 @@
 #include <QFileInfo>
 #include <QMenuBar>
 
+#include "editor/FontSettings.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
+#include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
-#include "editor/FontSettings.h"
 #include "shared/GeneratorStamp.h"
 #include "shared/SharedRoutines.h"
-#include "platform/Events.h"
 
 namespace editor {
 
@@ -348,9 +348,9 @@ void FrmWeb::Form_Load() {
 // [Font] of web.ini: each usable key replaces its part of the design font; the rest stays.
 void FrmWeb::applyFontSettings() {
     const QString ini = settingsFile();
-    const FontSettings stored =
-        parseFontSettings(ReadINI("Font", "name", ini), ReadINI("Font", "size", ini), ReadINI("Font", "bold", ini),
-                          ReadINI("Font", "italic", ini), ReadINI("Font", "BG", ini));
+    const FontSettings stored = parseFontSettings(ReadINI("Font", "name", ini), ReadINI("Font", "size", ini),
+                                                  ReadINI("Font", "bold", ini),
+                                                  ReadINI("Font", "italic", ini), ReadINI("Font", "BG", ini));
     QFont font = RichTextBox1->font();
     if (stored.name) font.setFamily(*stored.name);
     if (stored.size) font.setPointSizeF(*stored.size);

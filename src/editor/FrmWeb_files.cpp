@@ -124,7 +124,8 @@ bool FrmWeb::mnsave_Click() {
 
 bool FrmWeb::mnsaveas_Click() {
     // A saved page is offered under its full path, so that it lands where it came from.
-    const QString current = Text2->text() == kUntitled ? QString() : QFileInfo(Text2->text()).absoluteFilePath();
+    const QString current =
+        Text2->text() == kUntitled ? QString() : QFileInfo(Text2->text()).absoluteFilePath();
     const auto path = platform::Ui::get().saveFile({"Save As Files", current, kFileFilter, dialogFolder()});
     if (!path || path->isEmpty()) return false;
     lastFolder = QFileInfo(*path).absolutePath();

@@ -117,9 +117,16 @@ TEST_F(FrmWebFilesTest, SaveWritesThePageAsItsFileWasStored) {
         QByteArray file;
         QString text;  // as shown in the source box
     } cases[] = {
-        {"UTF-8 with a stray Windows-1252 byte", "Caf\xc3\xa9 \x93" "new\x94", QStringLiteral(u"Café “new”")},
-        {"Windows-1252 throughout", "<META charset=windows-1252>Caf\xe9", QStringLiteral(u"<META charset=windows-1252>Café")},
-        {"UTF-8 with a byte order mark", "\xef\xbb\xbf" "Caf\xc3\xa9", QStringLiteral(u"Café")},
+        {"UTF-8 with a stray Windows-1252 byte",
+         "Caf\xc3\xa9 \x93"
+         "new\x94",
+         QStringLiteral(u"Café “new”")},
+        {"Windows-1252 throughout", "<META charset=windows-1252>Caf\xe9",
+         QStringLiteral(u"<META charset=windows-1252>Café")},
+        {"UTF-8 with a byte order mark",
+         "\xef\xbb\xbf"
+         "Caf\xc3\xa9",
+         QStringLiteral(u"Café")},
         {"UTF-8", "Caf\xc3\xa9", QStringLiteral(u"Café")},
     };
     const QString path = scratchFile("page.htm");
@@ -135,7 +142,9 @@ TEST_F(FrmWebFilesTest, SaveWritesThePageAsItsFileWasStored) {
         const QByteArray saved = readBytes(path);
         // Only the line end that Save adds; a stray byte is written as the character it stood for.
         if (c.file.contains('\x93'))
-            EXPECT_EQ(saved, "Caf\xc3\xa9 \xe2\x80\x9c" "new\xe2\x80\x9d\r\n");
+            EXPECT_EQ(saved,
+                      "Caf\xc3\xa9 \xe2\x80\x9c"
+                      "new\xe2\x80\x9d\r\n");
         else
             EXPECT_EQ(saved, c.file + "\r\n");
     }
@@ -146,7 +155,9 @@ TEST_F(FrmWebFilesTest, SaveWritesThePageAsItsFileWasStored) {
     w.MnOpen_Click();
     w.RichTextBox1->setText(w.RichTextBox1->Text() + QStringLiteral(u" €5 Ω"));
     ASSERT_TRUE(w.mnsave_Click());
-    EXPECT_EQ(readBytes(path), "Caf\xe9 \x80" "5 &#937;\r\n");
+    EXPECT_EQ(readBytes(path),
+              "Caf\xe9 \x80"
+              "5 &#937;\r\n");
 
     // A new page is UTF-8 again.
     w.Changed = false;
