@@ -2,8 +2,8 @@
 
 #include <QMenuBar>
 
-#include "shared/PageSurface.h"
 #include "platform/Events.h"
+#include "shared/PageSurface.h"
 
 namespace builder {
 

@@ -75,9 +75,9 @@ protected:
 };
 }  // namespace
 
-void refreshHexText(const QLabel* swatch, QLineEdit* codeBox) {
-    codeBox->setText(SwatchHexCode(toColorValue(swatchColor(swatch))));
-}
+QString swatchHexCode(const QLabel* swatch) { return SwatchHexCode(toColorValue(swatchColor(swatch))); }
+
+void refreshHexText(const QLabel* swatch, QLineEdit* codeBox) { codeBox->setText(swatchHexCode(swatch)); }
 
 QScrollBar* createColorSlider(QWidget* parent) {
     auto* slider = new ColorSlider(parent);

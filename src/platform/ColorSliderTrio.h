@@ -15,6 +15,8 @@ QColor swatchColor(const QLabel* swatch);
 QLabel* createSwatch(QWidget* parent);
 // A dialog's refresh button step: writes the swatch's HTML colour code into its paired code box.
 void refreshHexText(const QLabel* swatch, QLineEdit* codeBox);
+// The HTML colour code of a swatch's colour, as the refresh step writes it.
+QString swatchHexCode(const QLabel* swatch);
 // A colour slider: horizontal, 0 to 255, starting at 0.
 QScrollBar* createColorSlider(QWidget* parent);
 

@@ -16,6 +16,22 @@
 
 // The control kit: every window places its controls through these, in twips relative to the
 // container, so that the controls look and behave alike across the program.
+namespace platform {
+
+// A check box whose caption wraps onto further lines when the box is tall enough and the caption
+// does not fit on one; a click anywhere on the box toggles it.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace platform
+
 namespace platform::controls {
 
 // A command button (never a default button: the windows have no default or Escape button).
@@ -34,6 +50,9 @@ QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height 
 QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height = 315);
 // A frame: a captioned box that holds other controls (option buttons in it form one group).
 QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+// A graphical check button: a picture or a short styled text that stays pressed while ticked.
+QToolButton* graphicalCheck(QWidget* parent, const QString& text, const QString& toolTip, int left, int top,
+                            int width = 300, int height = 300);
 QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 // Scroll bars (sliders): range and starting value.

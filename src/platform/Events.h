@@ -57,17 +57,18 @@ void onListMouseUp(platform::ListBox* list, QObject* context, Handler handler) {
     QObject::connect(list, &platform::ListBox::mouseUp, context, handler);
 }
 
-// A check box's Click: runs on every change of its value, by the user or by code; setting the
-// value it already has runs nothing.
+// A check box's Click (also a graphical check button: a checkable tool button): runs on every
+// change of its value, by the user or by code; setting the value it already has runs nothing.
 template <class Handler>
-void onCheckClick(QCheckBox* box, QObject* context, Handler handler) {
-    QObject::connect(box, &QCheckBox::toggled, context, [handler](bool) { handler(); });
+void onCheckClick(QAbstractButton* box, QObject* context, Handler handler) {
+    QObject::connect(box, &QAbstractButton::toggled, context, [handler](bool) { handler(); });
 }
 
-// An option button's Click: runs when it becomes the selected one, by the user or by code.
+// An option button's Click (also a graphical option button: a checkable tool button in a group):
+// runs when it becomes the selected one, by the user or by code.
 template <class Handler>
-void onOptionClick(QRadioButton* option, QObject* context, Handler handler) {
-    QObject::connect(option, &QRadioButton::toggled, context, [handler](bool on) {
+void onOptionClick(QAbstractButton* option, QObject* context, Handler handler) {
+    QObject::connect(option, &QAbstractButton::toggled, context, [handler](bool on) {
         if (on) handler();
     });
 }

@@ -124,14 +124,14 @@ void WriteINI(const QString& section, const QString& key, const QString& value, 
     platform::ProfileFile(file).write(section, key, value);
 }
 
-void SaveListToFile(const QString& path, const QStringList& items) {
+bool SaveListToFile(const QString& path, const QStringList& items) {
     QString text;
     for (const QString& item : items) {
         if (item.isEmpty()) continue;
         text += listLine(item);
         text += QStringLiteral("\r\n");
     }
-    platform::writeTextFile(path, text);
+    return platform::writeTextFile(path, text);
 }
 
 void LoadListFromFile(const QString& path, QStringList& items) {

@@ -14,7 +14,8 @@ void WriteINI(const QString& section, const QString& key, const QString& value, 
 
 // Writes every non-empty item, one a line (CR LF). An item that would not load back as itself when
 // written bare is written in double quotation marks; a line break in an item is written as a blank.
-void SaveListToFile(const QString& path, const QStringList& items);
+// The file is replaced atomically; false when that fails.
+bool SaveListToFile(const QString& path, const QStringList& items);
 // Appends the file's items to the list; a missing or unreadable file leaves it as it was.
 void LoadListFromFile(const QString& path, QStringList& items);
 

@@ -4,8 +4,13 @@
 #include <functional>
 
 #include "builder/FrmBuild1.h"
+#include "builder/FrmBuild2.h"
 #include "builder/FrmPop.h"
 #include "designers/Fader5.h"
+#include "designers/FrmChar.h"
+#include "designers/FrmFonts.h"
+#include "designers/FrmList.h"
+#include "designers/FrmList2.h"
 #include "designers/FrmListChoose.h"
 #include "editor/About.h"
 #include "editor/Find.h"
@@ -18,6 +23,7 @@
 #include "elements/FrmBody.h"
 #include "elements/FrmColorcode.h"
 #include "elements/FrmHR.h"
+#include "elements/FrmAutoColor.h"
 #include "elements/FrmTable.h"
 #include "elements/Pics.h"
 #include "support/Fixture.h"
@@ -56,14 +62,20 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<editor::Wait>("Wait", "loading...", 4620, 705),
         row<editor::color>("color", "Editor Color highlight", 4965, 1935),
         row<builder::FrmBuild1>("FrmBuild1", "Gavelry Create 1 of 2", 8805, 4785),
-        row<elements::FrmAddTable>("FrmAddTable", "Add Table", 5000, 4000),
-        row<elements::FrmBody>("FrmBody", "Body Attributes", 6000, 4000),
-        row<elements::FrmColorcode>("FrmColorcode", "Color HTML Code", 5000, 3000),
-        row<elements::FrmHR>("FrmHR", "Horizontal Rule Properties", 6000, 4000),
-        row<elements::FrmTable>("FrmTable", "Two Table Properties", 9000, 6000),
-        row<elements::Pics>("Pics", "Picture Properties", 6000, 4000),
+        row<builder::FrmBuild2>("FrmBuild2", "Gavelry Create 2 of 2 ", 7440, 4200),
+        row<elements::FrmAddTable>("FrmAddTable", "Add Table", 5430, 3270),
+        row<elements::FrmBody>("FrmBody", "Body Attributes", 3660, 4110),
+        row<elements::FrmColorcode>("FrmColorcode", "Color HTML Code", 3195, 1965),
+        row<elements::FrmHR>("FrmHR", "Horizontal Rule Properties", 8505, 3750),
+        row<elements::FrmTable>("FrmTable", "Two Table Properties", 12240, 7170),
+        row<elements::FrmAutoColor>("FrmAutoColor", "Two Cell Colors", 2820, 1830),
+        row<elements::Pics>("Pics", "Picture Properties", 6765, 7425),
         row<designers::Fader5>("Fader5", " Font Properties", 9000, 6000),
         row<designers::FrmListChoose>("FrmListChoose", "Which you wish to choose ?", 3525, 1380),
+        row<designers::FrmList>("FrmList", "List Properties", 11940, 5535),
+        row<designers::FrmList2>("FrmList2", "List Special Character Properties", 10620, 6555),
+        row<designers::FrmFonts>("FrmFonts", "Font", 4680, 2415),
+        row<designers::FrmChar>("FrmChar", "Special Characters", 7410, 6030),
     };
     web();  // the main window is always there while the others run
     for (const WindowRow& r : rows) {
