@@ -30,7 +30,7 @@ struct FileDialogRequest {
     QString title;
     QString fileName;  // shown in the file name box; a full path also picks the folder
     QString filter;    // "name|pattern|name|pattern..."
-    QString folder;    // where the dialog starts; empty: wherever the toolkit likes
+    QString folder{};  // where the dialog starts; empty: wherever the toolkit likes
 };
 
 struct FontChoice {
