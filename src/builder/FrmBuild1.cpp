@@ -1,6 +1,7 @@
 #include "FrmBuild1.h"
 
 #include "builder/FrmBuild2.h"
+#include "builder/FrmTerms.h"
 #include "builder/NextChecks.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -398,7 +399,9 @@ void FrmBuild1::Command3_Click() { openTermsEditor(0); }
 void FrmBuild1::Command4_Click() { openTermsEditor(1); }
 void FrmBuild1::Command5_Click() { openTermsEditor(2); }
 
-void FrmBuild1::openTermsEditor(int which) { (void)which; }
+void FrmBuild1::openTermsEditor(int which) {
+    platform::Forms::get<FrmTerms>().openTerms(static_cast<terms::Which>(which));
+}
 
 bool FrmBuild1::nextChecksPass() {
     NextInput in;

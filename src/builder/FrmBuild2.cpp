@@ -143,8 +143,6 @@ Page2Model FrmBuild2::values() const {
 
 BuildModel FrmBuild2::model() const { return {platform::Forms::get<FrmBuild1>().values(), values()}; }
 
-void FrmBuild2::rebuildPage() {}
-
 // The scheme names come back; a first page is built in layout 0. The schematic keeps its design
 // colours until a pick, a load or a step.
 void FrmBuild2::Form_Load() {

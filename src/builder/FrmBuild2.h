@@ -12,6 +12,7 @@
 
 #include "builder/BuildModel.h"
 #include "builder/Schematic.h"
+#include "platform/Browser.h"
 #include "platform/Form.h"
 
 namespace builder {
@@ -91,7 +92,26 @@ class FrmBuild2 : public platform::Form {
     void Command18_Click();
     void ApplyPreviewColors();
 
+    // --- the page build (FrmBuild2_generate.cpp) and the hand-over (FrmBuild2_handover.cpp) ---
+    // The layout routines of layouts 0..3: each builds only when Label11 shows its digit.
+    void Command7_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command15_Click();
+    // A terms file's whole text ("\weblst.ini" ...), empty when it cannot be read.
+    static QString GetTermsList(const QString& fileName);
+    // The page as last built, and the engine that serialised it (a parser: nothing runs, nothing
+    // is fetched).
+    QString RTB1;
+    platform::Browser* WebBrowser1 = nullptr;
+    void Form_QueryUnload(bool& cancel) override;
+
   private:
+    void buildLayout(int style);
+    void handOver(bool toPreview);
+    void setBuilderInputEnabled(bool enabled);
+    bool handingOver_ = false;
+
     void buildStylesFrame();
     void buildColorFrame();
     void buildPictureFrame();

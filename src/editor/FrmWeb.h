@@ -297,6 +297,9 @@ public:
     void recolour() override { HighlightSource(); }
     void setCoverVisible(bool visible) override;
     void updateSectionButtons() override { UpdateSectionButtons(); }
+    void updateLayoutSectionButtons() override;
+    void applyColouredBackground() override;
+    void setWaitVisible(bool visible) override;
     void stampGenerator() override { StampGenerator(); }
     bool confirmReplacePage() override;
     void writeDesignView(const QString& html) override;

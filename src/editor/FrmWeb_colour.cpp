@@ -72,7 +72,7 @@ void FrmWeb::munhighlight_Click() {
     runColouringCommand(
         [this] {
             // The cover keeps its colour: it stands for the editor as it was.
-            if (const auto back = storedColour("back", settingsFile())) RichTextBox1->setBackColor(*back);
+            applyColouredBackground();
         },
         [this] { HighlightSource(); }, true);
 }

@@ -125,12 +125,14 @@ void ColorSliderTrio::enableSwatchPicker() {
 }
 
 bool ColorSliderTrio::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == swatch_ && event->type() == QEvent::MouseButtonRelease) {
+    // A disabled swatch takes no clicks (the filter sees its mouse events all the same).
+    if (watched == swatch_ && event->type() == QEvent::MouseButtonRelease && swatch_->isEnabled()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && swatch_->rect().contains(mouse->position().toPoint())) {
             if (const auto chosen = Ui::get().chooseColor()) {
                 setSwatchColor(swatch_, *chosen);
                 setSliders(*chosen);
+                emit picked();
             }
             return true;
         }

@@ -47,6 +47,8 @@ signals:
     // A Scroll only (the thumb is being dragged), after changed(): for the steps a window runs
     // while dragging and not on other changes.
     void dragged();
+    // A colour chosen in the swatch's colour dialog has set the swatch and the sliders.
+    void picked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

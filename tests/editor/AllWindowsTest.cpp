@@ -6,6 +6,7 @@
 #include "builder/FrmBuild1.h"
 #include "builder/FrmBuild2.h"
 #include "builder/FrmPop.h"
+#include "builder/FrmTerms.h"
 #include "designers/Fader5.h"
 #include "designers/FrmChar.h"
 #include "designers/FrmFonts.h"
@@ -63,6 +64,7 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<editor::color>("color", "Editor Color highlight", 4965, 1935),
         row<builder::FrmBuild1>("FrmBuild1", "Gavelry Create 1 of 2", 8805, 4785),
         row<builder::FrmBuild2>("FrmBuild2", "Gavelry Create 2 of 2 ", 7440, 4200),
+        row<builder::FrmTerms>("FrmTerms", "Terms of Lists", 9570, 5625),
         row<elements::FrmAddTable>("FrmAddTable", "Add Table", 5430, 3270),
         row<elements::FrmBody>("FrmBody", "Body Attributes", 3660, 4110),
         row<elements::FrmColorcode>("FrmColorcode", "Color HTML Code", 3195, 1965),
@@ -70,7 +72,7 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<elements::FrmTable>("FrmTable", "Two Table Properties", 12240, 7170),
         row<elements::FrmAutoColor>("FrmAutoColor", "Two Cell Colors", 2820, 1830),
         row<elements::Pics>("Pics", "Picture Properties", 6765, 7425),
-        row<designers::Fader5>("Fader5", " Font Properties", 9000, 6000),
+        row<designers::Fader5>("Fader5", " Font Properties", 9615, 6735),
         row<designers::FrmListChoose>("FrmListChoose", "Which you wish to choose ?", 3525, 1380),
         row<designers::FrmList>("FrmList", "List Properties", 11940, 5535),
         row<designers::FrmList2>("FrmList2", "List Special Character Properties", 10620, 6555),
