@@ -109,7 +109,11 @@ void FrmWeb::MnOpen_Click() {
 }
 
 bool FrmWeb::writePage(const QString& path) {
-    if (platform::writeTextFile(path, RichTextBox1->Text() + "\r\n", pageFormat)) return true;
+    // The file ends with a line end; a text that already ends with one (as every page read back
+    // from a file does) gets no second, so opening and saving never grows the page.
+    QString text = RichTextBox1->Text();
+    if (!text.endsWith(QStringLiteral("\r\n"))) text += QStringLiteral("\r\n");
+    if (platform::writeTextFile(path, text, pageFormat)) return true;
     showSaveError();
     return false;
 }

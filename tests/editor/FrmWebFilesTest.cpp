@@ -30,13 +30,16 @@ TEST_F(FrmWebFilesTest, SaveAsWritesTheTextWithATrailingLineEnd) {
     EXPECT_EQ(dialog.filter,
               "HTML Files (*.htm)|*.htm|Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*");
 
-    // Opening shows the trailing line end, and saving again adds one more.
+    // Opening shows the trailing line end; saving again writes the same bytes, not one more.
     ui.expectOpen(scratchFile("page"));
     w.MnOpen_Click();
     EXPECT_EQ(w.RichTextBox1->Text(), "abc\r\n");
     EXPECT_TRUE(w.Changed);
     EXPECT_TRUE(w.mnsave_Click());
-    EXPECT_EQ(readBytes(scratchFile("page")), "abc\r\n\r\n");
+    EXPECT_EQ(readBytes(scratchFile("page")), "abc\r\n");
+    w.RichTextBox1->setText("abc\n");  // a lone line end is no CR LF: one is added
+    EXPECT_TRUE(w.mnsave_Click());
+    EXPECT_EQ(readBytes(scratchFile("page")), "abc\n\r\n");
 }
 
 TEST_F(FrmWebFilesTest, SaveOnAnUntitledPageIsSaveAs) {
