@@ -60,7 +60,7 @@ void ColourRuns(benchmark::State& state) {
     const QString page = bigPage(state.range(0) << 20, state.range(1));
     box.setText(page);
     const QColor colors[4] = {QColor(0, 0, 160), QColor(160, 0, 0), QColor(0, 128, 0), QColor(255, 140, 10)};
-    std::vector<ColorRange> passes[2];
+    std::vector<platform::ColorRange> passes[2];
     const int sweeps = static_cast<int>(state.range(2));
     for (int turn = 0; turn < 2; ++turn)
         for (int sweep = 0; sweep < sweeps; ++sweep)

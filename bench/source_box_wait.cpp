@@ -89,7 +89,7 @@ BENCHMARK(BackgroundCpuAfterOpen)->Arg(10)->Iterations(3)->UseManualTime()->Unit
 
 // The colours of a highlight pass; `shade` makes every pass differ from the one before, so
 // that no pass finds its colours already set.
-std::vector<ColorRange> highlightPass(const QString& page, int shade) {
+std::vector<platform::ColorRange> highlightPass(const QString& page, int shade) {
     const editor::HighlightColours colours{QColor(0, 0, 160 - shade), QColor(160 - shade, 0, 0),
                                            QColor(0, 128 - shade, 0), QColor(0, 0, 0)};
     return editor::highlightRanges(page, colours);
@@ -101,7 +101,7 @@ void BackgroundCpuAfterColouring(benchmark::State& state) {
     ShownBox shown;
     const QString pages[2] = {listingPage(state.range(0) << 20, false, 'a'),
                               listingPage(state.range(0) << 20, false, 'b')};
-    const std::vector<ColorRange> passes[2] = {highlightPass(pages[0], 0),
+    const std::vector<platform::ColorRange> passes[2] = {highlightPass(pages[0], 0),
                                                           highlightPass(pages[1], 40)};
     int i = 0;
     for (auto _ : state) {
@@ -197,7 +197,7 @@ void ColourOneLine(benchmark::State& state) {
     ShownBox shown;
     const QString page = listingPage(state.range(0) << 20, true);
     shown.open(page);
-    const std::vector<ColorRange> passes[2] = {highlightPass(page, 0), highlightPass(page, 40)};
+    const std::vector<platform::ColorRange> passes[2] = {highlightPass(page, 0), highlightPass(page, 40)};
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
