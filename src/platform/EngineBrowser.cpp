@@ -213,7 +213,7 @@ EngineBrowser::EngineBrowser(BrowserRole role, QWidget* parent) : Browser(parent
 bool EngineBrowser::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Show:
-            if (watched == view_) revealSoon();
+            if (watched == view_ && hidden_) revealWhenIdle();
             break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
@@ -446,15 +446,21 @@ bool EngineBrowser::writeInChunks(const QString& html) {
     writtenDocument_ = answer.at(1).toString();
     if (showsOnlyWrittenPages(role_)) {
         hidden_ = true;
-        QTimer::singleShot(0, this, [this, generation = writeGeneration_] {
-            if (generation == writeGeneration_ && view_ && view_->isVisible()) revealSoon();
-        });
+        revealWhenIdle();
     }
     return true;
 }
 
 namespace {
 const QString kReveal = QStringLiteral("document.adoptedStyleSheets = []; true");
+}
+
+// Shows the document once the caller is done, unless a new write has begun by then (the tab
+// switch shows the view just before it writes the page: laying out the old one would be wasted).
+void EngineBrowser::revealWhenIdle() {
+    QTimer::singleShot(0, this, [this, generation = writeGeneration_] {
+        if (generation == writeGeneration_ && view_ && view_->isVisible()) revealSoon();
+    });
 }
 
 void EngineBrowser::revealSoon() {

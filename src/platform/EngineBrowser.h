@@ -73,6 +73,7 @@ class EngineBrowser : public Browser {
     QVariant evaluate(const QString& script, int deadlineMs = kDeadlineMs);
     bool writeInChunks(const QString& html);
     // Shows a document written hidden: soon (without waiting), or before going on.
+    void revealWhenIdle();
     void revealSoon();
     void reveal();
     DocumentRead serialise(const QString& html) const;
