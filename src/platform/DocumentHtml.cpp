@@ -167,8 +167,10 @@ bool equalsLower(std::string_view text, std::string_view lower) {
     return true;
 }
 
+// Finds a lower-case word that starts with a character of no case ("<").
 size_t findLower(std::string_view text, std::string_view lower, size_t from = 0) {
-    for (size_t i = from; i + lower.size() <= text.size(); ++i)
+    for (size_t i = text.find(lower.front(), from); i != std::string_view::npos;
+         i = text.find(lower.front(), i + 1))
         if (equalsLower(text.substr(i, lower.size()), lower)) return i;
     return std::string_view::npos;
 }

@@ -1,65 +1,56 @@
 #include "platform/DocumentHtmlTree.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace platform {
-namespace {
 
-// Our own allocator, so that the list of nodes built in flatten() is freed as gumbo frees its own.
-void* allocate(void*, size_t size) { return std::malloc(size); }
-void deallocate(void*, void* pointer) { std::free(pointer); }
-
-GumboVector* childrenOf(GumboNode* node) {
-    switch (node->type) {
-        case GUMBO_NODE_DOCUMENT:
-            return &node->v.document.children;
-        case GUMBO_NODE_ELEMENT:
-        case GUMBO_NODE_TEMPLATE:
-            return &node->v.element.children;
-        default:
-            return nullptr;
+void* DocumentHtmlTree::Arena::allocate(size_t size) {
+    const size_t rounded = size <= 16 ? 16 : (size + 15) & ~size_t(15);
+    if (rounded <= kSmall) {
+        void*& list = freed_[rounded / 16];
+        if (list) {
+            void* block = list;
+            std::memcpy(&list, block, sizeof(void*));
+            return block;
+        }
     }
+    const size_t needed = rounded + kHeader;
+    if (needed > left_) {
+        if (needed > kBlock / 4) {
+            // A large buffer gets a block of its own, so that the current block is not cut short.
+            blocks_.emplace_back(new char[needed]);
+            char* block = blocks_.back().get();
+            std::memcpy(block, &rounded, sizeof rounded);
+            return block + kHeader;
+        }
+        blocks_.emplace_back(new char[kBlock]);
+        next_ = blocks_.back().get();
+        left_ = kBlock;
+    }
+    char* block = next_;
+    next_ += needed;
+    left_ -= needed;
+    std::memcpy(block, &rounded, sizeof rounded);
+    return block + kHeader;
 }
 
-}  // namespace
+// Small blocks go back on their size's list; larger ones wait for the arena to go.
+void DocumentHtmlTree::Arena::release(void* pointer) {
+    if (!pointer) return;
+    size_t size;
+    std::memcpy(&size, static_cast<char*>(pointer) - kHeader, sizeof size);
+    if (size > kSmall) return;
+    void*& list = freed_[size / 16];
+    std::memcpy(pointer, &list, sizeof(void*));
+    list = pointer;
+}
 
 DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8) : options_(kGumboDefaultOptions) {
-    options_.allocator = &allocate;
-    options_.deallocator = &deallocate;
+    options_.allocator = [](void* arena, size_t size) { return static_cast<Arena*>(arena)->allocate(size); };
+    options_.deallocator = [](void* arena, void* pointer) { static_cast<Arena*>(arena)->release(pointer); };
+    options_.userdata = &arena_;
     options_.max_errors = 0;  // nobody reads them, and a broken page can have millions
     output_ = gumbo_parse_with_options(&options_, utf8.constData(), size_t(utf8.size()));
-}
-
-DocumentHtmlTree::~DocumentHtmlTree() {
-    flatten();
-    gumbo_destroy_output(&options_, output_);
-}
-
-// Hangs every node directly under the document, so that gumbo's recursive freeing goes one level
-// deep. Each element keeps its own list of children allocated (gumbo frees it) but empty.
-void DocumentHtmlTree::flatten() {
-    GumboNode* document = output_->document;
-    std::vector<GumboNode*> all;
-    std::vector<GumboNode*> pending{document};
-    while (!pending.empty()) {
-        GumboNode* node = pending.back();
-        pending.pop_back();
-        GumboVector* children = childrenOf(node);
-        if (!children) continue;
-        for (unsigned i = 0; i < children->length; ++i) {
-            auto* child = static_cast<GumboNode*>(children->data[i]);
-            all.push_back(child);
-            pending.push_back(child);
-        }
-        if (node != document) children->length = 0;
-    }
-    GumboVector& top = document->v.document.children;
-    if (top.capacity > 0) deallocate(nullptr, top.data);
-    top.data = all.empty() ? nullptr : static_cast<void**>(allocate(nullptr, all.size() * sizeof(void*)));
-    if (!all.empty()) std::memcpy(top.data, all.data(), all.size() * sizeof(void*));
-    top.length = top.capacity = unsigned(all.size());
 }
 
 }  // namespace platform
