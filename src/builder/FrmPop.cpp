@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 
+#include "platform/Events.h"
 #include "shared/PageSurface.h"
 
 namespace builder {
@@ -51,7 +52,7 @@ FrmPop::FrmPop() {
         {mubodywho, &FrmPop::mubodywho_Click},
     };
     for (const auto& [action, handler] : items)
-        connect(action, &QAction::triggered, this, [this, handler = handler] { (this->*handler)(); });
+        platform::events::onClick(action, this, [this, handler = handler] { (this->*handler)(); });
 
     setTwipsSize(4770, 315);
 }

@@ -12,7 +12,7 @@ namespace builder {
 // Cell button).
 class FrmPop : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmPop();
 
     QMenu* mupaymentitem;  // "Paymentitem"

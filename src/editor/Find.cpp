@@ -1,6 +1,7 @@
 #include "Find.h"
 
 #include "FrmWeb.h"
+#include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
@@ -9,7 +10,7 @@
 
 namespace editor {
 
-using platform::tw;
+namespace controls = platform::controls;
 
 QString replaceEveryOccurrence(const QString& text, const QString& what, const QString& with) {
     if (what.isEmpty()) return text;
@@ -17,68 +18,40 @@ QString replaceEveryOccurrence(const QString& text, const QString& what, const Q
     return result.replace(what, with, Qt::CaseSensitive);
 }
 
-namespace {
-
-QComboBox* typedTextBox(QWidget* parent, int left, int top, int width) {
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);  // its list stays empty
-    box->setCompleter(nullptr);
-    box->setGeometry(tw(left), tw(top), tw(width), tw(315));
-    return box;
-}
-
-QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(tw(left), tw(top), tw(width), tw(height));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
-
 Find::Find() {
     setCaption("Find and Sreach");
     QFont small("MS Sans Serif");
     small.setPointSizeF(9.75);
 
-    Label1 = new QLabel("Find what:", client());
-    Label1->setGeometry(tw(120), tw(120), tw(930), tw(240));
-    text1 = typedTextBox(client(), 1200, 120, 3015);
-    Label2 = new QLabel("Replace with:", client());
-    Label2->setGeometry(tw(120), tw(1080), tw(1245), tw(255));
-    Text2 = typedTextBox(client(), 1440, 1080, 2775);
-    Command8 = button(client(), "Find", 120, 480, 1095, 375);
-    Command3 = button(client(), "Find Next", 1320, 480, 975, 375);
-    Command7 = button(client(), "Replace", 120, 1440, 975, 375);
-    Command6 = button(client(), "Replace All", 1200, 1440, 1095, 375);
-    Check1 = new QCheckBox("Case sensitive", client());
-    Check1->setGeometry(tw(120), tw(2040), tw(2040), tw(240));
-    Check2 = new QCheckBox("Whole word only", client());
-    Check2->setGeometry(tw(120), tw(2280), tw(2040), tw(240));
-    Command5 = button(client(), "Cancel", 3120, 2040, 1095, 495);
+    Label1 = controls::label(client(), "Find what:", 120, 120, 930, 240);
+    text1 = controls::typedCombo(client(), 1200, 120, 3015);
+    Label2 = controls::label(client(), "Replace with:", 120, 1080, 1245, 255);
+    Text2 = controls::typedCombo(client(), 1440, 1080, 2775);
+    Command8 = controls::button(client(), "Find", 120, 480, 1095, 375);
+    Command3 = controls::button(client(), "Find Next", 1320, 480, 975, 375);
+    Command7 = controls::button(client(), "Replace", 120, 1440, 975, 375);
+    Command6 = controls::button(client(), "Replace All", 1200, 1440, 1095, 375);
+    Check1 = controls::checkBox(client(), "Case sensitive", 120, 2040, 2040, 240);
+    Check2 = controls::checkBox(client(), "Whole word only", 120, 2280, 2040, 240);
+    Command5 = controls::button(client(), "Cancel", 3120, 2040, 1095, 495);
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Check1, Check2}) w->setFont(small);
     // The stand-in for the design font may be wider: a caption is never cut short.
-    for (QLabel* label : {Label1, Label2})
-        label->resize(qMax(label->width(), label->sizeHint().width()), label->height());
+    for (QLabel* label : {Label1, Label2}) controls::fitCaption(label);
 
     // The keyboard starts on "Case sensitive" and goes round in this order.
-    QWidget* order[] = {Check1, Check2, Command3, Command5, Command6, Command7, Command8, text1, Text2};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabOrder({Check1, Check2, Command3, Command5, Command6, Command7, Command8, text1, Text2});
     Check1->setFocus();
 
     platform::events::onCheckClick(Check1, this, [this] { Check1_Click(); });
     platform::events::onCheckClick(Check2, this, [this] { Check2_Click(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    platform::events::onClick(Command8, this, [this] { Command8_Click(); });
+    platform::events::onClick(Command3, this, [this] { Command3_Click(); });
+    platform::events::onClick(Command7, this, [this] { Command7_Click(); });
+    platform::events::onClick(Command6, this, [this] { Command6_Click(); });
+    platform::events::onClick(Command5, this, [this] { Command5_Click(); });
 
     setClientTwipsSize(4320, 2640);
-    // A fixed single border: no resizing, only the close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    setFixedSingleBorder();
     centerOnScreen();
 }
 

@@ -1,6 +1,5 @@
 #include "FrmHelp.h"
 
-#include <QIcon>
 #include <QUrl>
 
 #include "platform/ProgramFolder.h"
@@ -18,9 +17,7 @@ FrmHelp::FrmHelp() {
     WebBrowser1->setParent(this);
     WebBrowser1->widget()->setGeometry(0, 0, tw(10815), tw(8895));
     setClientTwipsSize(10815, 8940);
-    // A fixed single border: no resizing, only the close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    setFixedSingleBorder();
     centerOnScreen();
 }
 

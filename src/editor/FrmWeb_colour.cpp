@@ -9,6 +9,7 @@
 #include "platform/Forms.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
+#include "platform/Events.h"
 
 namespace editor {
 
@@ -38,11 +39,11 @@ void FrmWeb::wireColouring() {
     designBackColor = RichTextBox1->backColor();
     designCoverColor = Picture1->backColor();
 
-    connect(munsetfont, &QAction::triggered, this, [this] { munsetfont_Click(); });
-    connect(munEBC, &QAction::triggered, this, [this] { munEBC_Click(); });
-    connect(munhighlight, &QAction::triggered, this, [this] { munhighlight_Click(); });
-    connect(munUNHighlight, &QAction::triggered, this, [this] { munUNHighlight_Click(); });
-    connect(munhighlightcolor, &QAction::triggered, this, [this] { munhighlightcolor_Click(); });
+    platform::events::onClick(munsetfont, this, [this] { munsetfont_Click(); });
+    platform::events::onClick(munEBC, this, [this] { munEBC_Click(); });
+    platform::events::onClick(munhighlight, this, [this] { munhighlight_Click(); });
+    platform::events::onClick(munUNHighlight, this, [this] { munUNHighlight_Click(); });
+    platform::events::onClick(munhighlightcolor, this, [this] { munhighlightcolor_Click(); });
 }
 
 // One colouring command: the cover and the Wait window up, the first step, a pause, the pass, a
@@ -71,7 +72,7 @@ void FrmWeb::munhighlight_Click() {
     runColouringCommand(
         [this] {
             // The cover keeps its colour: it stands for the editor as it was.
-            if (const auto back = storedColour("back", settingsFile())) RichTextBox1->setBackColor(*back);
+            applyColouredBackground();
         },
         [this] { HighlightSource(); }, true);
 }

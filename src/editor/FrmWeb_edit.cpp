@@ -10,11 +10,11 @@
 namespace editor {
 
 void FrmWeb::wireEditing() {
-    connect(mnuhtml, &QAction::triggered, this, [this] { mnuhtml_Click(); });
-    connect(MnCut, &QAction::triggered, this, [this] { MnCut_Click(); });
-    connect(MnCopy, &QAction::triggered, this, [this] { MnCopy_Click(); });
-    connect(MnPaste, &QAction::triggered, this, [this] { MnPaste_Click(); });
-    connect(MnSelect, &QAction::triggered, this, [this] { MnSelect_Click(); });
+    platform::events::onClick(mnuhtml, this, [this] { mnuhtml_Click(); });
+    platform::events::onClick(MnCut, this, [this] { MnCut_Click(); });
+    platform::events::onClick(MnCopy, this, [this] { MnCopy_Click(); });
+    platform::events::onClick(MnPaste, this, [this] { MnPaste_Click(); });
+    platform::events::onClick(MnSelect, this, [this] { MnSelect_Click(); });
 
     // The boxes complete nothing of their own: what is typed is what is sent.
     Combo1->setCompleter(nullptr);
@@ -35,7 +35,7 @@ void FrmWeb::wireEditing() {
         {Command13, &FrmWeb::Command13_Click}, {Command16, &FrmWeb::Command16_Click},
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QToolButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
+        platform::events::onClick(button, this, [this, handler = handler] { (this->*handler)(); });
 }
 
 // --- formatting bar: every command goes to the design document -----------------------------------

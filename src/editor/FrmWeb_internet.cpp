@@ -30,26 +30,26 @@ void FrmWeb::wireInternet() {
     platform::events::onKeyPress(Combo3, keyPress);
     platform::events::onKeyPress(Combo3->lineEdit(), keyPress);
 
-    const auto on = [this](auto* sender, auto signal, void (FrmWeb::*handler)()) {
-        connect(sender, signal, this, [this, handler] { (this->*handler)(); });
+    const auto on = [this](auto* control, void (FrmWeb::*handler)()) {
+        platform::events::onClick(control, this, [this, handler] { (this->*handler)(); });
     };
-    on(Command14, &QToolButton::clicked, &FrmWeb::Command14_Click);
-    on(Command15, &QToolButton::clicked, &FrmWeb::Command15_Click);
-    on(Command17, &QToolButton::clicked, &FrmWeb::Command17_Click);
-    on(Command18, &QToolButton::clicked, &FrmWeb::Command18_Click);
-    on(Command19, &QToolButton::clicked, &FrmWeb::Command19_Click);
-    on(Command20, &QToolButton::clicked, &FrmWeb::Command20_Click);
-    on(munback, &QAction::triggered, &FrmWeb::munback_Click);
-    on(munforward, &QAction::triggered, &FrmWeb::munforward_Click);
-    on(munstop, &QAction::triggered, &FrmWeb::munstop_Click);
-    on(munrefresh, &QAction::triggered, &FrmWeb::munrefresh_Click);
-    on(musmallest, &QAction::triggered, &FrmWeb::musmallest_Click);
-    on(musmaller, &QAction::triggered, &FrmWeb::musmaller_Click);
-    on(mumedium, &QAction::triggered, &FrmWeb::mumedium_Click);
-    on(mularger, &QAction::triggered, &FrmWeb::mularger_Click);
-    on(mulargest, &QAction::triggered, &FrmWeb::mulargest_Click);
-    on(muoptions, &QAction::triggered, &FrmWeb::muoptions_Click);
-    on(muaddressclear, &QAction::triggered, &FrmWeb::muaddressclear_Click);
+    on(Command14, &FrmWeb::Command14_Click);
+    on(Command15, &FrmWeb::Command15_Click);
+    on(Command17, &FrmWeb::Command17_Click);
+    on(Command18, &FrmWeb::Command18_Click);
+    on(Command19, &FrmWeb::Command19_Click);
+    on(Command20, &FrmWeb::Command20_Click);
+    on(munback, &FrmWeb::munback_Click);
+    on(munforward, &FrmWeb::munforward_Click);
+    on(munstop, &FrmWeb::munstop_Click);
+    on(munrefresh, &FrmWeb::munrefresh_Click);
+    on(musmallest, &FrmWeb::musmallest_Click);
+    on(musmaller, &FrmWeb::musmaller_Click);
+    on(mumedium, &FrmWeb::mumedium_Click);
+    on(mularger, &FrmWeb::mularger_Click);
+    on(mulargest, &FrmWeb::mulargest_Click);
+    on(muoptions, &FrmWeb::muoptions_Click);
+    on(muaddressclear, &FrmWeb::muaddressclear_Click);
 
     connect(WebBrowser2, &platform::Browser::StatusTextChange, this,
             [this](const QString& text) { WebBrowser2_StatusTextChange(text); });

@@ -2,6 +2,7 @@
 #include "FrmWeb.h"
 #include "QuickTags.h"
 #include "platform/Ui.h"
+#include "platform/Events.h"
 
 namespace editor {
 
@@ -21,7 +22,7 @@ bool askAndInsert(FrmWeb& web, Asking entry) {
 
 void FrmWeb::wireQuickTags() {
     const auto on = [this](QAction* action, auto handler) {
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        platform::events::onClick(action, this, [this, handler] { (this->*handler)(); });
     };
     on(munmsg, &FrmWeb::munmsg_Click);
     on(munMarleft, &FrmWeb::munMarleft_Click);
@@ -38,8 +39,8 @@ void FrmWeb::wireQuickTags() {
     on(munnonp, &FrmWeb::munnonp_Click);
     on(muncenters, &FrmWeb::muncenters_Click);
     for (int i = 0; i < 5; ++i) {
-        connect(munbr[i], &QAction::triggered, this, [this, i] { munbr_Click(i + 1); });
-        connect(munnb[i], &QAction::triggered, this, [this, i] { munnb_Click(i + 1); });
+        platform::events::onClick(munbr[i], this, [this, i] { munbr_Click(i + 1); });
+        platform::events::onClick(munnb[i], this, [this, i] { munnb_Click(i + 1); });
     }
 }
 

@@ -5,16 +5,17 @@
 #include "builder/FrmPop.h"
 #include "shared/Sections.h"
 #include "platform/Forms.h"
+#include "platform/Events.h"
 
 namespace editor {
 
 void FrmWeb::wireSections() {
-    connect(CmdTitle, &QToolButton::clicked, this, [this] { CmdTitle_Click(); });
-    connect(CmdLine, &QToolButton::clicked, this, [this] { CmdLine_Click(); });
-    connect(CmdDes, &QToolButton::clicked, this, [this] { CmdDes_Click(); });
-    connect(CmdPic, &QToolButton::clicked, this, [this] { CmdPic_Click(); });
-    connect(CmdCell, &QToolButton::clicked, this, [this] { CmdCell_Click(); });
-    connect(CmdOffLeg, &QToolButton::clicked, this, [this] { CmdOffLeg_Click(); });
+    platform::events::onClick(CmdTitle, this, [this] { CmdTitle_Click(); });
+    platform::events::onClick(CmdLine, this, [this] { CmdLine_Click(); });
+    platform::events::onClick(CmdDes, this, [this] { CmdDes_Click(); });
+    platform::events::onClick(CmdPic, this, [this] { CmdPic_Click(); });
+    platform::events::onClick(CmdCell, this, [this] { CmdCell_Click(); });
+    platform::events::onClick(CmdOffLeg, this, [this] { CmdOffLeg_Click(); });
 }
 
 void FrmWeb::CmdTitle_Click() { selectSection(shared::sections::Title); }

@@ -1,5 +1,7 @@
 // The page surface: what the builder, the element dialogs and the designers may do with the page.
 #include "FrmWeb.h"
+#include "editor/SourceColouring.h"
+#include "editor/Wait.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
 
@@ -63,6 +65,26 @@ bool FrmWeb::isColoured() const { return Check1->isChecked(); }
 void FrmWeb::setCoverVisible(bool visible) {
     Picture1->setVisible(visible);
     if (visible) Picture1->raise();
+}
+
+void FrmWeb::updateLayoutSectionButtons() {
+    // The main window's update, with the two buttons that do not follow the layout kept as they were.
+    const bool selectOff = CmdOffLeg->isEnabled();
+    const bool picture = CmdPic->isEnabled();
+    UpdateSectionButtons();
+    CmdOffLeg->setEnabled(selectOff);
+    CmdPic->setEnabled(picture);
+}
+
+void FrmWeb::applyColouredBackground() {
+    if (const auto back = storedColour("back", settingsFile())) RichTextBox1->setBackColor(*back);
+}
+
+void FrmWeb::setWaitVisible(bool visible) {
+    if (visible)
+        platform::Forms::get<Wait>().showNotice();
+    else if (Wait* wait = platform::Forms::find<Wait>())
+        wait->hide();
 }
 
 bool FrmWeb::confirmReplacePage() {

@@ -14,17 +14,18 @@
 #include "elements/FrmTable.h"
 #include "elements/Pics.h"
 #include "platform/Forms.h"
+#include "platform/Events.h"
 
 namespace editor {
 
 void FrmWeb::wireWindows() {
-    connect(munfind, &QAction::triggered, this, [this] { munfind_Click(); });
-    connect(muQW, &QAction::triggered, this, [this] { muQW_Click(); });
-    connect(munhelp, &QAction::triggered, this, [this] { munhelp_Click(); });
-    connect(mulicense, &QAction::triggered, this, [this] { mulicense_Click(); });
-    connect(muabout, &QAction::triggered, this, [this] { muabout_Click(); });
-    connect(munaddtable, &QAction::triggered, this, [this] { munaddtable_Click(); });
-    connect(muncolorcode, &QAction::triggered, this, [this] { muncolorcode_Click(); });
+    platform::events::onClick(munfind, this, [this] { munfind_Click(); });
+    platform::events::onClick(muQW, this, [this] { muQW_Click(); });
+    platform::events::onClick(munhelp, this, [this] { munhelp_Click(); });
+    platform::events::onClick(mulicense, this, [this] { mulicense_Click(); });
+    platform::events::onClick(muabout, this, [this] { muabout_Click(); });
+    platform::events::onClick(munaddtable, this, [this] { munaddtable_Click(); });
+    platform::events::onClick(muncolorcode, this, [this] { muncolorcode_Click(); });
 }
 
 void FrmWeb::munfind_Click() {

@@ -3,7 +3,9 @@
 #include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
 #include "platform/Colors.h"
+#include "platform/Controls.h"
 #include "platform/Desktop.h"
+#include "platform/Events.h"
 
 namespace editor {
 
@@ -17,11 +19,9 @@ constexpr int kFrameTop = 60;
 constexpr int kFrameHeight = 1440;
 
 QGroupBox* frame(QWidget* parent, const QString& caption, int left, int columns) {
-    auto* f = new QGroupBox(caption, parent);
-    f->setGeometry(tw(left), tw(kFrameTop),
-                   tw(2 * kColumnGap + columns * kColumnWidth + (columns - 1) * kColumnGap),
-                   tw(kFrameHeight));
-    return f;
+    return platform::controls::frame(parent, caption, left, kFrameTop,
+                                     2 * kColumnGap + columns * kColumnWidth + (columns - 1) * kColumnGap,
+                                     kFrameHeight);
 }
 }  // namespace
 
@@ -37,18 +37,16 @@ color::color() {
     TrioC = addSet(Frame2, kColumnGap + 2 * step, color3, RedC, GreenC, BlueC);
     TrioD = addSet(Frame2, kColumnGap + 3 * step, color4, RedD, GreenD, BlueD);
 
-    Command1 = new QPushButton("OK", client());
-    Command1->setGeometry(tw(2520), tw(1545), tw(1095), tw(345));
-    Command2 = new QPushButton("Cancel", client());
-    Command2->setGeometry(tw(3750), tw(1545), tw(1095), tw(345));
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    Command1 = platform::controls::button(client(), "OK", 2520, 1545, 1095, 345);
+    Command2 = platform::controls::button(client(), "Cancel", 3750, 1545, 1095, 345);
+    platform::events::onClick(Command1, this, [this] { Command1_Click(); });
+    platform::events::onClick(Command2, this, [this] { Command2_Click(); });
     // OK first in the tab order.
     setTabOrder(Command1, Command2);
     Command1->setFocus();
 
     setClientTwipsSize(4965, 1935);
-    setFixedSize(size());
+    setFixedSingleBorder();
 }
 
 platform::ColorSliderTrio* color::addSet(QWidget* frame, int left, QLabel*& swatch, QScrollBar*& red,

@@ -1,11 +1,186 @@
-#include "FrmAddTable.h"
+#include "elements/FrmAddTable.h"
+
+#include "elements/DialogParts.h"
+#include "elements/QuickTableMarkup.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Events.h"
+#include "shared/FadeEngine.h"
+#include "shared/PageSurface.h"
 
 namespace elements {
 
+using platform::tw;
+namespace controls = platform::controls;
+namespace events = platform::events;
+
+namespace {
+constexpr ColorValue kPureBlue = 16711680;
+constexpr ColorValue kOutsideBlock = -2147483639;  // system colour 9
+constexpr ColorValue kInsideBlock = -2147483635;   // system colour 13, the selection highlight
+
+platform::ColorSliderTrio* colourSet(QObject* owner, QWidget* frame, QLabel*& swatch, QScrollBar*& red,
+                                     QScrollBar*& green, QScrollBar*& blue) {
+    swatch = platform::createSwatch(frame);
+    swatch->setGeometry(tw(240), tw(240), tw(735), tw(375));
+    red = platform::createColorSlider(frame);
+    green = platform::createColorSlider(frame);
+    blue = platform::createColorSlider(frame);
+    int top = 600;
+    for (QScrollBar* slider : {red, green, blue}) {
+        slider->setGeometry(tw(120), tw(top), tw(975), tw(135));
+        top += 120;
+    }
+    return new platform::ColorSliderTrio(red, green, blue, swatch, owner);
+}
+
+QLineEdit* hiddenBox(QWidget* parent, const QString& text) {
+    auto* box = new QLineEdit(text, parent);
+    box->hide();
+    return box;
+}
+
+QLineEdit* greyBox(QWidget* parent, int left, int top) {
+    QLineEdit* box = controls::textBox(parent, left, top, 495, 285, "0");
+    setGreyBack(box);
+    return box;
+}
+
+// The refresh step of a colour set: the swatch's colour as a one-blank fade, its code taken from it.
+void refreshFadeCode(const QLabel* swatch, const QLineEdit* blank, QLineEdit* markup, QLineEdit* code) {
+    const ColorValue c = platform::toColorValue(platform::swatchColor(swatch));
+    markup->setText(FadeTwoColors(c, c, blank->text(), false));
+    code->setText(CodeFromFadeMarkup(markup->text()));
+}
+}  // namespace
+
 FrmAddTable::FrmAddTable() {
     setCaption("Add Table");
-    setClientTwipsSize(5000, 4000);
+
+    Frame1 = controls::frame(client(), QString(), 240, 120, 1935, 2055);
+    for (int number = 1; number <= 25; ++number) {
+        const int row = (number - 1) / 5;
+        const int column = (number - 1) % 5;
+        QLabel* cell = new QLabel(Frame1);
+        cell->setGeometry(tw(120 + 360 * column), tw(240 + 360 * row), tw(255), tw(255));
+        cell->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Picture[number] = cell;
+        setGridColor(number, kPureBlue);
+        events::onMouseUp(cell, [this, number](const platform::MouseArgs& args) {
+            if (args.button == 1) Picture_Click(number);
+        });
+    }
+
+    Label1 = controls::label(client(), "Rows:", 120, 2400, 495, 255);
+    txtRows = greyBox(client(), 600, 2400);
+    Label2 = controls::label(client(), "Column:", 1200, 2400, 615, 255);
+    txtColls = greyBox(client(), 1800, 2400);
+    Option1 = controls::optionButton(client(), "Left", 120, 2880, 615, 255);
+    Option2 = controls::optionButton(client(), "Center", 840, 2880, 855, 255);
+    Option3 = controls::optionButton(client(), "Right", 1680, 2880, 735, 255);
+    Option1->setChecked(true);
+
+    Frame2 = controls::frame(client(), "Borde Color", 2520, 240, 1215, 1095);
+    TrioA = colourSet(this, Frame2, BColor1, RedA, GreenA, BlueA);
+    Frame5 = controls::frame(client(), "BG Color", 3960, 240, 1215, 1095);
+    TrioH = colourSet(this, Frame5, TbColor1, RedH, GreenH, BlueH);
+
+    Label7 = controls::label(client(), "Border:", 2400, 1440, 495, 255);
+    Combo2 = greyBox(client(), 3000, 1440);
+    HScroll1 = controls::hScrollBar(client(), 3000, 1680, 495, 135, 0, 300, 0);
+    Label8 = controls::label(client(), "Cellspacing:", 3600, 1440, 855, 255);
+    Combo4 = greyBox(client(), 4560, 1440);
+    HScroll3 = controls::hScrollBar(client(), 4560, 1680, 495, 135, 0, 300, 0);
+    Label9 = controls::label(client(), "Cellpadding:", 2880, 1920, 855, 255);
+    Combo3 = greyBox(client(), 3840, 1920);
+    HScroll2 = controls::hScrollBar(client(), 3840, 2160, 495, 135, 0, 300, 0);
+
+    // Captions whole, each ending before the box it names.
+    fitCaptionBefore(Label1, txtRows);
+    fitCaptionBefore(Label2, txtColls);
+    fitCaptionBefore(Label7, Combo2);
+    fitCaptionBefore(Label8, Combo4);
+    fitCaptionBefore(Label9, Combo3);
+    fitCaptionBefore(Option1, Option2);
+    fitCaptionBefore(Option2, Option3);
+    fitCaptionBefore(Option3, Frame2->x() - 3);
+
+    Command1 = controls::button(client(), "Create", 2880, 2640, 975, 375);
+    Command2 = controls::button(client(), "Cancel", 4200, 2640, 975, 375);
+
+    Text5 = hiddenBox(this, " ");
+    Text3 = hiddenBox(this, QString());
+    Text4 = hiddenBox(this, "FFFFFF");
+    Text12 = hiddenBox(this, " ");
+    Text14 = hiddenBox(this, QString());
+    Text13 = hiddenBox(this, "FFFFFF");
+
+    setTabOrder({txtRows, txtColls, Option1, RedA, GreenA, BlueA, RedH, GreenH, BlueH, Combo2, HScroll1,
+                 Combo4, HScroll3, Combo3, HScroll2, Command1, Command2});
+
+    connect(TrioA, &platform::ColorSliderTrio::changed, this, [this] { Command6_Click(); });
+    connect(TrioH, &platform::ColorSliderTrio::changed, this, [this] { Command11_Click(); });
+    events::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });
+    events::onSliderChange(HScroll2, this, [this] { HScroll2_Change(); });
+    events::onSliderChange(HScroll3, this, [this] { HScroll3_Change(); });
+    events::onClick(Command1, this, [this] { Command1_Click(); });
+    events::onClick(Command2, this, [this] { Command2_Click(); });
+
+    setClientTwipsSize(5430, 3270);
+    setFixedSingleBorder();
     centerOnScreen();
 }
+
+void FrmAddTable::Form_Load() {
+    Command6_Click();
+    Command11_Click();
+}
+
+void FrmAddTable::setGridColor(int number, ColorValue color) {
+    gridColors_[number] = color;
+    QLabel* cell = Picture[number];
+    QPalette p = cell->palette();
+    p.setColor(QPalette::Window, platform::toQColor(color));
+    cell->setPalette(p);
+    cell->setAutoFillBackground(true);
+}
+
+void FrmAddTable::CleanUp() {
+    for (int number = 1; number <= 25; ++number) setGridColor(number, kOutsideBlock);
+}
+
+// The chosen block always starts at the top left cell.
+void FrmAddTable::Picture_Click(int number) {
+    const int row = (number - 1) / 5 + 1;
+    const int column = (number - 1) % 5 + 1;
+    CleanUp();
+    for (int r = 1; r <= row; ++r)
+        for (int c = 1; c <= column; ++c) setGridColor(5 * (r - 1) + c, kInsideBlock);
+    txtRows->setText(QString::number(row));
+    txtColls->setText(QString::number(column));
+}
+
+void FrmAddTable::Command6_Click() { refreshFadeCode(BColor1, Text5, Text3, Text4); }
+void FrmAddTable::Command11_Click() { refreshFadeCode(TbColor1, Text12, Text14, Text13); }
+
+void FrmAddTable::HScroll1_Change() { Combo2->setText(QString::number(HScroll1->value())); }
+void FrmAddTable::HScroll2_Change() { Combo3->setText(QString::number(HScroll2->value())); }
+void FrmAddTable::HScroll3_Change() { Combo4->setText(QString::number(HScroll3->value())); }
+
+void FrmAddTable::Command1_Click() {
+    QuickTable table;
+    table.align = Option1->isChecked() ? "left" : Option2->isChecked() ? "center" : "right";
+    table.border = Combo2->text();
+    table.borderColor = Text4->text();
+    table.cellSpacing = Combo4->text();
+    table.cellPadding = Combo3->text();
+    table.bgColor = Text13->text();
+    table.rows = txtRows->text();
+    table.columns = txtColls->text();
+    if (!shared::page().insertAtCaret(QuickTableFragment(table))) return;
+    Unload();
+}
+
+void FrmAddTable::Command2_Click() { Unload(); }
 
 }  // namespace elements

@@ -1,11 +1,244 @@
-#include "FrmBody.h"
+#include "elements/FrmBody.h"
+
+#include <QHash>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
+#include "elements/BodyMarkup.h"
+#include "elements/DialogParts.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Events.h"
+#include "platform/PresetFiles.h"
+#include "platform/Ui.h"
+#include "shared/PageSurface.h"
 
 namespace elements {
 
+using platform::tw;
+namespace controls = platform::controls;
+namespace events = platform::events;
+namespace mb = platform::mb;
+
+namespace {
+constexpr ColorValue kButtonFace = -2147483633;
+
+QColor buttonFace() { return platform::toQColor(kButtonFace); }
+
+QLabel* rowSwatch(QWidget* parent, int left, int top) {
+    QLabel* swatch = platform::createSwatch(parent);
+    swatch->setGeometry(tw(left), tw(top), tw(495), tw(255));
+    platform::setSwatchColor(swatch, buttonFace());
+    return swatch;
+}
+
+QLineEdit* hiddenBox(QWidget* parent, const QString& text = {}) {
+    auto* box = new QLineEdit(text, parent);
+    box->hide();
+    return box;
+}
+
+// The link sample's mouse steps: the press before the label takes it, the release after.
+class MouseSteps : public QObject {
+  public:
+    MouseSteps(QWidget* control, std::function<void()> down, std::function<void()> up)
+        : QObject(control), down_(std::move(down)), up_(std::move(up)) {
+        control->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) down_();
+        if (event->type() == QEvent::MouseButtonRelease) up_();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> down_;
+    std::function<void()> up_;
+};
+}  // namespace
+
 FrmBody::FrmBody() {
     setCaption("Body Attributes");
-    setClientTwipsSize(6000, 4000);
+
+    Frame3 = controls::frame(client(), "Color", 120, 120, 1215, 1095);
+    FColor1 = platform::createSwatch(Frame3);
+    FColor1->setGeometry(tw(240), tw(240), tw(735), tw(375));
+    RedG = platform::createColorSlider(Frame3);
+    GreenG = platform::createColorSlider(Frame3);
+    BlueG = platform::createColorSlider(Frame3);
+    int top = 600;
+    for (QScrollBar* slider : {RedG, GreenG, BlueG}) {
+        slider->setGeometry(tw(120), tw(top), tw(975), tw(135));
+        top += 120;
+    }
+    TrioG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
+
+    Label1 = controls::label(client(), "Pick color then click check to add color.", 1440, 240, 1935, 615);
+    Label1->setWordWrap(true);
+    QFont labelFont = Label1->font();
+    labelFont.setPointSizeF(9.75);
+    Label1->setFont(labelFont);
+
+    Check2 = controls::checkBox(client(), "Sets the text color.", 120, 1440, 2295, 255);
+    Picture2 = rowSwatch(client(), 3000, 1440);
+    Check4 = controls::checkBox(client(), "Sets the color of links.", 120, 1920, 2535, 255);
+    Picture5 = rowSwatch(client(), 3000, 1920);
+    Check5 = controls::checkBox(client(), "Sets the color of links on click", 120, 2400, 2655, 255);
+    Picture6 = rowSwatch(client(), 3000, 2400);
+
+    Frame1 = controls::frame(client(), "View Link Sample", 120, 2760, 2055, 615);
+    Lab = controls::label(Frame1, "Sample Body Attributes.", 120, 240, 1815, 255);
+    QFont labFont = Lab->font();
+    labFont.setUnderline(true);
+    Lab->setFont(labFont);
+    Lab->setCursor(Qt::PointingHandCursor);
+    // The sample's frame widens with it when the stand-in font is wider.
+    controls::fitCaption(Lab);
+    Frame1->resize(qMax(Frame1->width(), Lab->x() + Lab->width() + tw(120)), Frame1->height());
+    QPalette labPalette = Lab->palette();
+    labPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Lab->setPalette(labPalette);
+
+    Command4 = controls::pictureButton(client(), "save", "Color Save", 2760, 3000);
+    Command5 = controls::pictureButton(client(), "open", "Color Load", 3090, 3000);
+    events::onClick(Command4, this, [this] { Command4_Click(); });
+    events::onClick(Command5, this, [this] { Command5_Click(); });
+    Command1 = controls::button(client(), "Add to Editor", 120, 3480, 1335, 495);
+    Command2 = controls::button(client(), "Cancel", 2280, 3480, 1215, 495);
+
+    // The background row lies below the visible area; its box still takes the focus and the space bar.
+    Check1 = controls::checkBox(client(), "Sets the background color.", 120, 4200, 2295, 255);
+    Picture1 = rowSwatch(client(), 3000, 4200);
+    Text1 = hiddenBox(this);
+    Text2 = hiddenBox(this);
+    Text4 = hiddenBox(this);
+    Text5 = hiddenBox(this);
+    Text8 = hiddenBox(this, "#000000");
+
+    setTabOrder({Check1, RedG, GreenG, BlueG, Check2, Check4, Check5, Command1, Command2});
+    Check1->setFocus();
+
+    connect(TrioG, &platform::ColorSliderTrio::changed, this, [this] { Command10_Click(); });
+    events::onCheckClick(Check1, this, [this] { Check1_Click(); });
+    events::onCheckClick(Check2, this, [this] { Check2_Click(); });
+    events::onCheckClick(Check4, this, [this] { Check4_Click(); });
+    events::onCheckClick(Check5, this, [this] { Check5_Click(); });
+    new MouseSteps(
+        Lab, [this] { Lab_MouseDown(); }, [this] { Lab_MouseUp(); });
+    events::onClick(Command1, this, [this] { Command1_Click(); });
+    events::onClick(Command2, this, [this] { Command2_Click(); });
+
+    setClientTwipsSize(3660, 4110);
+    setFixedSingleBorder();
     centerOnScreen();
+}
+
+void FrmBody::Form_Load() { Command10_Click(); }
+
+void FrmBody::Command10_Click() { platform::refreshHexText(FColor1, Text8); }
+
+QColor FrmBody::swatch(const QLabel* picture) { return platform::swatchColor(picture); }
+
+QColor FrmBody::labColor() const { return Lab->palette().color(QPalette::WindowText); }
+
+void FrmBody::Command3_Click() {
+    QPalette p = Lab->palette();
+    p.setColor(QPalette::WindowText, swatch(Picture5));
+    Lab->setPalette(p);
+}
+
+// A ticked box takes the mixed colour as it is now; later slider moves leave it alone.
+void FrmBody::takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, const QString& tagStart) {
+    if (box->isChecked()) {
+        platform::setSwatchColor(picture, platform::swatchColor(FColor1));
+        tagBox->setText(BodyTag(tagStart, Text8->text()));
+    } else {
+        platform::setSwatchColor(picture, buttonFace());
+        tagBox->clear();
+    }
+}
+
+void FrmBody::Check1_Click() { takeColour(Check1, Picture1, Text1, "<body bgcolor="); }
+void FrmBody::Check2_Click() { takeColour(Check2, Picture2, Text2, "<body text="); }
+
+void FrmBody::Check4_Click() {
+    takeColour(Check4, Picture5, Text4, "<body link=");
+    Command3_Click();
+}
+
+void FrmBody::Check5_Click() {
+    takeColour(Check5, Picture6, Text5, "<body alink=");
+    Command3_Click();
+}
+
+void FrmBody::Lab_MouseDown() {
+    if (!Check5->isChecked()) return;
+    QPalette p = Lab->palette();
+    p.setColor(QPalette::WindowText, swatch(Picture6));
+    Lab->setPalette(p);
+}
+
+void FrmBody::Lab_MouseUp() {
+    if (Check5->isChecked()) Command3_Click();
+}
+
+void FrmBody::Command1_Click() {
+    if (!Check1->isChecked() && !Check2->isChecked() && !Check4->isChecked() && !Check5->isChecked()) {
+        platform::MsgBox("There none check in box, cannot add to editor.", mb::OKOnly | mb::Information,
+                         "Error");
+        return;
+    }
+    const QString html = BodyFragment({Text1->text(), Text2->text(), Text4->text(), Text5->text()});
+    if (!shared::page().insertAtStart(html)) return;
+    Unload();
+}
+
+void FrmBody::Command2_Click() { Unload(); }
+
+namespace {
+const std::vector<shared::PresetKey> kPresetKeys = {{"color1"},      {"color2"},      {"color3"},
+                                                    {"color4"},      {"text1", true}, {"text2", true},
+                                                    {"text3", true}, {"text4", true}};
+
+// A stored tag is used only when it is empty or exactly the tag its row writes, so a preset file
+// from elsewhere cannot put markup at the top of the page.
+bool usableTag(const QString& key, const QString& text) {
+    static const QHash<QString, QString> starts = {{"text1", "<body bgcolor="},
+                                                   {"text2", "<body text="},
+                                                   {"text3", "<body link="},
+                                                   {"text4", "<body alink="}};
+    if (text.isEmpty()) return true;
+    const QString start = starts.value(key.toLower());
+    static const QRegularExpression code("^#[0-9A-Fa-f]{6}>$");
+    return text.startsWith(start) && code.match(text.mid(start.size())).hasMatch();
+}
+}  // namespace
+
+void FrmBody::Command4_Click() {
+    QStringList values;
+    // A row that took no colour still shows the button face: it is stored as that system colour.
+    for (const QLabel* picture : {Picture1, Picture2, Picture5, Picture6}) {
+        const QColor colour = platform::swatchColor(picture);
+        values << QString::number(colour == buttonFace() ? kButtonFace : platform::toColorValue(colour));
+    }
+    for (const QLineEdit* tag : {Text1, Text2, Text4, Text5}) values << tag->text();
+    platform::savePresetFile("1bodycolor", "body", kPresetKeys, values);
+}
+
+void FrmBody::Command5_Click() {
+    const auto values = platform::loadPresetFile("body", kPresetKeys, usableTag);
+    if (!values) return;
+    // The four rows first take the mixed colour, as ticking them does; then the file's colours and
+    // tags replace what they took.
+    for (QCheckBox* box : {Check1, Check2, Check4, Check5}) box->setChecked(true);
+    QLabel* pictures[] = {Picture1, Picture2, Picture5, Picture6};
+    QLineEdit* tags[] = {Text1, Text2, Text4, Text5};
+    for (int i = 0; i < 4; ++i) {
+        platform::setSwatchColor(pictures[i], platform::toQColor(values->at(i).toInt()));
+        tags[i]->setText(values->at(4 + i));
+    }
 }
 
 }  // namespace elements

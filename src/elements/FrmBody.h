@@ -1,14 +1,68 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "platform/ColorSliderTrio.h"
 #include "platform/Form.h"
 
 namespace elements {
 
-// The page body colours dialog.
+// The page body colours dialog: one colour mixed on three sliders, taken by each attribute whose box
+// is ticked; every ticked attribute is a tag of its own, inserted at the very start of the source.
 class FrmBody : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmBody();
+
+    QGroupBox* Frame3;  // "Color"
+    QLabel* FColor1;
+    QScrollBar *RedG, *GreenG, *BlueG;
+    platform::ColorSliderTrio* TrioG;
+    QLabel* Label1;
+    QCheckBox* Check1;  // background: kept outside the visible area, yet it takes the focus
+    QCheckBox* Check2;  // text
+    QCheckBox* Check4;  // links
+    QCheckBox* Check5;  // active links
+    QLabel* Picture1;   // the colours taken, as swatches
+    QLabel* Picture2;
+    QLabel* Picture5;
+    QLabel* Picture6;
+    QGroupBox* Frame1;  // "View Link Sample"
+    QLabel* Lab;
+    QPushButton* Command1;  // "Add to Editor"
+    QPushButton* Command2;  // "Cancel"
+    // Never shown: the four tags and the mixed colour's code.
+    QLineEdit *Text1, *Text2, *Text4, *Text5;
+    QLineEdit* Text8;
+    QToolButton* Command4;  // save the colours as a preset
+    QToolButton* Command5;  // load a colour preset
+
+    void Form_Load() override;
+    void Command10_Click();  // the swatch's code into Text8
+    void Command3_Click();   // the link sample takes the link colour
+    void Check1_Click();
+    void Check2_Click();
+    void Check4_Click();
+    void Check5_Click();
+    void Lab_MouseDown();
+    void Lab_MouseUp();
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();  // Color Save
+    void Command5_Click();  // Color Load
+
+    // The colour a swatch shows.
+    static QColor swatch(const QLabel* picture);
+    QColor labColor() const;
+
+  private:
+    void takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, const QString& tagStart);
 };
 
 }  // namespace elements

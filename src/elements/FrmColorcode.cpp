@@ -1,11 +1,70 @@
-#include "FrmColorcode.h"
+#include "elements/FrmColorcode.h"
+
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Events.h"
+#include "platform/Ui.h"
+#include "shared/PageSurface.h"
 
 namespace elements {
 
+using platform::tw;
+namespace controls = platform::controls;
+namespace events = platform::events;
+
 FrmColorcode::FrmColorcode() {
     setCaption("Color HTML Code");
-    setClientTwipsSize(5000, 3000);
+
+    Frame1 = controls::frame(client(), "Color", 360, 120, 1215, 1095);
+    Hcolor2 = platform::createSwatch(Frame1);
+    Hcolor2->setGeometry(tw(240), tw(240), tw(735), tw(375));
+    RedB = platform::createColorSlider(Frame1);
+    GreenB = platform::createColorSlider(Frame1);
+    BlueB = platform::createColorSlider(Frame1);
+    int top = 600;
+    for (QScrollBar* slider : {RedB, GreenB, BlueB}) {
+        slider->setGeometry(tw(120), tw(top), tw(975), tw(135));
+        top += 120;
+    }
+    TrioB = new platform::ColorSliderTrio(RedB, GreenB, BlueB, Hcolor2, this);
+
+    Picture1 = controls::pictureButton(client(), "bgcolor", QString(), 2040, 240, 480, 480);
+    Picture1->setIconSize(QSize(24, 24));
+    Text3 = controls::textBox(client(), 1800, 840, 1095, 285, "FFFFFF");
+    Command4 = controls::button(client(), "Add to Editor", 360, 1320, 1215, 495);
+    Command4->setToolTip("ok to add it");
+    Command1 = controls::button(client(), "Cancel", 1800, 1320, 1215, 495);
+    Command1->setToolTip("Cancel");
+    setTabOrder({RedB, GreenB, BlueB, Picture1, Text3, Command4, Command1});
+
+    connect(TrioB, &platform::ColorSliderTrio::changed, this, [this] { Command3_Click(); });
+    events::onClick(Picture1, this, [this] { Picture1_Click(1); });
+    events::onClick(Command4, this, [this] { Command4_Click(); });
+    events::onClick(Command1, this, [this] { Command1_Click(); });
+
+    setClientTwipsSize(3195, 1965);
+    setFixedSingleBorder();
     centerOnScreen();
 }
+
+void FrmColorcode::Form_Load() { Command3_Click(); }
+
+void FrmColorcode::Command3_Click() { platform::refreshHexText(Hcolor2, Text3); }
+
+QString FrmColorcode::GetHexColor(ColorValue value) { return ::GetHexColor(value); }
+
+// The picked code only: the swatch and the sliders keep the mixed colour.
+void FrmColorcode::Picture1_Click(int Index) {
+    (void)Index;
+    if (const auto chosen = platform::Ui::get().chooseColor())
+        Text3->setText(GetHexColor(platform::toColorValue(*chosen)));
+}
+
+void FrmColorcode::Command4_Click() {
+    if (!shared::page().insertAtCaret(Text3->text())) return;
+    Hide();
+}
+
+void FrmColorcode::Command1_Click() { Unload(); }
 
 }  // namespace elements

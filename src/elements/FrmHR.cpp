@@ -1,11 +1,167 @@
-#include "FrmHR.h"
+#include "elements/FrmHR.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "elements/DialogParts.h"
+#include "elements/RuleMarkup.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Events.h"
+#include "platform/PresetFiles.h"
+#include "shared/PageSurface.h"
 
 namespace elements {
 
+using platform::tw;
+namespace controls = platform::controls;
+namespace events = platform::events;
+
+namespace {
+constexpr char kSection[] = "HRpro";
+}
+
 FrmHR::FrmHR() {
     setCaption("Horizontal Rule Properties");
-    setClientTwipsSize(6000, 4000);
+
+    Frame3 = controls::frame(client(), "Line Color", 120, 120, 2415, 735);
+    FColor1 = platform::createSwatch(Frame3);
+    FColor1->setGeometry(tw(120), tw(240), tw(735), tw(375));
+    RedG = platform::createColorSlider(Frame3);
+    GreenG = platform::createColorSlider(Frame3);
+    BlueG = platform::createColorSlider(Frame3);
+    int top = 240;
+    for (QScrollBar* slider : {RedG, GreenG, BlueG}) {
+        slider->setGeometry(tw(960), tw(top), tw(1335), tw(135));
+        top += 120;
+    }
+    TrioG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
+
+    Label3 = controls::label(client(), "Width:", 2640, 480, 495, 255);
+    // A little wider than laid out, so that "100%" shows whole in this toolkit's font.
+    Text1 = controls::textBox(client(), 3240, 480, 585, 285, "100%");
+    setGreyBack(Text1);
+    HScroll1 = controls::hScrollBar(client(), 3240, 720, 495, 135, 0, 500, 100);
+    Label1 = controls::label(client(), "Size:", 3840, 480, 375, 255);
+    Text3 = controls::textBox(client(), 4320, 480, 495, 285, "0");
+    setGreyBack(Text3);
+    HScroll2 = controls::hScrollBar(client(), 4320, 720, 495, 135, 0, 500, 0);
+    fitCaptionBefore(Label3, Text1);
+    fitCaptionBefore(Label1, Text3);
+    Option5 = graphicalOption(client(), "align_left", "Left", 5040, 480, 375, 375);
+    Option4 = graphicalOption(client(), "align_center", "Center", 5400, 480, 375, 375);
+    Option3 = graphicalOption(client(), "align_right", "Right", 5760, 480, 375, 375);
+    Option5->setChecked(true);
+
+    Frame7 = controls::frame(client(), "View Sample", 120, 960, 8295, 2055);
+    WebBrowser1 = platform::createBrowser(platform::BrowserRole::SampleView, Frame7);
+    WebBrowser1->setParent(this);
+    WebBrowser1->widget()->setGeometry(tw(120), tw(240), tw(8055), tw(1695));
+
+    Command1 = controls::button(client(), "Copy", 120, 3120, 1095, 495);
+    Command6 = controls::button(client(), "Add to Editor", 1320, 3120, 1335, 495);
+    Command6->setToolTip("OK");
+    Check3 = controls::checkBox(client(), "Close when select copy or add editor.", 2760, 3360, 3015, 255);
+    Check3->setChecked(true);
+    Command7 = controls::button(client(), "Cancel", 7200, 3120, 1215, 495);
+    Command7->setToolTip("Cancel");
+
+    // Worked on by code only; never shown.
+    Text11 = new QLineEdit("#000000", this);
+    Text11->hide();
+
+    setTabOrder({Text1, HScroll1, Text3, HScroll2, Option5, Option4, Option3, RedG, GreenG, BlueG, Command1,
+                 Command6, Check3, Command7});
+    Text1->setFocus();
+
+    connect(TrioG, &platform::ColorSliderTrio::changed, this, [this] {
+        Command5_Click();
+        Command8_Click();
+    });
+    events::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });
+    events::onSliderChange(HScroll2, this, [this] { HScroll2_Change(); });
+    events::onTextChange(Text1, this, [this] { Command8_Click(); });
+    events::onTextChange(Text3, this, [this] { Command8_Click(); });
+    // Only a mouse pick refreshes the sample; the arrow keys select without it.
+    for (QAbstractButton* option : {Option3, Option4, Option5})
+        events::onMouseUp(option, [this](const platform::MouseArgs&) { Command8_Click(); });
+    Command9 = controls::pictureButton(client(), "save", "Save Colors", 7800, 480);
+    Command10 = controls::pictureButton(client(), "open", "Load Colors", 8130, 480);
+    events::onClick(Command9, this, [this] { Command9_Click(); });
+    events::onClick(Command10, this, [this] { Command10_Click(); });
+    events::onClick(Command1, this, [this] { Command1_Click(); });
+    events::onClick(Command6, this, [this] { Command6_Click(); });
+    events::onClick(Command7, this, [this] { Command7_Click(); });
+
+    setClientTwipsSize(8505, 3750);
+    setFixedSingleBorder();
     centerOnScreen();
+}
+
+void FrmHR::Form_Load() {
+    if (const auto ticked = storedTick(kSection, "chk3")) Check3->setChecked(*ticked);
+    // Connected after loading: reading the setting writes nothing back.
+    events::onCheckClick(Check3, this, [this] { Check3_Click(); });
+    WebBrowser1->Navigate("about:blank");
+    WebBrowser1->setDesignMode(false);
+    Command8_Click();
+}
+
+void FrmHR::Command5_Click() { platform::refreshHexText(FColor1, Text11); }
+
+QString FrmHR::ruleTag() const {
+    const QString align = Option5->isChecked() ? "Left" : Option4->isChecked() ? "Center" : "Right";
+    return RuleTag(Text1->text(), Text3->text(), Text11->text(), align);
+}
+
+void FrmHR::Command8_Click() { WebBrowser1->writePage(ruleTag()); }
+
+void FrmHR::HScroll1_Change() {
+    Text1->setText(QString::number(HScroll1->value()) + "%");
+    Command8_Click();
+}
+
+void FrmHR::HScroll2_Change() {
+    Text3->setText(QString::number(HScroll2->value()));
+    Command8_Click();
+}
+
+void FrmHR::Command1_Click() {
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(ruleTag());
+    closeIfAsked();
+}
+
+void FrmHR::Command6_Click() {
+    if (!shared::page().insertAtCaret(ruleTag())) return;
+    closeIfAsked();
+}
+
+void FrmHR::Command7_Click() { Unload(); }
+
+void FrmHR::Check3_Click() { storeTick(kSection, "chk3", Check3->isChecked()); }
+
+void FrmHR::closeIfAsked() {
+    if (Check3->isChecked()) Unload();
+}
+
+namespace {
+const std::vector<shared::PresetKey> kPresetKeys = {{"Fcolor1"}};
+}  // namespace
+
+void FrmHR::Command9_Click() {
+    platform::savePresetFile(
+        "1HRcolor", "HR", kPresetKeys,
+        QStringList{QString::number(platform::toColorValue(platform::swatchColor(FColor1)))});
+}
+
+void FrmHR::Command10_Click() {
+    const auto values = platform::loadPresetFile("HR", kPresetKeys);
+    if (!values) return;
+    // The swatch and its code; the sliders and the sample stay as they are.
+    platform::setSwatchColor(FColor1, platform::toQColor(values->at(0).toInt()));
+    Command5_Click();
 }
 
 }  // namespace elements

@@ -75,9 +75,9 @@ protected:
 };
 }  // namespace
 
-void refreshHexText(const QLabel* swatch, QLineEdit* codeBox) {
-    codeBox->setText(SwatchHexCode(toColorValue(swatchColor(swatch))));
-}
+QString swatchHexCode(const QLabel* swatch) { return SwatchHexCode(toColorValue(swatchColor(swatch))); }
+
+void refreshHexText(const QLabel* swatch, QLineEdit* codeBox) { codeBox->setText(swatchHexCode(swatch)); }
 
 QScrollBar* createColorSlider(QWidget* parent) {
     auto* slider = new ColorSlider(parent);
@@ -95,8 +95,8 @@ ColorSliderTrio::ColorSliderTrio(QScrollBar* red, QScrollBar* green, QScrollBar*
                                  QObject* parent)
     : QObject(parent), red_(red), green_(green), blue_(blue), swatch_(swatch) {
     for (QScrollBar* slider : {red_, green_, blue_}) {
-        events::onSliderChange(slider, this, [this] { sliderMoved(); });
-        events::onSliderScroll(slider, this, [this] { sliderMoved(); });
+        events::onSliderChange(slider, this, [this] { sliderMoved(false); });
+        events::onSliderScroll(slider, this, [this] { sliderMoved(true); });
     }
 }
 
@@ -105,9 +105,10 @@ QColor ColorSliderTrio::sliderColor() const {
     return QColor(red_->sliderPosition(), green_->sliderPosition(), blue_->sliderPosition());
 }
 
-void ColorSliderTrio::sliderMoved() {
+void ColorSliderTrio::sliderMoved(bool dragging) {
     setSwatchColor(swatch_, sliderColor());
     emit changed();
+    if (dragging) emit dragged();
 }
 
 void ColorSliderTrio::setSliders(const QColor& color) {
@@ -124,12 +125,14 @@ void ColorSliderTrio::enableSwatchPicker() {
 }
 
 bool ColorSliderTrio::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == swatch_ && event->type() == QEvent::MouseButtonRelease) {
+    // A disabled swatch takes no clicks (the filter sees its mouse events all the same).
+    if (watched == swatch_ && event->type() == QEvent::MouseButtonRelease && swatch_->isEnabled()) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && swatch_->rect().contains(mouse->position().toPoint())) {
             if (const auto chosen = Ui::get().chooseColor()) {
                 setSwatchColor(swatch_, *chosen);
                 setSliders(*chosen);
+                emit picked();
             }
             return true;
         }

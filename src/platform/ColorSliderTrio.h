@@ -15,6 +15,8 @@ QColor swatchColor(const QLabel* swatch);
 QLabel* createSwatch(QWidget* parent);
 // A dialog's refresh button step: writes the swatch's HTML colour code into its paired code box.
 void refreshHexText(const QLabel* swatch, QLineEdit* codeBox);
+// The HTML colour code of a swatch's colour, as the refresh step writes it.
+QString swatchHexCode(const QLabel* swatch);
 // A colour slider: horizontal, 0 to 255, starting at 0.
 QScrollBar* createColorSlider(QWidget* parent);
 
@@ -40,13 +42,19 @@ public:
     void enableSwatchPicker();
 
 signals:
+    // Every Change and every Scroll of a slider, after the swatch is repainted.
     void changed();
+    // A Scroll only (the thumb is being dragged), after changed(): for the steps a window runs
+    // while dragging and not on other changes.
+    void dragged();
+    // A colour chosen in the swatch's colour dialog has set the swatch and the sliders.
+    void picked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void sliderMoved();
+    void sliderMoved(bool dragging);
 
     QScrollBar* red_;
     QScrollBar* green_;

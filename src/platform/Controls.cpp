@@ -1,10 +1,59 @@
 #include "Controls.h"
 
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 #include "Form.h"
+
+namespace platform {
+
+void CheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_CheckBox, option);
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
+    const QRect text(indicator.right() + 1 + spacing, 0, width() - indicator.right() - 1 - spacing, height());
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                     caption);
+}
+
+}  // namespace platform
 
 namespace platform::controls {
 
 namespace {
+// Combo boxes as narrow as the windows lay them out: a slim arrow and a thin frame, so a size box
+// of four or five characters still shows its text whole.
+class CompactComboStyle : public QProxyStyle {
+  public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        if (control == CC_ComboBox) {
+            constexpr int kArrow = 12;
+            const QRect r = option->rect;
+            if (sub == SC_ComboBoxArrow) return QRect(r.right() - kArrow + 1, r.top(), kArrow, r.height());
+            if (sub == SC_ComboBoxEditField)
+                return QRect(r.left() + 2, r.top() + 2, r.width() - kArrow - 3, r.height() - 4);
+        }
+        return QProxyStyle::subControlRect(control, option, sub, widget);
+    }
+};
+
+QComboBox* compact(QComboBox* box) {
+    static CompactComboStyle* const style = new CompactComboStyle;  // shared by every combo box
+    box->setStyle(style);
+    return box;
+}
+
 template <class W>
 W* placed(W* w, int left, int top, int width, int height) {
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
@@ -46,23 +95,38 @@ QTextEdit* multiLineTextBox(QWidget* parent, int left, int top, int width, int h
 }
 
 QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height) {
-    auto* box = placed(new QComboBox(parent), left, top, width, height);
+    auto* box = compact(placed(new QComboBox(parent), left, top, width, height));
     box->setEditable(true);
+    box->lineEdit()->setTextMargins(-1, 0, -1, 0);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     return box;
 }
 
 QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height) {
-    return placed(new QComboBox(parent), left, top, width, height);
+    return compact(placed(new QComboBox(parent), left, top, width, height));
 }
 
 QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
     return placed(new QGroupBox(caption, parent), left, top, width, height);
 }
 
+QToolButton* graphicalCheck(QWidget* parent, const QString& text, const QString& toolTip, int left, int top,
+                            int width, int height) {
+    auto* b = placed(new QToolButton(parent), left, top, width, height);
+    b->setText(text);
+    b->setToolTip(toolTip);
+    b->setCheckable(true);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
 QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
-    return placed(new QCheckBox(caption, parent), left, top, width, height);
+    auto* box = placed(new CheckBox(caption, parent), left, top, width, height);
+    // A one-line caption wider than the box (the stand-in font is wider than the design font)
+    // grows the box rather than being cut.
+    if (box->height() < 2 * box->fontMetrics().lineSpacing()) fitCaption(box);
+    return box;
 }
 
 QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, int top, int width,
@@ -101,6 +165,37 @@ ListBox* listBox(QWidget* parent, int left, int top, int width, int height) {
 
 void fitCaption(QWidget* control) {
     control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
+}
+
+void placeLabelBefore(QLabel* label, QWidget* control, bool keepRightEdge) {
+    constexpr int kGap = 4;
+    constexpr int kMinLeft = 2;
+    const int textWidth = label->sizeHint().width();
+    int left = control->x() - kGap - textWidth;
+    if (left < kMinLeft) {
+        const int shift = kMinLeft - left;
+        const int width = keepRightEdge ? control->width() - shift : control->width();
+        control->setGeometry(control->x() + shift, control->y(), width, control->height());
+        left = kMinLeft;
+    }
+    label->setGeometry(left, label->y(), textWidth, label->height());
+}
+
+void fitComboText(QComboBox* combo, QWidget* before) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.rect = QRect(QPoint(0, 0), combo->size());
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The text box inside keeps a small margin on each side and room for the cursor.
+    constexpr int kTextBoxRoom = 6;
+    const int text = combo->fontMetrics().horizontalAdvance(combo->currentText()) + kTextBoxRoom;
+    const int extra = text - field.width();
+    if (extra <= 0) return;
+    combo->setGeometry(combo->x() - extra, combo->y(), combo->width() + extra, combo->height());
+    before->resize(before->width() - extra, before->height());
+    combo->lineEdit()->setCursorPosition(0);
 }
 
 }  // namespace platform::controls

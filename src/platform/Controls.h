@@ -16,6 +16,22 @@
 
 // The control kit: every window places its controls through these, in twips relative to the
 // container, so that the controls look and behave alike across the program.
+namespace platform {
+
+// A check box whose caption wraps onto further lines when the box is tall enough and the caption
+// does not fit on one; a click anywhere on the box toggles it.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace platform
+
 namespace platform::controls {
 
 // A command button (never a default button: the windows have no default or Escape button).
@@ -34,6 +50,9 @@ QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height 
 QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height = 315);
 // A frame: a captioned box that holds other controls (option buttons in it form one group).
 QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+// A graphical check button: a picture or a short styled text that stays pressed while ticked.
+QToolButton* graphicalCheck(QWidget* parent, const QString& text, const QString& toolTip, int left, int top,
+                            int width = 300, int height = 300);
 QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 // Scroll bars (sliders): range and starting value.
@@ -47,5 +66,13 @@ ListBox* listBox(QWidget* parent, int left, int top, int width, int height);
 // A caption that must show whole: grows the control to its text's width where the stand-in font is
 // wider than the design font.
 void fitCaption(QWidget* control);
+
+// A label that names the control after it on the same row: the label ends a few pixels before the
+// control. Where the label's text does not fit in front of it, the control moves right by the
+// difference; `keepRightEdge` narrows it by as much so that what stands after it stays put.
+void placeLabelBefore(QLabel* label, QWidget* control, bool keepRightEdge);
+// A typed combo whose text must show whole beside its list arrow: where it is too narrow, it grows to
+// the left and the control before it gives up that width.
+void fitComboText(QComboBox* combo, QWidget* before);
 
 }  // namespace platform::controls

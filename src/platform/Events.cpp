@@ -6,41 +6,72 @@
 
 namespace platform::events {
 
-bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    int code = 0;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        code = 13;
-    else if (!key->text().isEmpty())
-        code = key->text().at(0).unicode();
-    if (code == 0) return false;
-    handler_(code);
-    return code == 0;  // swallowed
+namespace {
+
+// An event filter made of a function: true swallows the event.
+class FunctionFilter : public QObject {
+  public:
+    using Filter = std::function<bool(QObject* watched, QEvent* event)>;
+    FunctionFilter(QObject* parent, Filter filter) : QObject(parent), filter_(std::move(filter)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return filter_(watched, event); }
+
+  private:
+    Filter filter_;
+};
+
+void install(QWidget* control, FunctionFilter::Filter filter) {
+    control->installEventFilter(new FunctionFilter(control, std::move(filter)));
 }
 
-bool KeyUpFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyRelease) return QObject::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->isAutoRepeat()) return false;
+int shiftState(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+// Lets the control take the event first, then runs the step (unless the control went away).
+bool afterTheControl(QObject* watched, QEvent* event, const std::function<void()>& step) {
     QPointer<QObject> alive(watched);
-    watched->event(event);  // the control first
-    if (alive) {
-        const Qt::KeyboardModifiers m = key->modifiers();
-        handler_(key->key(), (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-                                 (m & Qt::AltModifier ? 4 : 0));
-    }
+    watched->event(event);
+    if (alive) step();
     return true;
 }
 
-bool MouseUpFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const MouseArgs args = mouseArgs(mouse);
-    QPointer<QObject> alive(watched);
-    watched->event(event);  // the control takes the release first (a check toggles)
-    if (alive) handler_(args);
-    return true;
+}  // namespace
+
+void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler) {
+    install(control, [handler = std::move(handler)](QObject*, QEvent* event) {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = 0;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            code = 13;
+        else if (!key->text().isEmpty())
+            code = key->text().at(0).unicode();
+        if (code == 0) return false;
+        handler(code);
+        return code == 0;  // swallowed
+    });
+}
+
+void onKeyUp(QWidget* control, std::function<void(int keyCode, int shift)> handler) {
+    install(control, [handler = std::move(handler)](QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::KeyRelease) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat()) return false;
+        const int code = key->key();
+        const int shift = shiftState(key->modifiers());
+        return afterTheControl(watched, event, [&] { handler(code, shift); });
+    });
+}
+
+void onMouseUp(QWidget* control, std::function<void(const MouseArgs&)> handler) {
+    install(control, [handler = std::move(handler)](QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        const MouseArgs args = mouseArgs(static_cast<QMouseEvent*>(event));
+        return afterTheControl(watched, event, [&] { handler(args); });
+    });
 }
 
 }  // namespace platform::events

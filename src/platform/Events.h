@@ -57,17 +57,18 @@ void onListMouseUp(platform::ListBox* list, QObject* context, Handler handler) {
     QObject::connect(list, &platform::ListBox::mouseUp, context, handler);
 }
 
-// A check box's Click: runs on every change of its value, by the user or by code; setting the
-// value it already has runs nothing.
+// A check box's Click (also a graphical check button: a checkable tool button): runs on every
+// change of its value, by the user or by code; setting the value it already has runs nothing.
 template <class Handler>
-void onCheckClick(QCheckBox* box, QObject* context, Handler handler) {
-    QObject::connect(box, &QCheckBox::toggled, context, [handler](bool) { handler(); });
+void onCheckClick(QAbstractButton* box, QObject* context, Handler handler) {
+    QObject::connect(box, &QAbstractButton::toggled, context, [handler](bool) { handler(); });
 }
 
-// An option button's Click: runs when it becomes the selected one, by the user or by code.
+// An option button's Click (also a graphical option button: a checkable tool button in a group):
+// runs when it becomes the selected one, by the user or by code.
 template <class Handler>
-void onOptionClick(QRadioButton* option, QObject* context, Handler handler) {
-    QObject::connect(option, &QRadioButton::toggled, context, [handler](bool on) {
+void onOptionClick(QAbstractButton* option, QObject* context, Handler handler) {
+    QObject::connect(option, &QAbstractButton::toggled, context, [handler](bool on) {
         if (on) handler();
     });
 }
@@ -105,59 +106,14 @@ namespace platform::events {
 // A control's KeyPress: the handler gets the character code and may set it to 0 to swallow the
 // key (it then neither beeps nor reaches the control). Keys without a character (arrows, F-keys)
 // do not raise it; Enter gives 13.
-class KeyPressFilter : public QObject {
-  public:
-    using Handler = std::function<void(int& keyAscii)>;
-    KeyPressFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
+void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    Handler handler_;
-};
-
-template <class Handler>
-void onKeyPress(QWidget* control, Handler handler) {
-    control->installEventFilter(new KeyPressFilter(control, handler));
-}
-
-// A control's KeyUp: the key code (Qt's) and the shift state (1 Shift, 2 Ctrl, 4 Alt) after the
+// A control's KeyUp: the key code (Qt's) and the shift state (1 Shift, 2 Ctrl, 4 Alt), after the
 // control has taken the release.
-class KeyUpFilter : public QObject {
-  public:
-    using Handler = std::function<void(int keyCode, int shift)>;
-    KeyUpFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    Handler handler_;
-};
-
-template <class Handler>
-void onKeyUp(QWidget* control, Handler handler) {
-    control->installEventFilter(new KeyUpFilter(control, handler));
-}
+void onKeyUp(QWidget* control, std::function<void(int keyCode, int shift)> handler);
 
 // A MouseUp on a control (a graphical check or option button among them): runs after the control
 // has taken the release, so a toggle the release causes has happened.
-class MouseUpFilter : public QObject {
-  public:
-    using Handler = std::function<void(const MouseArgs&)>;
-    MouseUpFilter(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    Handler handler_;
-};
-
-template <class Handler>
-void onMouseUp(QWidget* control, Handler handler) {
-    control->installEventFilter(new MouseUpFilter(control, handler));
-}
+void onMouseUp(QWidget* control, std::function<void(const MouseArgs&)> handler);
 
 }  // namespace platform::events

@@ -50,6 +50,14 @@ class PageSurface {
     // The panel that covers the source box while it is being coloured.
     virtual void setCoverVisible(bool visible) = 0;
     virtual void updateSectionButtons() = 0;
+    // The section buttons from the page's layout marker alone: "Turn Select Off" and "Picture" keep
+    // their state (the builder's hand-over).
+    virtual void updateLayoutSectionButtons() = 0;
+    // The background of the coloured source from the colour settings; a missing or unusable
+    // setting leaves it as it is.
+    virtual void applyColouredBackground() = 0;
+    // The Wait window's notice while the source is being coloured (shown without taking the focus).
+    virtual void setWaitVisible(bool visible) = 0;
     // Rewrites the generator tag of the source.
     virtual void stampGenerator() = 0;
     // The main window's save question before its page is replaced: true to go on (saved, declined,

@@ -57,3 +57,22 @@ TEST_F(ColorSliderTrioTest, WithoutThePickerAClickOpensNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ColorSliderTrioTest, DraggingFollowsTheThumbAndOnlyADragSaysDragged) {
+    int drags = 0;
+    QObject::connect(trio, &platform::ColorSliderTrio::dragged, [&] { ++drags; });
+    trio->red()->setValue(10);  // a Change from code
+    EXPECT_EQ(drags, 0);
+    trio->red()->setSliderDown(true);
+    trio->red()->setSliderPosition(40);  // the thumb moves: a Scroll, the value not yet
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(platform::swatchColor(swatch), QColor(40, 0, 0));
+    trio->red()->setSliderDown(false);  // the drag ends: the Change
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(trio->red()->value(), 40);
+    EXPECT_EQ(seen.back(), QColor(40, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "ColorSchemes.h"
+
+#include <QRegularExpression>
+
+#include "platform/ProgramFolder.h"
+#include "shared/SharedRoutines.h"
+
+namespace builder {
+
+QString colorSchemeFile() { return platform::programFile("webstyle.ini"); }
+QString colorSchemeListFile() { return platform::programFile("webstyle2.ini"); }
+
+bool isStorableSchemeName(const QString& name) {
+    if (name.trimmed().isEmpty()) return false;
+    for (QChar c : name)
+        if (c == '[' || c == ']' || c == '\r' || c == '\n') return false;
+    return true;
+}
+
+int findSchemeName(const QStringList& names, const QString& name) {
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+bool isHtmlColorCode(const QString& text) {
+    static const QRegularExpression code("^#[0-9A-Fa-f]{6}$");
+    return code.match(text).hasMatch();
+}
+
+ColorSlots loadColorScheme(const QString& name) {
+    ColorSlots colors;
+    for (int k = 1; k <= 9; ++k) {
+        const QString text = ReadINI(name, QString::number(k), colorSchemeFile());
+        // A hand-edited file must not put markup into every generated page.
+        colors[k - 1] = isHtmlColorCode(text) ? text : QString();
+    }
+    return colors;
+}
+
+void saveColorScheme(const QString& name, const ColorSlots& colors) {
+    for (int k = 1; k <= 9; ++k) WriteINI(name, QString::number(k), colors[k - 1], colorSchemeFile());
+}
+
+}  // namespace builder

@@ -1,0 +1,185 @@
+// The text designer's fragment and what it does with it: the fade, the sample, Copy, Add to Editor,
+// the links, the description sections of a listing page, and the import of the page's selection.
+#include <QPointer>
+
+#include "designers/DescriptionSections.h"
+#include "designers/Fader5.h"
+#include "platform/Colors.h"
+#include "platform/Desktop.h"
+#include "platform/Ui.h"
+#include "shared/FadeEngine.h"
+#include "shared/PageSurface.h"
+
+namespace designers {
+
+namespace {
+
+ColorValue colourOf(const QLabel* swatch) { return platform::toColorValue(platform::swatchColor(swatch)); }
+
+Alignment alignmentOf(const QRadioButton* left, const QRadioButton* center, const QRadioButton* right) {
+    if (left->isChecked()) return Alignment::Left;
+    if (center->isChecked()) return Alignment::Center;
+    if (right->isChecked()) return Alignment::Right;
+    return Alignment::None;
+}
+
+// Written ahead of imported markup: the engine renders it without fetching anything it names
+// (pictures, style sheets, fonts, frames); inline styles still apply, so hidden text stays hidden.
+const QString kNothingFetched = QStringLiteral(
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src "
+    "'unsafe-inline'\">");
+
+}  // namespace
+
+TextDesign Fader5::design() const {
+    TextDesign d;
+    d.text = text1();
+    d.fontFace = Combo1->currentText();
+    d.sizeText = Combo2->currentText();
+    d.bold = chkBold->isChecked();
+    d.italic = chkItalic->isChecked();
+    d.underline = chkUnderline->isChecked();
+    d.strikeout = chkStrikeout->isChecked();
+    d.mode = Opt3->isChecked()   ? ColourMode::Five
+             : Opt1->isChecked() ? ColourMode::One
+             : Opt2->isChecked() ? ColourMode::Two
+                                 : ColourMode::None;
+    d.oneColour = Text8->text();
+    d.twoColour1 = TxtC1->text();
+    d.twoColour2 = TxtC2->text();
+    d.fadeMarkup = Text2;
+    d.highlight = Check1->isChecked();
+    d.highlightColour = Text5->text();
+    d.table = Check7->isChecked();
+    d.borderColourOn = ChkNoB->isChecked();
+    d.borderColour = Text20->text();
+    d.tableColour = Text13->text();
+    d.cellColour = Text17->text();
+    d.border = Combo6->text();
+    d.cellSpacing = Combo5->text();
+    d.cellPadding = Combo3->text();
+    d.width = Combo9->text();
+    d.height = Combo8->text();
+    d.tableAlign = alignmentOf(Option6, Option5, Option4);
+    d.cellAlign = alignmentOf(Option1, Option2, Option3);
+    d.linkOpen = Hlink;
+    d.linkClose = Hlink2;
+    return d;
+}
+
+QString Fader5::ComposeTextHtml(bool honourBorderBox) const {
+    return designers::ComposeTextHtml(design(), honourBorderBox);
+}
+
+void Fader5::Command1_Click() {
+    // The fade lets no other event in: it takes microseconds, even for a whole page.
+    Text2 = FadeFiveColors(colourOf(Color1), colourOf(color2), colourOf(color3), colourOf(color4),
+                           colourOf(Color5), text1(), Check4->isChecked());
+}
+
+void Fader5::Command8_Click() {
+    // Writing the sample waits for the engine; a view asked for meanwhile runs once this one is done.
+    if (viewing_) {
+        viewAgain_ = true;
+        return;
+    }
+    QPointer<Fader5> self(this);
+    viewing_ = true;
+    do {
+        viewAgain_ = false;
+        Command1_Click();
+        WebBrowser1->writePage(ComposeTextHtml(true));
+        if (!self) return;
+    } while (viewAgain_);
+    viewing_ = false;
+}
+
+void Fader5::Command16_Click() {
+    Command1_Click();
+    const QString html = ComposeTextHtml(true);
+    platform::ClipboardClear();
+    platform::ClipboardSetText(Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n");
+    if (Check3->isChecked()) Unload();
+}
+
+void Fader5::Command2_Click() {
+    if (text1().isEmpty()) {
+        platform::MsgBox("Cannot add to editor because no word.",
+                         platform::mb::OKOnly | platform::mb::Information, "Error");
+        return;
+    }
+    Command1_Click();
+    const QString html = ComposeTextHtml(true);
+    shared::PageSurface& page = shared::page();
+    // On the " Internet" tab nothing goes in and nothing is said; the " Preview" tab refuses with
+    // its message.
+    if (page.currentTab() == shared::PageSurface::TabInternet) return;
+    const bool inserted = page.insertAtCaret(Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n");
+    if (inserted && Check3->isChecked()) Unload();
+}
+
+void Fader5::Command6_Click() {
+    const QString answer = platform::InputBox("Enter the URL Address.", "Edit Hyperlink", "http://");
+    if (answer.isEmpty() || answer == QLatin1String("http://")) {
+        Hlink.clear();
+        Hlink2.clear();
+        return;
+    }
+    Hlink = "<a href=" + answer + ">";
+    Hlink2 = "</a>";
+}
+
+void Fader5::Command9_Click() {
+    const QString answer = platform::InputBox("Enter your email address.", "Edit E-Mail", QString());
+    if (answer.isEmpty()) return;
+    Hlink = "<a href=mailto:" + answer + ">";
+    Hlink2 = "</a>";
+}
+
+void Fader5::Command7_Click() { Unload(); }
+
+void Fader5::Command15_Click() {
+    shared::PageSurface& page = shared::page();
+    if (page.currentTab() != shared::PageSurface::TabPreview) return;
+    Command1_Click();
+    const QString html = ComposeTextHtml(false);
+    page.focusSource();
+    const int caret = page.selStart();
+    const DescriptionRewrite rewrite = ReplaceDescriptionSections(page.text(), html);
+    if (rewrite.replaced > 0) {
+        page.setText(rewrite.text);
+        // A coloured source stays coloured, the new sections included.
+        if (page.isColoured()) page.recolour();
+    }
+    page.setSelection(caret, 0);
+
+    QPointer<Fader5> self(this);
+    const QString text = page.text();
+    page.writeDesignView(text);
+    page.writePreview(text);
+    if (self && stillOpen()) Unload();
+}
+
+void Fader5::importSelection() {
+    shared::PageSurface& page = shared::page();
+    if (page.selLength() == 0) return;
+    // The visible text of the selected markup as the sample view renders it: written with page
+    // scripts off and nothing fetched, then read back as the selected text of the whole document.
+    QPointer<Fader5> self(this);
+    WebBrowser1->writePage(kNothingFetched + page.selText());
+    if (!self || !stillOpen()) return;
+    WebBrowser1->ExecCommand("SelectAll");
+    if (!self || !stillOpen()) return;
+    const QString text = WebBrowser1->selectedText();
+    if (!self || !stillOpen()) return;
+    // A fresh document for the samples, without the import's restrictions.
+    WebBrowser1->Navigate("about:blank");
+    if (!self || !stillOpen()) return;
+    if (!text.isEmpty()) {
+        platform::ClipboardClear();
+        platform::ClipboardSetText(text);
+    }
+    setText1(text);
+}
+
+}  // namespace designers

@@ -1,0 +1,138 @@
+#include "designers/FrmFonts.h"
+
+#include "designers/FrmList.h"
+#include "designers/FrmList2.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Desktop.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Ui.h"
+#include "shared/SharedRoutines.h"
+
+namespace designers {
+
+namespace controls = platform::controls;
+namespace events = platform::events;
+using platform::tw;
+
+namespace {
+
+void setLightBase(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QColor(224, 224, 224));
+    w->setPalette(p);
+}
+
+QToolButton* styleButton(QWidget* parent, const QString& letter, const QString& tip, int left) {
+    QToolButton* b = controls::graphicalCheck(parent, letter, tip, left, 1320);
+    QFont f("Arial");
+    f.setPointSizeF(11.25);
+    f.setBold(letter == "B");
+    f.setItalic(letter == "I");
+    f.setUnderline(letter == "U");
+    b->setFont(f);
+    return b;
+}
+
+}  // namespace
+
+FrmFonts::FrmFonts() {
+    setCaption("Font");
+    QWidget* c = client();
+    Frame3 = controls::frame(c, "Font Color", 120, 120, 1215, 1095);
+    FColor1 = platform::createSwatch(Frame3);
+    FColor1->setGeometry(tw(240), tw(240), tw(735), tw(375));
+    int top = 600;
+    for (QScrollBar** s : {&RedG, &GreenG, &BlueG}) {
+        *s = platform::createColorSlider(Frame3);
+        (*s)->setGeometry(tw(120), tw(top), tw(975), tw(135));
+        top += 120;
+    }
+    Frame1 = controls::frame(c, "Sample", 1440, 120, 3135, 1095);
+    WebBrowser1 = platform::createBrowser(platform::BrowserRole::SampleView, Frame1);
+    WebBrowser1->setParent(this);
+    WebBrowser1->widget()->setGeometry(tw(120), tw(240), tw(2895), tw(735));
+    Combo1 = controls::typedCombo(c, 120, 1320, 2175);
+    Combo1->setEditText("Arial");
+    setLightBase(Combo1);
+    Combo2 = controls::typedCombo(c, 2280, 1320, 855);
+    Combo2->addItems({"8", "10", "12", "14", "18", "24", "36", "Normal"});
+    Combo2->setEditText("Normal");
+    setLightBase(Combo2);
+    chkBold = styleButton(c, "B", "Bold", 3240);
+    chkItalic = styleButton(c, "I", "Italic", 3540);
+    chkUnderline = styleButton(c, "U", "Underline", 3840);
+    Command1 = controls::button(c, "OK", 120, 1800, 1095, 495);
+    Command2 = controls::button(c, "Cancel", 3360, 1800, 1215, 495);
+
+    TrioG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
+    connect(TrioG, &platform::ColorSliderTrio::changed, this, [this] { Command4_Click(); });
+    FColor1->setCursor(Qt::PointingHandCursor);
+    events::onMouseUp(FColor1, [this](const platform::MouseArgs& a) {
+        if (a.button == 1) FColor1_Click();
+    });
+    for (QToolButton* b : {chkBold, chkItalic, chkUnderline})
+        events::onCheckClick(b, this, [this] { Command4_Click(); });
+    events::onComboChange(Combo1, this, [this] { Command4_Click(); });
+    events::onComboClick(Combo1, this, [this] { Command4_Click(); });
+    events::onComboClick(Combo2, this, [this] { Command4_Click(); });
+    events::onClick(Command1, this, [this] { Command1_Click(); });
+    events::onClick(Command2, this, [this] { Command2_Click(); });
+
+    setTabOrder({Combo1, Combo2, chkBold, chkItalic, chkUnderline, Command1, Command2});
+    setClientTwipsSize(4680, 2415);
+    setFixedSingleBorder();
+    centerOnScreen();
+}
+
+void FrmFonts::Form_Load() {
+    for (const QString& name : platform::screenFonts()) {
+        const QString trimmed = name.trimmed();
+        if (!trimmed.isEmpty()) Combo1->addItem(trimmed);
+    }
+    Combo1->setEditText("Arial");
+    WebBrowser1->Navigate("about:blank");
+    WebBrowser1->setDesignMode(true);
+    Command4_Click();
+}
+
+FontPick FrmFonts::choice() const {
+    const StyleTags tags = styleTags(chkBold->isChecked(), chkItalic->isChecked(), chkUnderline->isChecked());
+    return FontPick{Combo1->currentText(), ReplaceSize(Combo2->currentText()),
+                    GetHexColor(platform::toColorValue(platform::swatchColor(FColor1))), tags.open,
+                    tags.close};
+}
+
+void FrmFonts::Command4_Click() { WebBrowser1->writePage(fontSampleHtml(choice())); }
+
+void FrmFonts::FColor1_Click() {
+    const auto chosen = platform::Ui::get().chooseColor();
+    if (!chosen) return;
+    platform::setSwatchColor(FColor1, *chosen);
+    TrioG->setSliders(*chosen);
+    Command4_Click();
+}
+
+void FrmFonts::Command1_Click() {
+    const FontPick pick = choice();
+    const QString target = caption();
+    if (target == kSpecialCaption || target == kSpecialTitleCaption) {
+        // Creates the dialog without showing it when it was closed.
+        FrmList2& list = platform::Forms::get<FrmList2>();
+        (target == kSpecialCaption ? list.itemFont : list.titleFont) = pick;
+        list.Command14_Click();
+    } else if (target == kListCaption) {
+        FrmList& list = platform::Forms::get<FrmList>();
+        list.TxtFontColor = pick.color;
+        list.TxtFontName = pick.face;
+        list.TxtSize = pick.size;
+        list.TxtBIU = pick.openTags;
+        list.TxtBIU2 = pick.closeTags;
+    }
+    Unload();
+}
+
+void FrmFonts::Command2_Click() { Unload(); }
+
+}  // namespace designers

@@ -1,0 +1,315 @@
+#include "designers/FrmList.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPainter>
+
+#include "designers/FrmFonts.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/PresetFiles.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Ui.h"
+#include "shared/PageSurface.h"
+#include "shared/SharedRoutines.h"
+
+namespace designers {
+
+namespace controls = platform::controls;
+namespace events = platform::events;
+using platform::tw;
+
+namespace {
+
+const QColor kLightGrey(224, 224, 224);
+
+void setGreyBase(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, kLightGrey);
+    w->setPalette(p);
+}
+
+QScrollBar* slider(QWidget* parent, int left, int top, int width) {
+    QScrollBar* s = platform::createColorSlider(parent);
+    s->setGeometry(tw(left), tw(top), tw(width), tw(135));
+    return s;
+}
+
+// The three sample labels of a list kind, one below the other.
+void kindSample(QGroupBox* frame, const QStringList& texts) {
+    int top = 240;
+    for (const QString& text : texts) {
+        QLabel* l = controls::label(frame, text, 120, top, 255, 255);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        top += 240;
+    }
+}
+
+QString settingsFile() { return platform::programFile("web.ini"); }
+
+}  // namespace
+
+FrmList::FrmList() {
+    setCaption("List Properties");
+    QWidget* c = client();
+
+    Frame4 = controls::frame(c, "List Color", 120, 120, 1575, 2775);
+    Lcolor1 = platform::createSwatch(Frame4);
+    Lcolor1->setGeometry(tw(360), tw(360), tw(855), tw(375));
+    RedA = slider(Frame4, 240, 720, 1095);
+    GreenA = slider(Frame4, 240, 840, 1095);
+    BlueA = slider(Frame4, 240, 960, 1095);
+    Option1 = controls::optionButton(Frame4, QString(), 120, 1200, 255, 255);
+    Option2 = controls::optionButton(Frame4, QString(), 600, 1200, 255, 255);
+    Option6 = controls::optionButton(Frame4, QString(), 1080, 1200, 255, 255);
+    Option1->setChecked(true);
+    Frame1 = controls::frame(Frame4, QString(), 120, 1440, 375, 1095);
+    kindSample(Frame1, {QStringLiteral("\u2022"), QStringLiteral("\u2022"), QStringLiteral("\u2022")});
+    Frame2 = controls::frame(Frame4, QString(), 600, 1440, 375, 1095);
+    kindSample(Frame2, {"1.", "2.", "3."});
+    Frame6 = controls::frame(Frame4, QString(), 1080, 1440, 375, 1095);
+    QPixmap square(6, 6);
+    square.fill(Qt::black);
+    for (int top : {360, 600, 840}) controls::label(Frame6, QString(), 120, top, 90, 90)->setPixmap(square);
+
+    Check3 = controls::checkBox(c, "Close when select copy or add editor.", 120, 3000, 1575, 615);
+    Check3->setChecked(true);
+    Command22 = controls::button(c, "Copy", 120, 3720, 1575, 495);
+    Command6 = controls::button(c, "Add to Editor", 120, 4320, 1575, 495);
+    Command6->setToolTip("OK");
+    Command7 = controls::button(c, "Cancel", 120, 4920, 1575, 495);
+    Command7->setToolTip("Cancel");
+    Command1 = controls::button(c, "Add", 1800, 240, 1215, 375);
+    Command1->setToolTip("Add it list");
+    Command2 = controls::button(c, "Clear list", 3120, 240, 1215, 375);
+    Command2->setToolTip("Clear lists");
+    Command21 =
+        controls::pictureButton(c, "font", "Font color, size, name, bold, Italic and underline", 4920, 360);
+    Command9 = controls::pictureButton(c, "save", "Save Colors", 4440, 60);
+    Command10 = controls::pictureButton(c, "open", "Load Colors", 4440, 390);
+    Text1 = controls::textBox(c, 1800, 720, 3495, 285);
+    setGreyBase(Text1);
+    List1 = controls::listBox(c, 1800, 1080, 3495, 4350);
+    setGreyBase(List1);
+    Frame7 = controls::frame(c, "View Sample", 5400, 120, 6495, 5295);
+    WebBrowser1 = platform::createBrowser(platform::BrowserRole::SampleView, Frame7);
+    WebBrowser1->setParent(this);
+    WebBrowser1->widget()->setGeometry(tw(120), tw(240), tw(6255), tw(4935));
+
+    // The highlight and font colour sets and the edit mode: working controls nobody sees.
+    hidden_ = new QWidget(this);
+    hidden_->hide();
+    Check1 = controls::checkBox(hidden_, "Hightlight", 0, 0, 1200, 255);
+    Frame5 = controls::frame(hidden_, "Highlight Color", 0, 0, 1575, 1335);
+    Hcolor1 = platform::createSwatch(Frame5);
+    RedF = slider(Frame5, 240, 720, 1095);
+    GreenF = slider(Frame5, 240, 840, 1095);
+    BlueF = slider(Frame5, 240, 960, 1095);
+    Frame3 = controls::frame(hidden_, "Font Color", 0, 0, 1575, 1335);
+    FColor1 = platform::createSwatch(Frame3);
+    RedG = slider(Frame3, 240, 720, 1095);
+    GreenG = slider(Frame3, 240, 840, 1095);
+    BlueG = slider(Frame3, 240, 960, 1095);
+    QGroupBox* frame8 = controls::frame(hidden_, "Edit", 0, 0, 1575, 700);
+    Opt1 = controls::optionButton(frame8, "All", 120, 240, 600, 255);
+    Opt2 = controls::optionButton(frame8, "One", 720, 240, 600, 255);
+    Opt1->setChecked(true);
+
+    TrioA = new platform::ColorSliderTrio(RedA, GreenA, BlueA, Lcolor1, this);
+    TrioF = new platform::ColorSliderTrio(RedF, GreenF, BlueF, Hcolor1, this);
+    TrioG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
+    // The list colour's every change also shows in the sample, so Copy always gives the colour the
+    // swatch shows.
+    connect(TrioA, &platform::ColorSliderTrio::changed, this, [this] {
+        Command3_Click();
+        Command8_Click();
+    });
+    connect(TrioF, &platform::ColorSliderTrio::changed, this, [this] { Command4_Click(); });
+    connect(TrioF, &platform::ColorSliderTrio::dragged, this, [this] { Command11_Click(); });
+    connect(TrioG, &platform::ColorSliderTrio::changed, this, [this] { Command5_Click(); });
+    connect(TrioG, &platform::ColorSliderTrio::dragged, this, [this] { Command11_Click(); });
+    Lcolor1->setCursor(Qt::PointingHandCursor);
+    events::onMouseUp(Lcolor1, [this](const platform::MouseArgs& a) {
+        if (a.button == 1) Lcolor1_Click();
+    });
+
+    events::onClick(Command1, this, [this] { Command1_Click(); });
+    events::onKeyPress(Text1, [this](int& key) { Text1_KeyPress(key); });
+    events::onClick(Command2, this, [this] { Command2_Click(); });
+    events::onClick(Command6, this, [this] { Command6_Click(); });
+    events::onClick(Command7, this, [this] { Command7_Click(); });
+    events::onClick(Command21, this, [this] { Command21_Click(); });
+    events::onClick(Command9, this, [this] { Command9_Click(); });
+    events::onClick(Command10, this, [this] { Command10_Click(); });
+    events::onClick(Command22, this, [this] { Command22_Click(); });
+    for (QRadioButton* kindOption : {Option1, Option2, Option6})
+        events::onOptionClick(kindOption, this, [this] { Command8_Click(); });
+    events::onCheckClick(Check3, this, [this] { Check3_Click(); });
+    events::onCheckClick(Check1, this, [this] { Check1_Click(); });
+    events::onOptionClick(Opt1, this, [this] { deselectItems(); });
+    events::onOptionClick(Opt2, this, [this] { deselectItems(); });
+    events::onMouseUp(Text1, [this](const platform::MouseArgs&) { deselectItems(); });
+    events::onListMouseUp(List1, this, [this](const platform::MouseArgs&) { List1_MouseUp(); });
+
+    setTabOrder({Text1, Command1, Command2, Command21, List1, Option1, Option2, Option6, Check3, Command22,
+                 Command6, Command7});
+    setClientTwipsSize(11940, 5535);
+    setFixedSingleBorder();
+    centerOnScreen();
+}
+
+void FrmList::Form_Load() {
+    bool ok = false;
+    const int stored = ReadINI("Listpro", "chk4", settingsFile()).trimmed().toInt(&ok);
+    // Only what the box can hold counts; anything else leaves it ticked.
+    if (ok && (stored == 0 || stored == 1)) Check3->setChecked(stored == 1);
+    Command3_Click();
+    Command4_Click();
+    Command5_Click();
+    Frame5->setEnabled(Check1->isChecked());
+    WebBrowser1->Navigate("about:blank");
+    WebBrowser1->setDesignMode(false);
+}
+
+ListKind FrmList::kind() const {
+    if (Option2->isChecked()) return ListKind::Numbered;
+    if (Option6->isChecked()) return ListKind::Square;
+    return ListKind::Bulleted;
+}
+
+QStringList FrmList::listPieces() const { return listHtmlPieces(kind(), Text5, List2); }
+
+void FrmList::Command1_Click() {
+    if (Text1->text().isEmpty()) {
+        platform::MsgBox("No word ?", platform::mb::OKOnly | platform::mb::Information, "Error");
+        return;
+    }
+    const FontPick font{TxtFontName, TxtSize, TxtFontColor, TxtBIU, TxtBIU2};
+    itemFonts_.push_back(font);
+    List2 << listItemHtml(font, Text1->text());
+    List1->AddItem(Text1->text());
+    Text1->clear();
+    Command8_Click();
+}
+
+void FrmList::Text1_KeyPress(int& keyAscii) {
+    if (keyAscii != 13) return;
+    keyAscii = 0;
+    Command1_Click();
+}
+
+void FrmList::Command8_Click() {
+    RichTextBox1 = listPieces().join(QString());
+    WebBrowser1->writePage(RichTextBox1);
+}
+
+void FrmList::Command6_Click() {
+    if (List1->ListCount() == 0) {
+        platform::MsgBox("There no lists.", platform::mb::OKOnly | platform::mb::Information, "Error");
+        return;
+    }
+    // One insertion of the whole list: the same text the pieces make one after the other.
+    if (!shared::page().insertAtCaret(listPieces().join(QString()))) return;
+    if (Check3->isChecked()) Unload();
+}
+
+void FrmList::Command22_Click() {
+    if (List1->ListCount() == 0) {
+        platform::MsgBox("There no lists.", platform::mb::OKOnly | platform::mb::Information, "Error");
+        return;
+    }
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(RichTextBox1);
+    if (Check3->isChecked()) Unload();
+}
+
+void FrmList::Command7_Click() {
+    if (List1->ListCount() > 0 &&
+        platform::MsgBox("You fill out lists, Are you sure you wish cancel it ?",
+                         platform::mb::YesNo | platform::mb::Information, "Information") != platform::mb::Yes)
+        return;
+    Unload();
+}
+
+void FrmList::Command2_Click() {
+    if (List1->ListCount() == 0) return;
+    if (platform::MsgBox("Do you wish to clear the list ?",
+                         platform::mb::YesNo | platform::mb::Question | platform::mb::DefaultButton2,
+                         "Clear list") != platform::mb::Yes)
+        return;
+    List1->Clear();
+    List2.clear();
+    itemFonts_.clear();
+    WebBrowser1->writePage(QString());
+}
+
+void FrmList::Command21_Click() {
+    FrmFonts& picker = platform::Forms::get<FrmFonts>();
+    picker.Show();
+    picker.setCaption(FrmFonts::kListCaption);
+}
+
+namespace {
+const std::vector<shared::PresetKey> kPresetKeys = {{"Hcolor1"}, {"Fcolor1"}, {"Lcolor1"}};
+}  // namespace
+
+void FrmList::Command9_Click() {
+    QStringList values;
+    for (const QLabel* swatch : {Hcolor1, FColor1, Lcolor1})
+        values << QString::number(platform::toColorValue(platform::swatchColor(swatch)));
+    platform::savePresetFile("1listcolor", "ListProperties", kPresetKeys, values);
+}
+
+void FrmList::Command10_Click() {
+    const auto values = platform::loadPresetFile("ListProperties", kPresetKeys);
+    if (!values) return;
+    // The swatches and their codes; the sliders and the sample stay as they are.
+    QLabel* swatches[] = {Hcolor1, FColor1, Lcolor1};
+    for (int i = 0; i < 3; ++i)
+        platform::setSwatchColor(swatches[i], platform::toQColor(values->at(i).toInt()));
+    Command3_Click();
+    Command4_Click();
+    Command5_Click();
+}
+
+void FrmList::Command3_Click() { Text5 = platform::swatchHexCode(Lcolor1); }
+void FrmList::Command4_Click() { Text7 = platform::swatchHexCode(Hcolor1); }
+void FrmList::Command5_Click() { Text11 = platform::swatchHexCode(FColor1); }
+
+void FrmList::Command11_Click() {
+    // Each item is made again from its own text and the font it was added with.
+    if (Opt1->isChecked()) {
+        List2.clear();
+        for (int i = 0; i < List1->ListCount(); ++i) List2 << listItemHtml(itemFonts_.at(i), List1->List(i));
+    } else {
+        const int row = List1->currentItem() && List1->currentItem()->isSelected() ? List1->ListIndex() : -1;
+        if (row >= 0) List2[row] = listItemHtml(itemFonts_.at(row), List1->List(row));
+    }
+    Command8_Click();
+}
+
+void FrmList::Check1_Click() {
+    Command11_Click();
+    Frame5->setEnabled(Check1->isChecked());
+}
+
+void FrmList::Check3_Click() { WriteINI("Listpro", "chk4", Check3->isChecked() ? "1" : "0", settingsFile()); }
+
+void FrmList::Lcolor1_Click() {
+    const auto chosen = platform::Ui::get().chooseColor();
+    if (!chosen) return;
+    platform::setSwatchColor(Lcolor1, *chosen);
+    Text5 = GetHexColor(platform::toColorValue(*chosen));
+    TrioA->setSliders(*chosen);
+    Command8_Click();
+}
+
+void FrmList::deselectItems() { List1->clearSelection(); }
+
+void FrmList::List1_MouseUp() {
+    if (Opt1->isChecked()) List1->clearSelection();
+}
+
+}  // namespace designers

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <vector>
+
+#include "designers/ListMarkup.h"
+#include "platform/Browser.h"
+#include "platform/ColorSliderTrio.h"
+#include "platform/Form.h"
+#include "platform/ListBox.h"
+
+namespace designers {
+
+// "List Properties": a bulleted, numbered or square list in one list colour, each item in the font
+// the font picker held when the item was added.
+class FrmList : public platform::Form {
+    Q_OBJECT
+  public:
+    FrmList();
+
+    // List colour and kind.
+    QGroupBox* Frame4;
+    QLabel* Lcolor1;
+    QScrollBar *RedA, *GreenA, *BlueA;
+    QRadioButton* Option1;                // bulleted
+    QRadioButton* Option2;                // numbered
+    QRadioButton* Option6;                // square bullets
+    QGroupBox *Frame1, *Frame2, *Frame6;  // the kinds' samples
+    QCheckBox* Check3;                    // close after copy or insert
+    QPushButton* Command22;               // Copy
+    QPushButton* Command6;                // Add to Editor
+    QPushButton* Command7;                // Cancel
+    QPushButton* Command1;                // Add
+    QPushButton* Command2;                // Clear list
+    QToolButton* Command21;               // font picker
+    QToolButton* Command9;                // save the colours as a preset
+    QToolButton* Command10;               // load a colour preset
+    QLineEdit* Text1;
+    platform::ListBox* List1;
+    QGroupBox* Frame7;
+    platform::Browser* WebBrowser1;  // the sample
+
+    // Working state out of sight: the items' HTML, the font for the next item (written by the font
+    // picker), the colour codes, the list HTML of the last View.
+    QStringList List2;
+    QString TxtFontName = QStringLiteral("Arial");
+    QString TxtSize = QStringLiteral("3");
+    QString TxtFontColor = QStringLiteral("#000000");
+    QString TxtBIU;
+    QString TxtBIU2;
+    QString Text5 = QStringLiteral("#000000");   // list colour
+    QString Text7 = QStringLiteral("#000000");   // highlight colour
+    QString Text11 = QStringLiteral("#000000");  // font colour
+    QString RichTextBox1;
+    // The highlight and font colour sets: no HTML of this dialog uses them; presets keep them.
+    QCheckBox* Check1;  // "Hightlight"
+    QGroupBox* Frame5;
+    QLabel* Hcolor1;
+    QScrollBar *RedF, *GreenF, *BlueF;
+    QGroupBox* Frame3;
+    QLabel* FColor1;
+    QScrollBar *RedG, *GreenG, *BlueG;
+    QRadioButton* Opt1;  // edit mode "All"
+    QRadioButton* Opt2;  // edit mode "One"
+    platform::ColorSliderTrio *TrioA, *TrioF, *TrioG;
+
+    void Form_Load() override;
+    void Command1_Click();
+    void Text1_KeyPress(int& keyAscii);
+    void Command8_Click();   // View
+    void Command6_Click();   // Add to Editor
+    void Command22_Click();  // Copy
+    void Command7_Click();   // Cancel
+    void Command2_Click();   // Clear list
+    void Command21_Click();  // font picker
+    void Command9_Click();   // Save Colors
+    void Command10_Click();  // Load Colors
+    void Command3_Click();   // refreshers
+    void Command4_Click();
+    void Command5_Click();
+    void Command11_Click();  // L-C
+    void Check1_Click();
+    void Check3_Click();
+    void Lcolor1_Click();
+    void List1_MouseUp();
+    void deselectItems();
+
+    // The list HTML from the present colour, kind and items.
+    QStringList listPieces() const;
+    ListKind kind() const;
+
+  private:
+    // Each item keeps the font it was added with, so a rebuild never changes an item's font.
+    std::vector<FontPick> itemFonts_;
+    QWidget* hidden_;
+};
+
+}  // namespace designers

@@ -1,0 +1,48 @@
+#include "elements/DialogParts.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+#include "platform/Controls.h"
+#include "platform/ProgramFolder.h"
+#include "shared/SharedRoutines.h"
+
+namespace elements {
+
+void setGreyBack(QWidget* box) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, QColor(224, 224, 224));
+    box->setPalette(p);
+}
+
+void fitCaptionBefore(QWidget* caption, int rightLimit) {
+    const int needed = caption->sizeHint().width();
+    if (needed <= caption->width()) return;
+    // Never further left than the window's edge.
+    const int right = std::max(std::min(caption->x() + needed, rightLimit), needed);
+    caption->setGeometry(right - needed, caption->y(), needed, caption->height());
+}
+
+void fitCaptionBefore(QWidget* caption, const QWidget* next) { fitCaptionBefore(caption, next->x() - 3); }
+
+std::optional<bool> storedTick(const QString& section, const QString& key) {
+    bool numeric = false;
+    const int stored = ReadINI(section, key, platform::programFile("web.ini")).trimmed().toInt(&numeric);
+    if (!numeric || (stored != 0 && stored != 1)) return std::nullopt;
+    return stored == 1;
+}
+
+void storeTick(const QString& section, const QString& key, bool ticked) {
+    WriteINI(section, key, ticked ? "1" : "0", platform::programFile("web.ini"));
+}
+
+QAbstractButton* graphicalOption(QWidget* parent, const QString& iconName, const QString& toolTip, int left,
+                                 int top, int width, int height) {
+    QToolButton* b = platform::controls::pictureButton(parent, iconName, toolTip, left, top, width, height);
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+    b->setAutoRaise(false);
+    return b;
+}
+
+}  // namespace elements

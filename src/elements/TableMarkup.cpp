@@ -1,0 +1,156 @@
+#include "elements/TableMarkup.h"
+
+#include "shared/SharedRoutines.h"
+
+namespace elements {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString openingStyles(bool bold, bool italic, bool underline) {
+    QString s;
+    if (bold) s += "<b>";
+    if (italic) s += "<i>";
+    if (underline) s += "<u>";
+    return s;
+}
+
+QString closingStyles(bool bold, bool italic, bool underline) {
+    QString s;
+    if (bold) s += "</b>";
+    if (italic) s += "</i>";
+    if (underline) s += "</u>";
+    return s;
+}
+
+// Reads a markup from left to right; each value runs from the current place up to the next
+// delimiter, which is searched for from the current place only.
+class Reader {
+  public:
+    explicit Reader(const QString& text) : text_(text) {}
+
+    // Steps over `word` when the text goes on with it here.
+    bool skip(const QString& word) {
+        if (!QStringView(text_).mid(pos_).startsWith(word, Qt::CaseInsensitive)) return false;
+        pos_ += word.size();
+        return true;
+    }
+    qsizetype find(const QString& word) const { return text_.indexOf(word, pos_, Qt::CaseInsensitive); }
+    // The text up to the delimiter, blanks around it removed; the place moves to the delimiter.
+    std::optional<QString> valueUntil(qsizetype end) {
+        if (end < 0) return std::nullopt;
+        const QString value = text_.mid(pos_, end - pos_).trimmed();
+        pos_ = end;
+        return value;
+    }
+    std::optional<QString> valueUntil(const QString& delimiter) { return valueUntil(find(delimiter)); }
+
+  private:
+    const QString& text_;
+    qsizetype pos_ = 0;
+};
+
+std::optional<Align> alignFromWord(const QString& word) {
+    if (word == "Left" || word == "left") return Align::Left;
+    if (word == "Center" || word == "center") return Align::Center;
+    if (word == "Right" || word == "right") return Align::Right;
+    return std::nullopt;
+}
+
+std::optional<CellFormatRead::Styles> stylesFromText(const QString& text) {
+    for (int bits = 0; bits < 8; ++bits) {
+        const bool b = bits & 1, i = bits & 2, u = bits & 4;
+        if (text == openingStyles(b, i, u)) return CellFormatRead::Styles{b, i, u};
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> sizeBoxText(const QString& size) {
+    static const char* const boxes[] = {"8", "10", "Normal", "14", "18", "24", "36"};
+    bool ok = false;
+    const int n = size.toInt(&ok);
+    if (!ok || size.size() != 1 || n < 1 || n > 7) return std::nullopt;
+    return QString::fromLatin1(boxes[n - 1]);
+}
+
+}  // namespace
+
+QString alignWord(Align align) {
+    switch (align) {
+        case Align::Left:
+            return "Left";
+        case Align::Center:
+            return "Center";
+        case Align::Right:
+            return "Right";
+        case Align::None:
+            break;
+    }
+    return {};
+}
+
+QString CellMarkup(const CellFormat& f, const QString& text, bool colSpan, bool closeStyles) {
+    QString m = "<TD bgcolor=" + f.color;
+    if (colSpan) m += " colSpan=2";
+    m += " width=" + f.width + " height=" + f.height;
+    if (f.align != Align::None) m += " align=" + alignWord(f.align) + ">";
+    m += openingStyles(f.bold, f.italic, f.underline);
+    m += "<Font face=" + f.face + " size=" + ReplaceSize(f.sizeText) + " color=" + f.fontColor + ">";
+    m += text;
+    if (closeStyles) m += closingStyles(f.bold, f.italic, f.underline);
+    return m;
+}
+
+QString TableHtml(const TableSettings& t, const QStringList& left, const QStringList& right) {
+    QString h = "<BODY>" + kCrLf;
+    h += "<TABLE width=" + t.width + " height=" + t.height;
+    if (t.align != Align::None) h += " align=" + alignWord(t.align);
+    if (t.borderColorOn) h += " borderColor=" + t.borderColor;
+    h += " cellspacing=" + t.spacing + " cellpadding=" + t.padding + " border=" + t.border +
+         " bgcolor=" + t.background + ">" + kCrLf;
+    h += "<TBODY>" + kCrLf;
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        h += "<TR>" + kCrLf + left[i] + "</FONT>" + kCrLf;
+        const QString r = right.value(i);
+        if (!r.isEmpty()) h += "</TD>" + kCrLf + r + "</FONT>" + kCrLf;
+        h += "</TD></TR>" + kCrLf;
+    }
+    h += "</TBODY>" + kCrLf + "</TABLE>" + kCrLf;
+    return h;
+}
+
+CellFormatRead ReadCellMarkup(const QString& markup) {
+    CellFormatRead read;
+    Reader r(markup);
+    if (!r.skip("<TD bgcolor=")) return read;
+
+    // The colour ends where the next attribute starts: " colSpan=" when the cell has one.
+    const qsizetype width = r.find(" width=");
+    const qsizetype colSpan = r.find(" colSpan=");
+    read.color = r.valueUntil(colSpan >= 0 && (width < 0 || colSpan < width) ? colSpan : width);
+    if (!read.color) return read;
+    if (r.skip(" colSpan=")) r.valueUntil(" width=");
+    if (!r.skip(" width=")) return read;
+    read.width = r.valueUntil(" height=");
+    if (!read.width || !r.skip(" height=")) return read;
+    read.height = r.valueUntil(" align=");
+    if (!read.height || !r.skip(" align=")) return read;
+    const std::optional<QString> align = r.valueUntil(">");
+    if (!align) return read;
+    read.align = alignFromWord(*align);
+    r.skip(">");
+
+    const std::optional<QString> styles = r.valueUntil("<Font face=");
+    if (!styles) return read;
+    read.styles = stylesFromText(*styles);
+    r.skip("<Font face=");
+    read.face = r.valueUntil(" size=");
+    if (!read.face || !r.skip(" size=")) return read;
+    if (const std::optional<QString> size = r.valueUntil(" color=")) read.sizeText = sizeBoxText(*size);
+    if (!r.skip(" color=")) return read;
+    read.fontColor = r.valueUntil(">");
+    return read;
+}
+
+}  // namespace elements

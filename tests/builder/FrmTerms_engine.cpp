@@ -1,0 +1,62 @@
+// The terms editor in the real engine: what OK stores from the documents a user may have.
+#include "builder/FrmTerms.h"
+#include "platform/Desktop.h"
+#include "platform/EngineBrowser.h"
+#include "support/Fixture.h"
+
+using builder::FrmTerms;
+namespace terms = builder::terms;
+
+namespace {
+
+class FrmTermsEngineTest : public testing_support::GavelryTest {
+  protected:
+    void SetUp() override {
+        GavelryTest::SetUp();
+        useEngineBrowsers();
+    }
+};
+
+TEST_F(FrmTermsEngineTest, OkStoresTheBodyWithoutAnyHead) {
+    struct Row {
+        const char* file;  // the terms file's text as the editor opens it
+        const char* stored;
+    };
+    const Row rows[] = {
+        {"<P>Pay within <B>7</B> days.</P>\r\n", "\r\n<BODY><P>Pay within <B>7</B> days.</P>\r\n</BODY>\r\n"},
+        {"<HEAD><TITLE>Old</TITLE></HEAD><BODY>Ships daily.</BODY>\r\n",
+         "\r\n<BODY>Ships daily.\r\n</BODY>\r\n"},
+        {"<HEAD><STYLE>p{}</STYLE></HEAD><HEAD><TITLE>2</TITLE></HEAD>Two heads\r\n",
+         "\r\n<BODY>Two heads\r\n</BODY>\r\n"},
+        {"", "\r\n<BODY></BODY>\r\n"},
+    };
+    for (const Row& r : rows) {
+        writeBytes(programFile("weblst2.ini"), r.file);
+        platform::ClipboardSetText("the user's copy");
+        FrmTerms& t = window<FrmTerms>();
+        t.openTerms(terms::LocationShipping);
+        ASSERT_TRUE(t.WebBrowser1->designMode());
+        t.Command14->click();
+        EXPECT_EQ(QString::fromUtf8(readBytes(programFile("weblst2.ini"))), QString::fromUtf8(r.stored))
+            << r.file;
+        EXPECT_FALSE(t.isVisible());
+        EXPECT_EQ(platform::ClipboardGetText(), "the user's copy");
+    }
+}
+
+TEST_F(FrmTermsEngineTest, BoldFromTheBarIsStored) {
+    writeBytes(programFile("weblst.ini"), "<P>Cash</P>\r\n");
+    FrmTerms& t = window<FrmTerms>();
+    t.openTerms(terms::Payment);
+    auto& engine = static_cast<platform::EngineBrowser&>(*t.WebBrowser1);
+    engine.runScript(
+        "(function(){var r=document.createRange();r.selectNodeContents(document.body);"
+        "var s=window.getSelection();s.removeAllRanges();s.addRange(r);})()");
+    t.Command1->click();
+    t.Command14->click();
+    const QString stored = QString::fromUtf8(readBytes(programFile("weblst.ini")));
+    EXPECT_TRUE(stored.contains("<B>Cash</B>")) << stored.toStdString();
+    EXPECT_FALSE(stored.contains("<HEAD", Qt::CaseInsensitive)) << stored.toStdString();
+}
+
+}  // namespace

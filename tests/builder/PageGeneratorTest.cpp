@@ -1,0 +1,642 @@
+// The listing page: the pieces of each layout, the variants of the answers, and the page as the
+// HTML engine gives it back.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "builder/PageGenerator.h"
+#include "platform/DocumentHtml.h"
+#include "support/Fixture.h"
+
+using builder::BuildModel;
+
+namespace {
+
+// The layouts' pieces for typicalModel(), line ends written as "\n" here (every line end of a
+// generated page is CR LF).
+const char* const kLayout0 = R"golden(<BODY>
+<!-- body-buildvorlet0 -->
+<TABLE borderColor=#111111 height=0% cellSpacing=2 cellPadding=4 width=100% align=left bgColor=#444444 border=3>
+<TBODY>
+<TR>
+<TD align=middle width=0 bgColor=#222222 colSpan=2 height=0><BR>
+<!-- Body-title -->
+<FONT face=Arial color=#888888 size=3>
+Brass ship's compass
+</FONT>
+<!-- Body-title2 -->
+<BR><BR>
+<!-- Body-line --><HR width=75% color=#555555>
+<!-- Body-line2 --><BR>
+<!-- Body-description -->
+<P align=center><FONT face=Arial color=#777777 size=3>
+Working, from the 1950s.
+</FONT></P>
+<!-- Body-description2 -->
+<BR>
+<!-- Body-picture --><ALIGN=MIDDLE><img src="http://pics.example/1.jpg" border=0>
+<ALIGN=MIDDLE><img src="http://pics.example/2.jpg" border=0>
+<!-- Body-picture2 --><BR><BR><BR>
+<TABLE borderColor=#000000 cellSpacing=0 cellPadding=2 width=80% align=center bgColor=#ffffff border=0>
+<TBODY><TR>
+<TD bgColor=#333333>
+<!-- Body-Cell --><B><FONT face=Arial color=#666666 size=3>
+For payment I do accept:
+</FONT></B><!-- Body-Cell2 --></TD></TR><TR>
+<TD bgColor=#222222><BR><!-- Body-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Money Order
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Personal Check
+</FONT>
+</FONT></LI></UL>
+<!-- Body-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><!-- Body-body -->
+<FONT color=#999999 size=3 face=Arial>
+<P>Pay within 7 days.</P>
+<BR></FONT><!-- Body-body2 -->
+</TD></TR></TBODY></TABLE><TR>
+<TD bgColor=#333333><!-- Body2-Cell --><B><FONT face=Arial color=#666666 size=3>
+For locations of shipping I do accpet:
+</FONT></b>
+<!-- Body2-Cell2 --></TD></TR><TR>
+<TD bgColor=#222222><BR><!-- Body2-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Will ship to the United States and the following regions<UL>
+</FONT><BR>
+<LI><FONT face=Arial color=#999999 size=3>
+Canada
+</FONT>
+</UL>
+</FONT></LI></UL>
+<!-- Body2-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><BR><!-- Body2-body --><FONT color=#999999 size=3 face=Arial>
+Ships in 2 days.
+<BR></FONT><!-- Body2-body2 --></TD></TR></TBODY></TABLE><TR>
+<TD bgColor=#333333><!-- Body3-Cell --><B><FONT face=Arial color=#666666 size=3>
+Who pays for shipping?
+</FONT></B><!-- Body3-Cell2 --></TD></TR><TR>
+<TD bgColor=#222222><BR><!-- Body3-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Buyer Pays All Shipping.
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Shipping and Handling costs - $7.50
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Shipping Insurance item costs - $1.25
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Tax Rate: 6.00% State: Ohio
+</FONT>
+</FONT></LI></UL>
+<!-- Body3-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><!-- Body3-body --><FONT color=#999999 size=3 face=Arial>
+<I>Buyer pays.</I>
+<BR></FONT><!-- Body3-body2 --></TD></TR></TBODY></TABLE></TD></TR></TBODY></TABLE></BODY>
+)golden";
+
+const char* const kLayout1 = R"golden(<BODY>
+<!-- body-buildvorlet1 -->
+<TABLE borderColor=#111111 height=0% cellSpacing=2 cellPadding=4 width=100% align=left bgColor=#444444 border=3>
+<TBODY>
+<TR>
+<TD align=middle width=0 bgColor=#222222 colSpan=2 height=0><BR>
+<!-- Body-title -->
+<FONT face=Arial color=#888888 size=3>
+Brass ship's compass
+</FONT>
+<!-- Body-title2 -->
+<BR><BR>
+<!-- Body-line --><HR width=75% color=#555555>
+<!-- Body-line2 --><BR>
+<!-- Body-description -->
+<P align=center><FONT face=Arial color=#777777 size=3>
+Working, from the 1950s.
+</FONT></P>
+<!-- Body-description2 -->
+<BR>
+<!-- Body-picture --><ALIGN=MIDDLE><img src="http://pics.example/1.jpg" border=0>
+<ALIGN=MIDDLE><img src="http://pics.example/2.jpg" border=0>
+<!-- Body-picture2 --><BR><BR><BR>
+<TABLE borderColor=#111111 cellSpacing=2 cellPadding=2 width=80% align=center bgColor=#444444 border=1>
+<TBODY><TR>
+<TD bgColor=#333333><!-- Body-Cell --><B><FONT face=Arial color=#666666 size=3>
+For payment I do accept:
+</FONT></B><!-- Body-Cell2 --></TD></TR><TR>
+<TD bgColor=#222222><BR><!-- Body-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Money Order
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Personal Check
+</FONT>
+</FONT></LI></UL>
+<!-- Body-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><!-- Body-body -->
+<FONT color=#999999 size=3 face=Arial>
+<P>Pay within 7 days.</P>
+<BR></FONT><!-- Body-body2 -->
+</TD></TR></TBODY></TABLE><TR>
+<TD bgColor=#333333><!-- Body2-Cell --><B><FONT face=Arial color=#666666 size=3>
+For locations of shipping I do accpet:
+</FONT></b>
+<!-- Body2-Cell2 --></TD></TR><TR>
+<TD bgColor=#222222><BR><!-- Body2-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Will ship to the United States and the following regions<UL>
+</FONT><BR>
+<LI><FONT face=Arial color=#999999 size=3>
+Canada
+</FONT>
+</UL>
+</FONT></LI></UL>
+<!-- Body2-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><!-- Body2-body --><FONT color=#999999 size=3 face=Arial>
+Ships in 2 days.
+<BR></FONT><!-- Body2-body2 --></TD></TR></TBODY></TABLE><TR>
+<TD bgColor=#333333><!-- Body3-Cell --><B><FONT face=Arial color=#666666 size=3>
+Who pays for shipping?
+</FONT></B><!-- Body3-Cell2 --></TD></TR><TR>
+<TD bgColor=#222222><BR><!-- Body3-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Buyer Pays All Shipping.
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Shipping and Handling costs - $7.50
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Shipping Insurance item costs - $1.25
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Tax Rate: 6.00% State: Ohio
+</FONT>
+</FONT></LI></UL>
+<!-- Body3-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><!-- Body3-body --><FONT color=#999999 size=3 face=Arial>
+<I>Buyer pays.</I>
+<BR></FONT><!-- Body3-body2 --></TD></TR></TBODY></TABLE></TD></TR></TBODY></TABLE></BODY>
+)golden";
+
+const char* const kLayout2 = R"golden(<BODY>
+<!-- body-buildvorlet2 -->
+<TABLE borderColor=#111111 height=0% cellSpacing=2 cellPadding=4 width=100% align=left bgColor=#444444 border=3>
+<TBODY>
+<TR>
+<TD align=middle width=0 bgColor=#222222 colSpan=2 height=0><BR>
+<!-- Body-title -->
+<FONT face=Arial color=#888888 size=3>
+Brass ship's compass
+</FONT>
+<!-- Body-title2 -->
+<BR><BR></TD></TR>
+<TR>
+<TD align=middle width=0 bgColor=#222222 colSpan=2 height=0>
+<BR>
+<!-- Body-description -->
+<P align=center><FONT face=Arial color=#777777 size=3>
+Working, from the 1950s.
+</FONT></P>
+<!-- Body-description2 -->
+<BR>
+<!-- Body-picture --><ALIGN=MIDDLE><img src="http://pics.example/1.jpg" border=0>
+<ALIGN=MIDDLE><img src="http://pics.example/2.jpg" border=0>
+<!-- Body-picture2 --><BR><BR><BR>
+</TD></TR><TR>
+<TD bgColor=#333333><!-- Body-Cell --><B><FONT face=Arial color=#666666 size=3>
+For payment I do accept:
+</FONT></B><!-- Body-Cell2 --></TD></TR><TR>
+<TD bgColor=#222222><BR><!-- Body-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Money Order
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Personal Check
+</FONT>
+</FONT></LI></UL>
+<!-- Body-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><BR><!-- Body-body -->
+<FONT color=#999999 size=3 face=Arial>
+<P>Pay within 7 days.</P>
+<BR></FONT><!-- Body-body2 -->
+</TD></TR></TBODY></TABLE><TR>
+<TD bgColor=#333333><B><!-- Body2-Cell --><B><FONT face=Arial color=#666666 size=3>
+For locations of shipping I do accpet:
+</FONT></B>
+<!-- Body2-Cell2 --></TD></TR>
+<TR>
+<TD bgColor=#222222><BR><!-- Body2-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Will ship to the United States and the following regions<UL>
+</FONT><BR>
+<LI><FONT face=Arial color=#999999 size=3>
+Canada
+</FONT>
+</UL>
+</LI></UL>
+<!-- Body2-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><BR><!-- Body2-body --><FONT color=#999999 size=3 face=Arial>
+Ships in 2 days.
+<BR></FONT><!-- Body2-body2 --></TD></TR></TBODY></TABLE>
+<TR>
+<TD bgColor=#333333><B><!-- Body3-Cell --><B><FONT face=Arial color=#666666 size=3>
+Who pays for shipping?
+</FONT></B><!-- Body3-Cell2 --></TD></TR>
+<TR>
+<TD bgColor=#222222><BR><!-- Body3-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Buyer Pays All Shipping.
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Shipping and Handling costs - $7.50
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Shipping Insurance item costs - $1.25
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Tax Rate: 6.00% State: Ohio
+</FONT>
+</FONT></LI></UL>
+<!-- Body3-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><BR><!-- Body3-body --><FONT color=#999999 size=3 face=Arial>
+<I>Buyer pays.</I>
+<BR></FONT><!-- Body3-body2 --></TD></TR></TBODY></TABLE></TD></TR></TBODY></TABLE></BODY>
+)golden";
+
+const char* const kLayout3 = R"golden(<BODY>
+<!-- body-buildvorlet3 -->
+<TABLE borderColor=#111111 height=0% cellSpacing=2 cellPadding=4 width=100% align=left bgColor=#444444 border=3>
+<TBODY>
+<TR>
+<TD align=middle width=0 bgColor=#222222 colSpan=2 height=0><BR>
+<!-- Body-title -->
+<FONT face=Arial color=#888888 size=3>
+Brass ship's compass
+</FONT>
+<!-- Body-title2 -->
+<BR><BR></TD></TR><TR>
+<TD bgColor=#333333><!-- Body4-Cell --><B><FONT face=Arial color=#666666 size=3>
+Description:
+</FONT></B>
+<!-- Body4-Cell2 --></TD></TR><TR><TD bgColor=#222222><TABLE height=0% cellPadding=20 width=100% align=left border=0>
+<TBODY><TR><TD bgColor=#222222><BR>
+<!-- Body-description -->
+<P align=center><FONT face=Arial color=#777777 size=3>
+Working, from the 1950s.
+</FONT></P>
+<!-- Body-description2 -->
+<BR>
+<!-- Body-picture --><ALIGN=MIDDLE><img src="http://pics.example/1.jpg" border=0>
+<ALIGN=MIDDLE><img src="http://pics.example/2.jpg" border=0>
+<!-- Body-picture2 --><BR><BR><BR>
+</TD></TR></TBODY></TABLE></TD></TR><TR><TD bgColor=#333333><!-- Body-Cell --><B><FONT face=Arial color=#666666 size=3>
+For payment I do accept:
+</FONT></B><!-- Body-Cell2 --></TD></TR><TR>
+<TD bgColor=#222222><BR><!-- Body-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Money Order
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Personal Check
+</FONT>
+</FONT></LI></UL>
+<!-- Body-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><!-- Body-body -->
+<FONT color=#999999 size=3 face=Arial>
+<P>Pay within 7 days.</P>
+<BR></FONT><!-- Body-body2 -->
+</TD></TR></TBODY></TABLE>
+<TR>
+<TD bgColor=#333333><B><!-- Body2-Cell --><B><FONT face=Arial color=#666666 size=3>
+For locations of shipping I do accpet:
+</FONT></b>
+<!-- Body2-Cell2 --></TD></TR>
+<TR>
+<TD bgColor=#222222><BR><!-- Body2-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Will ship to the United States and the following regions<UL>
+</FONT><BR>
+<LI><FONT face=Arial color=#999999 size=3>
+Canada
+</FONT>
+</UL>
+</LI></UL>
+<!-- Body2-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><!-- Body2-body --><FONT color=#999999 size=3 face=Arial>
+Ships in 2 days.
+<BR></FONT><!-- Body2-body2 --></TD></TR></TBODY></TABLE>
+<TR>
+<TD bgColor=#333333><B><!-- Body3-Cell --><B><FONT face=Arial color=#666666 size=3>
+Who pays for shipping?
+</FONT></B><!-- Body3-Cell2 --></TD></TR>
+<TR>
+<TD bgColor=#222222><BR><!-- Body3-list -->
+<FONT color=#000000>
+<UL>
+<LI><FONT face=Arial color=#999999 size=3>
+Buyer Pays All Shipping.
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Shipping and Handling costs - $7.50
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Shipping Insurance item costs - $1.25
+</FONT>
+<LI><FONT face=Arial color=#999999 size=3>
+Tax Rate: 6.00% State: Ohio
+</FONT>
+</FONT></LI></UL>
+<!-- Body3-list2 -->
+<TABLE borderColor=#0000ff height=0% cellSpacing=0 cellPadding=20 width=0% align=left bgColor=#00ff00 border=0><TBODY><TR><TD bgColor=#222222><!-- Body3-body --><FONT color=#999999 size=3 face=Arial>
+<I>Buyer pays.</I>
+<BR></FONT><!-- Body3-body2 --></TD></TR></TBODY></TABLE></TD></TR></TBODY></TABLE></BODY>
+)golden";
+
+QString crlf(const char* text) { return QString::fromUtf8(text).replace("\n", "\r\n"); }
+
+BuildModel typicalModel() {
+    BuildModel m;
+    m.page1.Text1 = "Brass ship's compass";
+    m.page1.Text2 = "Working, from the 1950s.";
+    m.page1.List1 = {"Money Order", "Personal Check"};
+    m.page1.List2 = {"Canada"};
+    m.page1.OptLS1 = false;
+    m.page1.OptLS3 = true;
+    m.page1.OptP2 = true;
+    m.page1.List3 = {"http://pics.example/1.jpg", "http://pics.example/2.jpg"};
+    m.page1.TxSH1 = "7";
+    m.page1.TxSH2 = "50";
+    m.page1.TxSI1 = "1";
+    m.page1.TxSI2 = "25";
+    m.page1.ChkTR1 = true;
+    m.page1.TxST2 = "Ohio";
+    m.page2.Txt = {"#111111", "#222222", "#333333", "#444444", "#555555",
+                   "#666666", "#777777", "#888888", "#999999"};
+    m.page2.Combo5 = "2";
+    m.page2.Combo6 = "3";
+    return m;
+}
+
+QString typicalTerms(const QString& file) {
+    if (file == "\\weblst.ini") return "<P>Pay within 7 days.</P>\r\n";
+    if (file == "\\weblst2.ini") return "Ships in 2 days.\r\n";
+    if (file == "\\weblst3.ini") return "<I>Buyer pays.</I>\r\n";
+    return "unexpected " + file;
+}
+
+TEST(PageGenerator, EachLayoutWritesItsTemplate) {
+    const char* const golden[] = {kLayout0, kLayout1, kLayout2, kLayout3};
+    for (int style = 0; style < 4; ++style)
+        EXPECT_EQ(builder::listingPieces(typicalModel(), style, typicalTerms), crlf(golden[style]))
+            << "layout " << style;
+}
+
+// The answers that change what a page says, each shown on the smallest model that shows it.
+struct Variant {
+    const char* name;
+    std::function<void(BuildModel&)> change;
+    std::vector<const char*> present;  // texts the page holds (line ends as "\n")
+    std::vector<const char*> absent;
+};
+
+void pictureStyle(BuildModel& m, std::initializer_list<int> ticked) {
+    m.page2.PictureStyle = {false, false, false, false};
+    for (int box : ticked) m.page2.PictureStyle[box] = true;
+}
+
+const Variant kVariants[] = {
+    {"no picture box ticked",
+     [](BuildModel& m) { pictureStyle(m, {}); },
+     {"<!-- Body-line2 --><TABLE borderColor=#000000 cellSpacing=0 cellPadding=2"},
+     {"Body-description", "Body-picture"}},
+    {"Left Neated and Classic both ticked, in box order",
+     [](BuildModel& m) {
+         pictureStyle(m, {0, 3});
+     },
+     {"<TABLE borderColor=#000000 cellSpacing=0 cellPadding=5 align=center bgColor=#222222 border=0>"
+      "<TBODY><TR><TD><!-- Body-picture --><ALIGN=MIDDLE><IMG src=\"http://pics.example/1.jpg\" border=0>"
+      "<!-- Body-picture2 --></TD><TD><!-- Body-description -->\n<FONT face=Arial color=#777777 size=3>\n"
+      "Working, from the 1950s.\n</FONT>\n<!-- Body-description2 "
+      "-->\n</TD></TR></TBODY></TABLE><BR><BR>\n<BR>\n"
+      "<!-- Body-description -->\n<P align=center>"},
+     {}},
+    {"Right Neated: the picture after the description",
+     [](BuildModel& m) { pictureStyle(m, {2}); },
+     {"<TBODY><TR><TD><!-- Body-description -->",
+      "<!-- Body-description2 -->\n</TD><TD><!-- Body-picture -->"
+      "<ALIGN=MIDDLE><IMG src=\"http://pics.example/1.jpg\" border=0>"
+      "<!-- Body-picture2 --></TD></TR></TBODY></TABLE><BR><BR>\n"},
+     {"2.jpg"}},
+    {"Left Neated with No picture writes no picture",
+     [](BuildModel& m) {
+         pictureStyle(m, {0});
+         m.page1.OptP2 = false;
+     },
+     {"<TBODY><TR><TD></TD><TD><!-- Body-description -->"},
+     {"Body-picture", "src="}},
+    {"Right Neated with an empty picture list writes no picture",
+     [](BuildModel& m) {
+         pictureStyle(m, {2});
+         m.page1.List3.clear();
+     },
+     {"<!-- Body-description2 -->\n</TD><TD></TD></TR></TBODY></TABLE>"},
+     {"Body-picture", "src="}},
+    {"Classic with No picture: description, no pictures",
+     [](BuildModel& m) { m.page1.OptP2 = false; },
+     {"<!-- Body-description2 -->\n<BR>\n<TABLE borderColor=#000000"},
+     {"Body-picture", "<BR><BR><BR>"}},
+    {"Classic R without pictures",
+     [](BuildModel& m) {
+         pictureStyle(m, {1});
+         m.page1.List3.clear();
+     },
+     {"<!-- Body-line2 --><BR><BR><CENTER><BR><BR><BR><CENTER>\n<!-- Body-description -->\n<FONT face=Arial",
+      "<!-- Body-description2 -->\n<BR><BR><BR>\n"},
+     {"Body-picture"}},
+    {"Classic R with pictures",
+     [](BuildModel& m) { pictureStyle(m, {1}); },
+     {"<BR><BR><CENTER><!-- Body-picture --><ALIGN=MIDDLE><img src=\"http://pics.example/1.jpg\" border=0>\n"
+      "<ALIGN=MIDDLE><img src=\"http://pics.example/2.jpg\" border=0>\n<!-- Body-picture2 "
+      "--><BR><BR><BR><CENTER>\n"},
+     {}},
+    {"a picture address cannot break out of its attribute",
+     [](BuildModel& m) { m.page1.List3 = {"http://x/a b.jpg\" onerror=\"alert(1)&"}; },
+     {"<img src=\"http://x/a b.jpg&quot; onerror=&quot;alert(1)&amp;\" border=0>"},
+     {}},
+    {"who-pays terms left out",
+     [](BuildModel& m) { m.page1.ChkSlist = true; },
+     {"</FONT></LI></UL>\n<!-- Body3-list2 -->\n</TD></TR></TBODY></TABLE></BODY>\n", "<!-- Body-body -->",
+      "<!-- Body2-body -->"},
+     {"Body3-body", "Buyer pays."}},
+    {"empty payment list",
+     [](BuildModel& m) { m.page1.List1.clear(); },
+     {"<!-- Body-list -->\n<FONT color=#000000>\n<UL>\n</FONT></LI></UL>\n<!-- Body-list2 -->"},
+     {}},
+    {"seller pays: one item, no amounts even with the tax line ticked",
+     [](BuildModel& m) {
+         m.page1.OptPS1 = true;
+         m.page1.OptPS2 = false;
+     },
+     {"<UL>\n<LI><FONT face=Arial color=#999999 size=3>\nSeller Pays Shipping\n</FONT>\n</FONT></LI></UL>\n"
+      "<!-- Body3-list2 -->"},
+     {"Buyer Pays", "$", "Tax Rate"}},
+    {"zip code: two items only",
+     [](BuildModel& m) { m.page1.ChkZC = true; },
+     {"Buyer Pays All Shipping.\n</FONT>\n<LI><FONT face=Arial color=#999999 size=3>\n"
+      "Please use calculate shipping use your zip code.\n</FONT>\n</FONT></LI></UL>"},
+     {"$", "Tax Rate"}},
+    {"insurance 0 and 00: no line; additional item 0 and 50: a line",
+     [](BuildModel& m) {
+         m.page1.TxSI1 = "0";
+         m.page1.TxSI2 = "00";
+         m.page1.TxAI2 = "50";
+     },
+     {"\nAdditional item (per item) - $0.50\n"},
+     {"Insurance"}},
+    {"empty dollars still write the line",
+     [](BuildModel& m) {
+         m.page1.TxSI1 = "";
+         m.page1.TxSI2 = "00";
+         m.page1.TxSH2 = "";
+     },
+     {"\nShipping Insurance item costs - $.00\n", "\nShipping and Handling costs - $7.\n"},
+     {}},
+    {"tax line inside the items' font",
+     [](BuildModel& m) { m.page1.TxST1 = "6.00"; },
+     {"<LI><FONT face=Arial color=#999999 size=3>\nTax Rate: 6.00% State: Ohio\n</FONT>\n"},
+     {}},
+    {"ships to the United States only",
+     [](BuildModel& m) {
+         m.page1.OptLS3 = false;
+         m.page1.OptLS1 = true;
+     },
+     {"<UL>\n<LI><FONT face=Arial color=#999999 size=3>\nWill ship to the United States only.\n</FONT>\n"
+      "</FONT></LI></UL>\n<!-- Body2-list2 -->"},
+     {"regions", "Canada"}},
+    {"ships worldwide",
+     [](BuildModel& m) {
+         m.page1.OptLS3 = false;
+         m.page1.OptLS2 = true;
+     },
+     {"\nWill ship internationally (worldwide)\n"},
+     {"regions", "United States only"}},
+    {"regions chosen but none listed",
+     [](BuildModel& m) { m.page1.List2.clear(); },
+     {"Will ship to the United States and the following regions<UL>\n</FONT><BR>\n</UL>\n</FONT></LI></UL>"},
+     {}},
+    {"seller's text goes in as typed",
+     [](BuildModel& m) { m.page1.Text1 = "<I>{Txt1}</I> & more"; },
+     {"<!-- Body-title -->\n<FONT face=Arial color=#888888 size=3>\n<I>{Txt1}</I> & more\n</FONT>"},
+     {}},
+};
+
+TEST(PageGenerator, VariantsOfTheAnswers) {
+    for (const Variant& v : kVariants) {
+        BuildModel m = typicalModel();
+        v.change(m);
+        const QString page = builder::listingPieces(m, 0, typicalTerms);
+        for (const char* text : v.present) EXPECT_TRUE(page.contains(crlf(text))) << v.name << ": " << text;
+        for (const char* text : v.absent) EXPECT_FALSE(page.contains(crlf(text))) << v.name << ": " << text;
+    }
+}
+
+TEST(PageGenerator, MissingTermsLeaveOnlyTheFontAndBreak) {
+    const auto terms = [](const QString& file) {
+        return file == "\\weblst2.ini" ? QString() : typicalTerms(file);
+    };
+    const QString page = builder::listingPieces(typicalModel(), 0, terms);
+    EXPECT_TRUE(
+        page.contains("<!-- Body2-body --><FONT color=#999999 size=3 face=Arial>\r\n<BR></FONT>"
+                      "<!-- Body2-body2 -->"));
+}
+
+TEST(PageGenerator, LayoutSectionsDifferAsTheLayoutsDo) {
+    struct Row {
+        int style;
+        bool line, descriptionCell;
+    };
+    for (const Row r :
+         {Row{0, true, false}, Row{1, true, false}, Row{2, false, false}, Row{3, false, true}}) {
+        const QString page = builder::listingPieces(typicalModel(), r.style, typicalTerms);
+        EXPECT_EQ(page.contains("<!-- Body-line -->") && page.contains("<!-- Body-line2 -->"), r.line)
+            << r.style;
+        EXPECT_EQ(page.contains("<!-- Body4-Cell -->\r\n") || page.contains("<!-- Body4-Cell --><B>"),
+                  r.descriptionCell)
+            << r.style;
+        EXPECT_TRUE(
+            page.startsWith("<BODY>\r\n<!-- body-buildvorlet" + QString::number(r.style) + " -->\r\n"));
+    }
+}
+
+// --- the page as the HTML engine gives it back -------------------------------------------------
+
+QStringList comments(const QString& html) {
+    static const QRegularExpression comment("<!--.*?-->", QRegularExpression::DotMatchesEverythingOption);
+    QStringList found;
+    for (auto it = comment.globalMatch(html); it.hasNext();) found << it.next().captured();
+    return found;
+}
+
+TEST(PageGenerator, EngineKeepsMarkersHeadFirstAndTheLayoutMarkerAfterTheBody) {
+    for (int style = 0; style < 4; ++style) {
+        BuildModel m = typicalModel();
+        m.page2.DesignStyle = QString::number(style);
+        const auto page = builder::buildListingPage(m, typicalTerms);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(comments(*page), comments(builder::listingPieces(m, style, typicalTerms))) << style;
+        const QString bodyStart =
+            "</HEAD>\r\n<BODY>\r\n<!-- body-buildvorlet" + QString::number(style) + " -->";
+        EXPECT_TRUE(page->startsWith("<HEAD>\r\n<META content=")) << style;
+        EXPECT_TRUE(QRegularExpression("^<HEAD>\r\n<META content=\"[^\"]*\" name=GENERATOR>" +
+                                       QRegularExpression::escape(bodyStart))
+                        .match(*page)
+                        .hasMatch())
+            << page->left(200).toStdString();
+        EXPECT_TRUE(page->endsWith("</BODY>"));
+        // What went through once comes through again unchanged.
+        EXPECT_EQ(platform::documentHtml(*page, true), *page);
+    }
+}
+
+TEST(PageGenerator, PictureAddressesThroughTheEngine) {
+    BuildModel m = typicalModel();
+    m.page1.List3 = {"http://pics.example/1.jpg", "http://x/a b.jpg\" onerror=\"alert(1)"};
+    const QString page = *builder::buildListingPage(m, typicalTerms);
+    // An ordinary address reads as it always did; one with a blank or a quote stays one value.
+    EXPECT_TRUE(page.contains("<IMG src=http://pics.example/1.jpg border=0>")) << page.toStdString();
+    EXPECT_FALSE(page.contains("onerror=\"alert")) << page.toStdString();
+    EXPECT_FALSE(page.contains(" onerror=alert")) << page.toStdString();
+}
+
+TEST(PageGenerator, OnlyTheFourLayoutCaptionsBuild) {
+    BuildModel m = typicalModel();
+    for (const char* caption : {"", "4", " 1", "01", "x"}) {
+        m.page2.DesignStyle = caption;
+        EXPECT_FALSE(builder::buildListingPage(m, typicalTerms)) << caption;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The fragments of the quick table, picture, rule and body colour dialogs, as exact strings.
+#include <gtest/gtest.h>
+
+#include "elements/BodyMarkup.h"
+#include "elements/PictureMarkup.h"
+#include "elements/QuickTableMarkup.h"
+#include "elements/RuleMarkup.h"
+#include "shared/FadeEngine.h"
+
+using namespace elements;
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QString kOpening =
+    "<TABLE Align=\"left\" Border=\"0\" bordercolor=\"#000000\" cellspacing=\"0\" cellpadding=\"0\" "
+    "bgcolor=\"#000000\">\r\n";
+
+QuickTable table(const QString& rows, const QString& columns) {
+    return {"left", "0", "#000000", "0", "0", "#000000", rows, columns};
+}
+
+QString rowsOf(int rows, int cells) {
+    QString row = " <TR>\r\n";
+    for (int c = 0; c < cells; ++c) row += "  <TD> </TD>\r\n";
+    row += " </TR>\r\n";
+    return row.repeated(rows);
+}
+
+TEST(QuickTableMarkup, CountsAsTheBoxesHoldThem) {
+    const struct {
+        const char* text;
+        int count;
+    } cases[] = {
+        {"0", 0},   {"3", 3},       {" 4 ", 4},     {"2.5", 2},       {"3.5", 4},
+        {"2.6", 3}, {"-1", -1},     {"-7", -1},     {"", 0},          {"abc", 0},
+        {"3x", 0},  {"1000", 1000}, {"1001", 1000}, {"100000", 1000}, {"99999999999999999999", 1000},
+        {"nan", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuickTableCount(c.text), c.count) << c.text;
+}
+
+TEST(QuickTableMarkup, Fragments) {
+    const struct {
+        QString rows, columns, body;
+    } cases[] = {
+        {"0", "0", ""},            // right after opening
+        {"2", "3", rowsOf(2, 3)},  // the grid's row 2, column 3
+        {"3", "0", rowsOf(3, 1)},  // a column count below 2 still gives one cell
+        {"3", "1", rowsOf(3, 1)},
+        {"-1", "4", ""},    // no rows
+        {"many", "2", ""},  // no number: no rows, no message
+        {"2", "lots", rowsOf(2, 1)},
+        {"1.5", "2.5", rowsOf(2, 2)},  // halves to the even number
+        {"100000", "1", rowsOf(1000, 1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuickTableFragment(table(c.rows, c.columns)), kOpening + c.body + "</TABLE>\r\n")
+            << c.rows.toStdString() << " x " << c.columns.toStdString();
+
+    // The boxes' texts go in as typed.
+    const QuickTable typed{"center", "5 ", "red", "x", "", "#FF8000", "1", "1"};
+    EXPECT_EQ(QuickTableFragment(typed),
+              "<TABLE Align=\"center\" Border=\"5 \" bordercolor=\"red\" cellspacing=\"x\" cellpadding=\"\" "
+              "bgcolor=\"#FF8000\">\r\n <TR>\r\n  <TD> </TD>\r\n </TR>\r\n</TABLE>\r\n");
+}
+
+TEST(QuickTableMarkup, TheLargestTableStaysBounded) {
+    const QString html = QuickTableFragment(table("100000", "100000"));
+    EXPECT_EQ(html.count("<TR>"), 1000);
+    EXPECT_EQ(html.count("<TD>"), 1000 * 1000);
+}
+
+TEST(QuickTableMarkup, ColourCodeFromTheOneBlankFade) {
+    const struct {
+        ColorValue color;
+        const char* code;
+    } cases[] = {{0, "#000000"}, {255 + 128 * 256, "#FF8000"}, {10, "#0A0000"}, {5 * 65536, "#000005"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CodeFromFadeMarkup(FadeTwoColors(c.color, c.color, " ", false)), c.code);
+    EXPECT_EQ(CodeFromFadeMarkup("<Font Color= #123456 > "), "#123456");
+}
+
+TEST(PictureMarkup, FragmentsAndSamples) {
+    const PictureTag sized{"pics/item1.jpg", true, "250", "200", "0", true, "center"};
+    const PictureTag plain{"pics/item1.jpg", false, "250", "200", "0", false, "center"};
+    const PictureTag right{"a.jpg", false, "", "", "2", true, "right"};
+    const PictureTag typed{"say \"hi\".jpg", true, "50%", "", "", false, "left"};
+    const struct {
+        PictureTag tag;
+        QString fragment, sample;
+    } cases[] = {
+        {sized, "<P Align=center><IMG height=200 src=\"pics/item1.jpg\" width=250 border=0></P>\r\n",
+         "<P Align=center><IMG height=200 src=\"pics/item1.jpg\" width=250 border=0></P>"},
+        {plain, "<IMG src=\"pics/item1.jpg\" border=0>\r\n",
+         "<P Align=center><IMG src=\"pics/item1.jpg\" border=0></P>"},
+        {right, "<P Align=right><IMG src=\"a.jpg\" border=2></P>\r\n",
+         "<P Align=right><IMG src=\"a.jpg\" border=2></P>"},
+        {typed, "<IMG height= src=\"say \"hi\".jpg\" width=50% border=>\r\n",
+         "<P Align=left><IMG height= src=\"say \"hi\".jpg\" width=50% border=></P>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PictureFragment(c.tag), c.fragment);
+        EXPECT_EQ(PictureSample(c.tag), c.sample);
+    }
+}
+
+TEST(PictureMarkup, UsableAddressesAndLinkTags) {
+    const struct {
+        const char* address;
+        bool usable;
+    } cases[] = {{"", false},        {"http://", false}, {"HTTP://", true},
+                 {" http://", true}, {"http:// ", true}, {"x.jpg", true}};
+    for (const auto& c : cases) EXPECT_EQ(UsableAddress(c.address), c.usable) << c.address;
+    EXPECT_EQ(PictureLinkTag("http://"), "");
+    EXPECT_EQ(PictureLinkTag(""), "");
+    EXPECT_EQ(PictureLinkTag("http://shop.example/"), "<a href=\"http://shop.example/\">");
+}
+
+TEST(RuleMarkup, Tags) {
+    EXPECT_EQ(RuleTag("100%", "0", "#000000", "Left"), "<HR width=100% size=0 color=#000000 align=Left>");
+    EXPECT_EQ(RuleTag("80%", "2", "#FF0000", "Center"), "<HR width=80% size=2 color=#FF0000 align=Center>");
+    EXPECT_EQ(RuleTag("300", "", "#000000", "Right"), "<HR width=300 size= color=#000000 align=Right>");
+}
+
+TEST(BodyMarkup, SeparateTags) {
+    EXPECT_EQ(BodyTag("<body text=", "#000080"), "<body text=#000080>");
+    EXPECT_EQ(BodyFragment({"", "<body text=#000080>", "<body link=#0000FF>", ""}),
+              "<body text=#000080><body link=#0000FF>\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The page body colours dialog: one mixed colour taken by each ticked attribute as a tag of its own,
+// inserted at the very start of the source; the link sample.
+#include "DialogTest.h"
+#include "elements/FrmBody.h"
+#include "platform/Colors.h"
+
+using editor::FrmWeb;
+using elements::FrmBody;
+using platform::Forms;
+namespace mb = platform::mb;
+
+namespace {
+
+const QString kNoneTicked = "There none check in box, cannot add to editor.";
+
+class FrmBodyTest : public DialogTest {
+  protected:
+    FrmBody& open() {
+        web().Toolbar1->click(17);
+        return Forms::get<FrmBody>();
+    }
+    static void mix(FrmBody& d, int red, int green, int blue) {
+        d.RedG->setValue(red);
+        d.GreenG->setValue(green);
+        d.BlueG->setValue(blue);
+    }
+    static QColor buttonFace() { return platform::toQColor(-2147483633); }
+};
+
+TEST_F(FrmBodyTest, NothingTickedInsertsNothing) {
+    setSource("<P>x</P>", 3, 1);
+    FrmBody& d = open();
+    EXPECT_EQ(d.caption(), "Body Attributes");
+    EXPECT_EQ(d.Text8->text(), "#000000");
+    EXPECT_EQ(d.labColor(), QColor(0, 0, 255));
+    for (const QLabel* swatch : {d.Picture1, d.Picture2, d.Picture5, d.Picture6})
+        EXPECT_EQ(FrmBody::swatch(swatch), buttonFace());
+    ui.expectMsgBox(kNoneTicked, mb::OK);
+    d.Command1->click();
+    EXPECT_EQ(ui.last().title, "Error");
+    EXPECT_EQ(source(), "<P>x</P>");
+    EXPECT_FALSE(closed<FrmBody>());
+}
+
+TEST_F(FrmBodyTest, EachTickedAttributeIsItsOwnTagAtTheStart) {
+    setSource("<HEAD></HEAD><BODY>item</BODY>", 19, 4);  // "item" selected: it stays
+    FrmBody& d = open();
+    mix(d, 0, 0, 128);
+    EXPECT_EQ(d.Text8->text(), "#000080");
+    QTest::mouseClick(d.Check2, Qt::LeftButton);
+    EXPECT_EQ(d.Text2->text(), "<body text=#000080>");
+    EXPECT_EQ(FrmBody::swatch(d.Picture2), QColor(0, 0, 128));
+    mix(d, 0, 0, 255);
+    QTest::mouseClick(d.Check4, Qt::LeftButton);
+    EXPECT_EQ(d.Text2->text(), "<body text=#000080>");  // taken colours stay as they were
+    d.Command1->click();
+    EXPECT_EQ(source(), "<body text=#000080><body link=#0000FF>\r\n<HEAD></HEAD><BODY>item</BODY>");
+    EXPECT_TRUE(closed<FrmBody>());
+}
+
+TEST_F(FrmBodyTest, UntickAndTickAgainTakesTheNewColour) {
+    FrmBody& d = open();
+    QTest::mouseClick(d.Check2, Qt::LeftButton);
+    EXPECT_EQ(d.Text2->text(), "<body text=#000000>");
+    mix(d, 255, 128, 0);
+    EXPECT_EQ(d.Text2->text(), "<body text=#000000>");
+    QTest::mouseClick(d.Check2, Qt::LeftButton);
+    EXPECT_EQ(d.Text2->text(), "");
+    EXPECT_EQ(FrmBody::swatch(d.Picture2), buttonFace());
+    QTest::mouseClick(d.Check2, Qt::LeftButton);
+    EXPECT_EQ(d.Text2->text(), "<body text=#FF8000>");
+    QTest::mouseClick(d.Check5, Qt::LeftButton);
+    EXPECT_EQ(d.Text5->text(), "<body alink=#FF8000>");
+}
+
+TEST_F(FrmBodyTest, LinkSample) {
+    FrmBody& d = open();
+    mix(d, 0, 128, 0);
+    QTest::mouseClick(d.Check4, Qt::LeftButton);
+    EXPECT_EQ(d.labColor(), QColor(0, 128, 0));
+    mix(d, 255, 0, 0);
+    // Without the on-click colour, pressing and releasing change nothing.
+    QTest::mousePress(d.Lab, Qt::LeftButton);
+    EXPECT_EQ(d.labColor(), QColor(0, 128, 0));
+    QTest::mouseRelease(d.Lab, Qt::LeftButton);
+    EXPECT_EQ(d.labColor(), QColor(0, 128, 0));
+
+    QTest::mouseClick(d.Check5, Qt::LeftButton);
+    QTest::mousePress(d.Lab, Qt::LeftButton);
+    EXPECT_EQ(d.labColor(), QColor(255, 0, 0));
+    QTest::mouseRelease(d.Lab, Qt::LeftButton);
+    EXPECT_EQ(d.labColor(), QColor(0, 128, 0));
+
+    QTest::mouseClick(d.Check4, Qt::LeftButton);  // unticked: the sample takes the button face
+    EXPECT_EQ(d.labColor(), buttonFace());
+}
+
+TEST_F(FrmBodyTest, SpaceRightAfterOpeningTicksTheBackground) {
+    setSource("x");
+    FrmBody& d = open();
+    ASSERT_EQ(d.focusWidget(), d.Check1);
+    EXPECT_FALSE(d.Check1->isHidden());
+    EXPECT_GE(d.Check1->y(), d.client()->height());  // below the visible area
+    QTest::keyClick(d.Check1, Qt::Key_Space);
+    EXPECT_TRUE(d.Check1->isChecked());
+    d.Command1->click();
+    EXPECT_EQ(source(), "<body bgcolor=#000000>\r\nx");
+}
+
+TEST_F(FrmBodyTest, SystemColourOnTheSwatchGivesSixDigits) {
+    FrmBody& d = open();
+    platform::setSwatchColor(d.FColor1, platform::toQColor(-2147483633));
+    d.Command10_Click();
+    EXPECT_EQ(d.Text8->text().size(), 7);
+    QTest::mouseClick(d.Check2, Qt::LeftButton);
+    EXPECT_EQ(d.Text2->text().size(), QString("<body text=#000000>").size());
+}
+
+TEST_F(FrmBodyTest, AddToEditorOnEachTab) {
+    setSource("");
+    FrmBody& d = open();
+    QTest::mouseClick(d.Check2, Qt::LeftButton);
+    showTab(FrmWeb::TabPreview);
+    ui.expectMsgBox("Cannot add to editor because preview is open", mb::OK);
+    d.Command1->click();
+    EXPECT_FALSE(closed<FrmBody>());
+    showTab(FrmWeb::TabInternet);
+    d.Command1->click();
+    EXPECT_EQ(source(), "<body text=#000000>\r\n");
+    EXPECT_TRUE(closed<FrmBody>());
+}
+
+}  // namespace
