@@ -43,7 +43,7 @@ void LargePageRoundTrip(benchmark::State& state) {
     platform::Forms::discardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(LargePageRoundTrip)->Arg(10 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LargePageRoundTrip)->Arg(10 << 20)->Arg(30 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Parsing and serialising, as a design view read does after the engine hands over its markup.
 void DocumentHtmlOfAPage(benchmark::State& state) {
