@@ -1,13 +1,13 @@
-#include "FrmWord.h"
+#include "editor/FrmWord.h"
 
 #include <QPointer>
 
-#include "shared/PageSurface.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
+#include "shared/PageSurface.h"
 #include "shared/SharedRoutines.h"
 
 namespace editor {
@@ -165,8 +165,7 @@ void FrmWord::useSelectedItem(Use use) {
 
 void FrmWord::Command4_Click() {
     // Refused (with its message) while the design view is shown, whose HTML would overwrite it.
-    useSelectedItem(
-        [](const QString& word) { return shared::page().insertAtCaret(word); });
+    useSelectedItem([](const QString& word) { return shared::page().insertAtCaret(word); });
 }
 
 void FrmWord::Command6_Click() {

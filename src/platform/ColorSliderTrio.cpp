@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QProxyStyle>
 
-#include "platform/Events.h"
 #include "platform/Colors.h"
+#include "platform/Events.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
 
@@ -30,7 +30,7 @@ QLabel* createSwatch(QWidget* parent) {
 namespace {
 // The colour sliders are short: a small thumb leaves its travel to the 256 values.
 class ColorSliderStyle : public QProxyStyle {
-public:
+  public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_ScrollBarSliderMin) return 8;
         return QProxyStyle::pixelMetric(metric, option, widget);
@@ -40,10 +40,10 @@ public:
 // Keys as on the system's own scroll bars: right, down and page down raise the value, left, up and
 // page up lower it (Qt's scroll bars turn the arrows round).
 class ColorSlider : public QScrollBar {
-public:
+  public:
     explicit ColorSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         switch (event->key()) {
             case Qt::Key_Right:

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <QProxyStyle>
 #include <QStyle>
@@ -6,7 +6,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-#include "Form.h"
+#include "platform/Form.h"
 
 namespace platform {
 
