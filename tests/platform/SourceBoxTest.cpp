@@ -357,7 +357,7 @@ TEST_F(SourceBoxTest, ScreenReadersSeeTheTextAtTheBoxPositions) {
 }
 
 // The colours expected after painting the runs in order over a text of one colour.
-std::vector<QRgb> paint(int length, QRgb base, const std::vector<ColorRange>& runs) {
+std::vector<QRgb> paint(int length, QRgb base, const std::vector<platform::ColorRange>& runs) {
     std::vector<QRgb> colors(length, base);
     for (const auto& run : runs)
         for (qint64 p = std::max(run.start, 0); p < std::min<qint64>(length, qint64(run.start) + run.length);
@@ -371,7 +371,7 @@ TEST_F(SourceBoxTest, ColouringKeepsTheTextAndPaintsLaterRunsOverEarlierOnes) {
     box.setText(text);
     box.select(1, 2);
     resetSpies();
-    const std::vector<ColorRange> runs = {
+    const std::vector<platform::ColorRange> runs = {
         {0, 100, QColor(0, 0, 0)},   // past the end: clamped
         {0, 12, QColor(0, 0, 255)},  // the tag
         {7, 5, QColor(255, 0, 0)},   // the value, over the tag
@@ -419,7 +419,7 @@ TEST_F(SourceBoxTest, ManyRunsInAnyOrderLandOnTheirCharacters) {
         text += line % 3 == 0 ? "\r\n" : line % 3 == 1 ? "\n" : "\r";
     }
     box.setText(text);
-    std::vector<ColorRange> runs;
+    std::vector<platform::ColorRange> runs;
     for (int i = 0; i < 3000; ++i) {
         int start = int(random() % text.size());
         int end = std::min(int(text.size()), start + int(random() % 300));
