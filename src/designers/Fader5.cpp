@@ -56,14 +56,13 @@ void setAllEnabled(std::initializer_list<QWidget*> controls, bool on) {
 }
 
 // Puts a caption-less check box over the blanks that lead a frame's caption. Where the blanks are
-// narrower than the box, the caption moves right by the difference, so that its words stay whole.
+// narrower than the box, the box reaches left into the frame's corner instead, so that the words
+// stay whole; a frame too narrow for its caption widens to show it.
 void overCaptionBlanks(QCheckBox* box, QGroupBox* frame) {
     const QString title = frame->title();
     const int blanks =
         frame->fontMetrics().horizontalAdvance(title.left(title.size() - title.trimmed().size()));
     const QSize size = box->sizeHint();
-    if (const int lack = size.width() + 1 - blanks; lack > 0)
-        frame->setStyleSheet(QStringLiteral("QGroupBox::title { padding-left: %1px; }").arg(lack));
     QStyleOptionGroupBox option;
     option.initFrom(frame);
     option.text = title;
@@ -71,7 +70,14 @@ void overCaptionBlanks(QCheckBox* box, QGroupBox* frame) {
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect label =
         frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-    QPoint at(qMax(0, label.left()), qMax(0, label.center().y() - size.height() / 2));
+    const int lack = qMax(0, size.width() + 2 - blanks);
+    const int left = qMax(0, label.left() - lack);
+    if (const int still = lack - (label.left() - left); still > 0)
+        frame->setStyleSheet(QStringLiteral("QGroupBox::title { padding-left: %1px; }").arg(still));
+    const int captionRight = label.left() + frame->fontMetrics().horizontalAdvance(title) +
+                             qMax(0, lack - (label.left() - left)) + 6;
+    if (captionRight > frame->width()) frame->resize(captionRight, frame->height());
+    QPoint at(left, qMax(0, label.center().y() - size.height() / 2));
     if (box->parentWidget() != frame) at += frame->pos();
     box->setGeometry(QRect(at, size));
     box->raise();
