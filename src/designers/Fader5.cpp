@@ -24,15 +24,6 @@ namespace {
 
 const QColor kGrey(224, 224, 224);
 
-template <class W>
-W* grey(W* box) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, kGrey);
-    p.setColor(QPalette::Button, kGrey);
-    box->setPalette(p);
-    return box;
-}
-
 // A stored box value: "1" or "0"; anything else counts as missing.
 std::optional<bool> storedBox(const QString& value) {
     if (value == QLatin1String("1")) return true;
@@ -167,19 +158,19 @@ void Fader5::buildTable() {
     overCaptionBlanks(ChkNoB, Frame7);
 
     Label7 = ctl::label(Frame4, "Border:", 120, 1440, 615, 255);
-    Combo6 = grey(ctl::textBox(Frame4, 720, 1440, 495, 285, "0"));
+    Combo6 = ctl::greyGround(ctl::textBox(Frame4, 720, 1440, 495, 285, "0"));
     HScroll1 = ctl::hScrollBar(Frame4, 720, 1680, 495, 135, 0, 300);
     Label6 = ctl::label(Frame4, "Cellspacing:", 1560, 1440, 855, 255);
-    Combo5 = grey(ctl::textBox(Frame4, 2520, 1440, 495, 285, "0"));
+    Combo5 = ctl::greyGround(ctl::textBox(Frame4, 2520, 1440, 495, 285, "0"));
     HScroll3 = ctl::hScrollBar(Frame4, 2520, 1680, 495, 135, 0, 300);
     Label5 = ctl::label(Frame4, "Cellpadding:", 3240, 1440, 975, 255);
-    Combo3 = grey(ctl::textBox(Frame4, 4200, 1440, 495, 285, "0"));
+    Combo3 = ctl::greyGround(ctl::textBox(Frame4, 4200, 1440, 495, 285, "0"));
     HScroll2 = ctl::hScrollBar(Frame4, 4200, 1680, 495, 135, 0, 300);
     Label3 = ctl::label(Frame4, "Width:", 360, 1920, 495, 255);
-    Combo9 = grey(ctl::textBox(Frame4, 960, 1920, 495, 285, "0%"));
+    Combo9 = ctl::greyGround(ctl::textBox(Frame4, 960, 1920, 495, 285, "0%"));
     HScroll4 = ctl::hScrollBar(Frame4, 960, 2160, 495, 135, 0, 900);
     Label2 = ctl::label(Frame4, "Height:", 1680, 1920, 615, 255);
-    Combo8 = grey(ctl::textBox(Frame4, 2400, 1920, 495, 285, "0%"));
+    Combo8 = ctl::greyGround(ctl::textBox(Frame4, 2400, 1920, 495, 285, "0%"));
     HScroll5 = ctl::hScrollBar(Frame4, 2400, 2160, 495, 135, 0, 900);
     for (QScrollBar* s : {HScroll1, HScroll3, HScroll2, HScroll4, HScroll5}) s->raise();
     // Captions whole: a label wider in this font than in the design moves left, clear of its box.
@@ -217,10 +208,10 @@ void Fader5::buildTable() {
 }
 
 void Fader5::buildFontRow() {
-    Combo1 = grey(ctl::typedCombo(client(), 120, 2640, 2175, 315));
+    Combo1 = ctl::greyGround(ctl::typedCombo(client(), 120, 2640, 2175, 315));
     Combo1->setToolTip("Font");
     Combo1->setEditText("Arial");
-    Combo2 = grey(ctl::typedCombo(client(), 2400, 2640, 855, 315));
+    Combo2 = ctl::greyGround(ctl::typedCombo(client(), 2400, 2640, 855, 315));
     Combo2->setToolTip("Size");
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36", "Normal"});
     Combo2->setEditText("Normal");
@@ -272,7 +263,7 @@ void Fader5::buildFontRow() {
 }
 
 void Fader5::buildOutputs() {
-    Text1 = grey(ctl::multiLineTextBox(client(), 120, 3000, 9375, 765));
+    Text1 = ctl::greyGround(ctl::multiLineTextBox(client(), 120, 3000, 9375, 765));
     QFont f(platform::installedFamilyOr("Arial", font().family()));
     f.setPointSizeF(8.25);
     Text1->setFont(f);

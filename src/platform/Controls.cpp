@@ -163,6 +163,12 @@ ListBox* listBox(QWidget* parent, int left, int top, int width, int height) {
     return list;
 }
 
+void setGreyGround(QWidget* box) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, QColor(224, 224, 224));
+    box->setPalette(p);
+}
+
 void fitCaption(QWidget* control) {
     control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
 }
