@@ -15,16 +15,32 @@ const QString kFileFilter =
     "HTML Files (*.htm)|*.htm|Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*";
 
 void showSaveError() {
-    platform::MsgBox("There has been a (25)error, Cannot save file.", platform::mb::OKOnly | platform::mb::Critical,
-                     "Error");
+    platform::MsgBox("There has been a (25)error, Cannot save file.",
+                     platform::mb::OKOnly | platform::mb::Critical, "Error");
 }
 }  // namespace
 
 void FrmWeb::setPageCaption(const QString& fileName) { setCaption(fileName + " - " + kProgramName); }
 
+// Only a design view that holds the whole page may replace the source; otherwise the source
+// stays as it is (a Save then writes the page, not what the design view could take of it).
 void FrmWeb::copyDesignViewToSource() {
-    RichTextBox1->setText(QString());
-    RichTextBox1->setText(WebBrowser1->DocumentHtml());
+    using Status = platform::Browser::ReadStatus;
+    const platform::Browser::DocumentRead read = WebBrowser1->readDocumentHtml();
+    switch (read.status) {
+        case Status::Complete:
+            RichTextBox1->setText(read.html);
+            break;
+        case Status::TooLarge:
+            platform::MsgBox("The page is too large for the design view. The source is kept as it was.",
+                             platform::mb::OKOnly | platform::mb::Critical, "Error");
+            break;
+        case Status::TooDeep:
+            platform::MsgBox(
+                "The page nests its elements too deeply for the design view. The source is kept as it was.",
+                platform::mb::OKOnly | platform::mb::Critical, "Error");
+            break;
+    }
 }
 
 void FrmWeb::takeSourceFromPreview() {
@@ -135,8 +151,9 @@ bool FrmWeb::mnsaveas_Click() {
     lastFolder = QFileInfo(*path).absolutePath();
     const QString name = QFileInfo(*path).fileName();
     if (QFileInfo::exists(*path)) {
-        const int answer = platform::MsgBox("[ " + name + " ] - already exists.\r\nDo you want to replace it ?",
-                                            platform::mb::YesNo | platform::mb::Information, "Information");
+        const int answer =
+            platform::MsgBox("[ " + name + " ] - already exists.\r\nDo you want to replace it ?",
+                             platform::mb::YesNo | platform::mb::Information, "Information");
         if (answer != platform::mb::Yes) return false;
     }
     takeSourceFromPreview();
