@@ -1,4 +1,4 @@
-#include "FrmBuild2.h"
+#include "builder/FrmBuild2.h"
 
 #include "builder/ColorSchemes.h"
 #include "builder/FrmBuild1.h"
