@@ -4,7 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
-#include "platform/HyperlinkAction.h"
+#include "platform/FormattingActions.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
@@ -94,28 +94,19 @@ void FrmTerms::openTerms(terms::Which which) {
 
 void FrmTerms::Combo1_Click() { WebBrowser1->ExecCommand("FontName", Combo1->currentText()); }
 
-void FrmTerms::Combo2_Click() {
-    const QString size = ReplaceSize(Combo2->currentText());
-    if (!size.isEmpty()) WebBrowser1->ExecCommand("FontSize", size);
-}
-
-void FrmTerms::sendColourCommand(const QString& command) {
-    const auto color = platform::Ui::get().chooseColor();
-    if (!color) return;
-    WebBrowser1->ExecCommand(command, GetHexColor(platform::toColorValue(*color)));
-}
+void FrmTerms::Combo2_Click() { platform::runFontSizeCommand(*WebBrowser1, Combo2->currentText()); }
 
 void FrmTerms::Command1_Click() { WebBrowser1->ExecCommand("Bold"); }
 void FrmTerms::Command2_Click() { WebBrowser1->ExecCommand("Italic"); }
 void FrmTerms::Command3_Click() { WebBrowser1->ExecCommand("Underline"); }
 void FrmTerms::Command4_Click() { WebBrowser1->ExecCommand("InsertHorizontalRule"); }
-void FrmTerms::Command5_Click() { sendColourCommand("ForeColor"); }
+void FrmTerms::Command5_Click() { platform::runColourCommand(*WebBrowser1, "ForeColor"); }
 void FrmTerms::Command6_Click() { WebBrowser1->ExecCommand("Indent"); }
 void FrmTerms::Command7_Click() { WebBrowser1->ExecCommand("Outdent"); }
 void FrmTerms::Command8_Click() { WebBrowser1->ExecCommand("JustifyLeft"); }
 void FrmTerms::Command9_Click() { WebBrowser1->ExecCommand("JustifyCenter"); }
 void FrmTerms::Command10_Click() { WebBrowser1->ExecCommand("JustifyRight"); }
-void FrmTerms::Command11_Click() { sendColourCommand("BackColor"); }
+void FrmTerms::Command11_Click() { platform::runColourCommand(*WebBrowser1, "BackColor"); }
 void FrmTerms::Command12_Click() { WebBrowser1->ExecCommand("Undo"); }
 void FrmTerms::Command13_Click() { WebBrowser1->ExecCommand("Redo"); }
 

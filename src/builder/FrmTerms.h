@@ -55,7 +55,6 @@ class FrmTerms : public platform::Form {
     void Command15_Click();
 
   private:
-    void sendColourCommand(const QString& command);
 };
 
 }  // namespace builder

@@ -219,8 +219,6 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     void Command12_Click();
     void Command13_Click();
     void Command16_Click();
-    // Asks for a colour and sends the command with its code; a cancel sends nothing.
-    void sendColourCommand(const QString& command);
 
     // --- source colouring and editor appearance (FrmWeb_colour.cpp) ----------------------------
     void munsetfont_Click();

@@ -3,7 +3,7 @@
 #include "platform/Colors.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
-#include "platform/HyperlinkAction.h"
+#include "platform/FormattingActions.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
 
@@ -48,28 +48,19 @@ void FrmWeb::Combo1_KeyPress(int& keyAscii) {
     WebBrowser1->ExecCommand("FontName", Combo1->currentText());
 }
 
-void FrmWeb::Combo2_Click() {
-    const QString size = ReplaceSize(Combo2->currentText());
-    if (!size.isEmpty()) WebBrowser1->ExecCommand("FontSize", size);
-}
-
-void FrmWeb::sendColourCommand(const QString& command) {
-    const auto color = platform::Ui::get().chooseColor();
-    if (!color) return;
-    WebBrowser1->ExecCommand(command, GetHexColor(platform::toColorValue(*color)));
-}
+void FrmWeb::Combo2_Click() { platform::runFontSizeCommand(*WebBrowser1, Combo2->currentText()); }
 
 void FrmWeb::Command1_Click() { WebBrowser1->ExecCommand("Bold"); }
 void FrmWeb::Command2_Click() { WebBrowser1->ExecCommand("Italic"); }
 void FrmWeb::Command3_Click() { WebBrowser1->ExecCommand("Underline"); }
 void FrmWeb::Command4_Click() { WebBrowser1->ExecCommand("InsertHorizontalRule"); }
-void FrmWeb::Command5_Click() { sendColourCommand("ForeColor"); }
+void FrmWeb::Command5_Click() { platform::runColourCommand(*WebBrowser1, "ForeColor"); }
 void FrmWeb::Command6_Click() { WebBrowser1->ExecCommand("Indent"); }
 void FrmWeb::Command7_Click() { WebBrowser1->ExecCommand("Outdent"); }
 void FrmWeb::Command8_Click() { WebBrowser1->ExecCommand("JustifyLeft"); }
 void FrmWeb::Command9_Click() { WebBrowser1->ExecCommand("JustifyCenter"); }
 void FrmWeb::Command10_Click() { WebBrowser1->ExecCommand("JustifyRight"); }
-void FrmWeb::Command11_Click() { sendColourCommand("BackColor"); }
+void FrmWeb::Command11_Click() { platform::runColourCommand(*WebBrowser1, "BackColor"); }
 void FrmWeb::Command12_Click() { WebBrowser1->ExecCommand("Undo"); }
 void FrmWeb::Command13_Click() { WebBrowser1->ExecCommand("Redo"); }
 void FrmWeb::Command16_Click() { platform::runHyperlinkAction(*WebBrowser1); }
