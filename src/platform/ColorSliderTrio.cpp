@@ -4,8 +4,9 @@
 #include <QMouseEvent>
 #include <QProxyStyle>
 
-#include "platform/Events.h"
 #include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Events.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
 
@@ -30,48 +31,17 @@ QLabel* createSwatch(QWidget* parent) {
 namespace {
 // The colour sliders are short: a small thumb leaves its travel to the 256 values.
 class ColorSliderStyle : public QProxyStyle {
-public:
+  public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_ScrollBarSliderMin) return 8;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
-// Keys as on the system's own scroll bars: right, down and page down raise the value, left, up and
-// page up lower it (Qt's scroll bars turn the arrows round).
-class ColorSlider : public QScrollBar {
-public:
-    explicit ColorSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-            case Qt::Key_Right:
-            case Qt::Key_Down:
-                triggerAction(SliderSingleStepAdd);
-                break;
-            case Qt::Key_Left:
-            case Qt::Key_Up:
-                triggerAction(SliderSingleStepSub);
-                break;
-            case Qt::Key_PageDown:
-                triggerAction(SliderPageStepAdd);
-                break;
-            case Qt::Key_PageUp:
-                triggerAction(SliderPageStepSub);
-                break;
-            case Qt::Key_Home:
-                triggerAction(SliderToMinimum);
-                break;
-            case Qt::Key_End:
-                triggerAction(SliderToMaximum);
-                break;
-            default:
-                QScrollBar::keyPressEvent(event);
-                return;
-        }
-        event->accept();
-    }
+// Keys as on the system's own scroll bars (see ScrollBar).
+class ColorSlider : public ScrollBar {
+  public:
+    explicit ColorSlider(QWidget* parent) : ScrollBar(Qt::Horizontal, parent) {}
 };
 }  // namespace
 
