@@ -64,12 +64,17 @@ void setCounters(benchmark::State& state, qsizetype units) {
     state.SetBytesProcessed(state.iterations() * units * 2);
 }
 
-// Edit > Highlight as the user gives it, and the screen repainted after it.
+// Edit > Highlight as the user gives it on an uncoloured page, and the screen repainted after it
+// (highlighting a page already highlighted would find every colour set).
 void HighlightCommand(benchmark::State& state) {
     Setup setup;
     const QString page = listingPage(state.range(0) << 20);
     auto& w = setup.web(page);
     for (auto _ : state) {
+        state.PauseTiming();
+        w.UnhighlightSource();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
         w.munhighlight_Click();
         QCoreApplication::processEvents();
     }
@@ -92,12 +97,18 @@ void UnhighlightCommand(benchmark::State& state) {
 }
 BENCHMARK(UnhighlightCommand)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The pass alone: the spans found and applied in one bulk call, without the pauses.
+// The pass alone on an uncoloured page: the spans found and applied in one bulk call, without the
+// pauses.
 void HighlightPass(benchmark::State& state) {
     Setup setup;
     const QString page = listingPage(state.range(0) << 20);
     auto& w = setup.web(page);
-    for (auto _ : state) w.HighlightSource();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.UnhighlightSource();
+        state.ResumeTiming();
+        w.HighlightSource();
+    }
     setCounters(state, page.size());
 }
 BENCHMARK(HighlightPass)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,11 +1,10 @@
 // The HTML source box with a large page: putting it in, reading it back, colouring and finding.
 #include <benchmark/benchmark.h>
 
-#include "support/Pages.h"
-
 #include <QApplication>
 
 #include "platform/SourceBox.h"
+#include "support/Pages.h"
 
 namespace {
 
@@ -54,20 +53,23 @@ void ReadText(benchmark::State& state) {
 BENCHMARK(ReadText)->Args({1, 0})->Args({10, 0})->Args({10, 1})->Unit(benchmark::kMillisecond);
 
 // A colouring pass: a run every 10 characters, in four colours, then the same with runs in
-// four sweeps (as a pass colours tags, then values, then comments, then scripts).
+// four sweeps (as a pass colours tags, then values, then comments, then scripts). Two passes
+// take turns, with the colours swapped, so that no pass finds its colours already set.
 void ColourRuns(benchmark::State& state) {
     SourceBox box;
     const QString page = bigPage(state.range(0) << 20, state.range(1));
     box.setText(page);
     const QColor colors[4] = {QColor(0, 0, 160), QColor(160, 0, 0), QColor(0, 128, 0), QColor(255, 140, 10)};
-    std::vector<SourceBox::ColorRange> runs;
+    std::vector<platform::ColorRange> passes[2];
     const int sweeps = static_cast<int>(state.range(2));
-    for (int sweep = 0; sweep < sweeps; ++sweep)
-        for (int start = sweep; start < page.size(); start += 10 * sweeps)
-            runs.push_back({start, 6, colors[(start / 10 + sweep) % 4]});
-    for (auto _ : state) box.setTextColors(runs);
+    for (int turn = 0; turn < 2; ++turn)
+        for (int sweep = 0; sweep < sweeps; ++sweep)
+            for (int start = sweep; start < page.size(); start += 10 * sweeps)
+                passes[turn].push_back({start, 6, colors[(start / 10 + sweep + turn) % 4]});
+    int i = 0;
+    for (auto _ : state) box.setTextColors(passes[i++ % 2]);
     setCounters(state, page.size());
-    state.counters["runs"] = double(runs.size());
+    state.counters["runs"] = double(passes[0].size());
 }
 BENCHMARK(ColourRuns)->Args({10, 0, 1})->Args({10, 1, 1})->Args({10, 1, 4})->Unit(benchmark::kMillisecond);
 

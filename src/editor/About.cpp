@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "FrmWeb.h"
+#include "platform/Desktop.h"
 #include "platform/Events.h"
 
 namespace editor {
@@ -54,7 +55,9 @@ About::About() {
     Label1 = new QLabel(kProgramName, client());
     Label1->setGeometry(tw(1800), tw(120), tw(3135), tw(375));
     Label1->setAlignment(Qt::AlignCenter);
-    QFont title("Comic Sans MS");
+    // The source box's stand-in where the design face is missing: the system's own stand-in is
+    // often a calligraphic italic.
+    QFont title(platform::installedFamilyOr("Comic Sans MS", "DejaVu Sans"));
     title.setPointSizeF(15.75);
     title.setBold(true);
     Label1->setFont(title);
@@ -65,13 +68,14 @@ About::About() {
     Command1 = new QPushButton("OK", client());
     Command1->setGeometry(tw(120), tw(1680), tw(1215), tw(375));
     Command1->setAutoDefault(false);
-    Command1->setStyleSheet("QPushButton { background-color: rgb(0, 0, 255); color: white; }");
+    // A flat fill: the style's own gradient would turn the blue into a pale violet.
+    Command1->setStyleSheet(
+        "QPushButton { background-color: rgb(0, 0, 255); color: white; border: 1px solid rgb(0, 0, 128); }"
+        "QPushButton:pressed { background-color: rgb(0, 0, 192); }");
     platform::events::onClick(Command1, this, [this] { Command1_Click(); });
 
     setClientTwipsSize(6090, 3045);
-    // A fixed single border: no resizing, only the close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    setFixedSingleBorder();
     centerOnScreen();
 }
 

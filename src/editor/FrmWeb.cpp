@@ -4,14 +4,16 @@
 #include <QFileInfo>
 #include <QMenuBar>
 
+#include "editor/FontSettings.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
+#include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
+#include "shared/GeneratorStamp.h"
 #include "shared/SharedRoutines.h"
-#include "platform/Events.h"
 
 namespace editor {
 
@@ -37,7 +39,7 @@ QString FrmWeb::BlankPageText() {
     return "<HEAD>\r\n" + GeneratorStampText() + "</HEAD>\r\n<BODY></BODY>";
 }
 
-QString FrmWeb::GeneratorStampText() { return "<META content=\"" + kProgramName + "\" name=GENERATOR>"; }
+QString FrmWeb::GeneratorStampText() { return shared::generatorStampText(); }
 
 QString FrmWeb::settingsFile() { return platform::programFile("web.ini"); }
 QString FrmWeb::addressListFile() { return platform::programFile("Ils.ini"); }
@@ -221,6 +223,11 @@ void FrmWeb::buildPreviewTab() {
     Option1->setChecked(true);
     Option2 = new QRadioButton("Off", Frame2);
     Option2->setGeometry(tw(1320), tw(180), tw(600), tw(255));
+    // The stand-in font is wider than the design font: the caption keeps clear of "On", which keeps
+    // clear of "Off".
+    platform::controls::placeLabelBefore(Label2, Option1, false);
+    if (Option2->x() < Option1->x() + Option1->sizeHint().width() + 4)
+        Option2->move(Option1->x() + Option1->sizeHint().width() + 4, Option2->y());
 
     QPalette grey;
     grey.setColor(QPalette::Base, kLightGrey);
@@ -232,12 +239,13 @@ void FrmWeb::buildPreviewTab() {
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo2 = new QComboBox(Frame2);
     Combo2->setEditable(true);
-    // A little wider than laid out, so that "Normal" shows whole beside the list arrow.
-    Combo2->setGeometry(tw(3480), tw(row), tw(945), tw(315));
+    Combo2->setGeometry(tw(3480), tw(row), tw(855), tw(315));
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36"});
     Combo2->setEditText("Normal");
     Combo2->setPalette(grey);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
+    // "Normal" whole, not scrolled so that its first letter hides under the frame.
+    platform::controls::fitComboText(Combo2, Combo1);
 
     Command1 = pictureButton(Frame2, "bold", QString(), 4440, row);
     Command2 = pictureButton(Frame2, "italic", "Italic", 4755, row);
@@ -265,12 +273,12 @@ void FrmWeb::buildPreviewTab() {
 
 void FrmWeb::buildInternetTab() {
     Label3 = new QLabel("Address", Frame3);
-    // A little left of its place so that the whole word shows in this toolkit's font.
-    Label3->setGeometry(tw(60), tw(200), tw(660), tw(255));
+    Label3->setGeometry(tw(120), tw(200), tw(600), tw(255));
     Combo3 = new QComboBox(Frame3);
     Combo3->setEditable(true);
     Combo3->setInsertPolicy(QComboBox::NoInsert);
     Combo3->setGeometry(tw(720), tw(120), tw(3975), tw(315));
+    platform::controls::placeLabelBefore(Label3, Combo3, true);
     QPalette grey;
     grey.setColor(QPalette::Base, kLightGrey);
     Combo3->setPalette(grey);
@@ -340,25 +348,17 @@ void FrmWeb::Form_Load() {
 // [Font] of web.ini: each usable key replaces its part of the design font; the rest stays.
 void FrmWeb::applyFontSettings() {
     const QString ini = settingsFile();
+    const FontSettings stored = parseFontSettings(ReadINI("Font", "name", ini), ReadINI("Font", "size", ini),
+                                                  ReadINI("Font", "bold", ini),
+                                                  ReadINI("Font", "italic", ini), ReadINI("Font", "BG", ini));
     QFont font = RichTextBox1->font();
-    const QString name = ReadINI("Font", "name", ini);
-    if (!name.isEmpty()) font.setFamily(name);
-    bool ok = false;
-    const double size = ReadINI("Font", "size", ini).toDouble(&ok);
-    if (ok && size > 0) font.setPointSizeF(size);
-    const auto flag = [&](const char* key, auto apply) {
-        const QString v = ReadINI("Font", key, ini);
-        if (v.compare("True", Qt::CaseInsensitive) == 0) apply(true);
-        if (v.compare("False", Qt::CaseInsensitive) == 0) apply(false);
-    };
-    flag("bold", [&](bool on) { font.setBold(on); });
-    flag("italic", [&](bool on) { font.setItalic(on); });
+    if (stored.name) font.setFamily(*stored.name);
+    if (stored.size) font.setPointSizeF(*stored.size);
+    if (stored.bold) font.setBold(*stored.bold);
+    if (stored.italic) font.setItalic(*stored.italic);
     RichTextBox1->setFont(font);
-
-    const QString bg = ReadINI("Font", "BG", ini).trimmed();
-    const qlonglong value = bg.toLongLong(&ok);
-    if (ok && value >= INT32_MIN && value <= INT32_MAX) {
-        const QColor color = platform::toQColor(static_cast<ColorValue>(value));
+    if (stored.back) {
+        const QColor color = platform::toQColor(*stored.back);
         RichTextBox1->setBackColor(color);
         Picture1->setBackColor(color);
     }

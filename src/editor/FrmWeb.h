@@ -17,16 +17,17 @@
 #include "platform/PictureBox.h"
 #include "platform/SourceBox.h"
 #include "platform/TabControl.h"
+#include "platform/TextFile.h"
 #include "platform/ToolBar.h"
 #include "shared/PageSurface.h"
+#include "shared/ProgramName.h"
 
 namespace editor {
 
 // Makes the main window the page surface of the other windows (the program and the tests).
 void installPageSurface();
 
-// The program's name as it stands in captions and in the generator tag.
-inline const QString kProgramName = QStringLiteral("Gavelry 1.0");
+using shared::kProgramName;
 // A page that has never been saved.
 inline const QString kUntitled = QStringLiteral("Untitled");
 
@@ -136,6 +137,10 @@ public:
     bool Changed = false;
     bool SaveCancelled = false;
     bool SaveDeclined = false;
+    // How the page's file was stored (encoding, byte order mark): Save writes it the same way.
+    platform::TextFormat pageFormat;
+    // The folder of the last file chosen in a file dialog; empty before the first.
+    QString lastFolder;
 
     // The text of an empty page once its generator tag is rewritten.
     static QString BlankPageText();
@@ -345,6 +350,8 @@ private:
     // On the " Preview" tab: the design view into the source (Design On), then the stamp.
     void takeSourceFromPreview();
     bool writePage(const QString& path);
+    // Where the file dialogs start: the current page's folder, else the last one used, else home.
+    QString dialogFolder() const;
 };
 
 }  // namespace editor

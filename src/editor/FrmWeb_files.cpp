@@ -1,9 +1,11 @@
 // The file commands of the main window: New, Open, Save, Save As, Exit, and the generator stamp.
+#include <QDir>
 #include <QFileInfo>
 
 #include "FrmWeb.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
+#include "shared/GeneratorStamp.h"
 #include "shared/SharedRoutines.h"
 
 namespace editor {
@@ -13,16 +15,32 @@ const QString kFileFilter =
     "HTML Files (*.htm)|*.htm|Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*";
 
 void showSaveError() {
-    platform::MsgBox("There has been a (25)error, Cannot save file.", platform::mb::OKOnly | platform::mb::Critical,
-                     "Error");
+    platform::MsgBox("There has been a (25)error, Cannot save file.",
+                     platform::mb::OKOnly | platform::mb::Critical, "Error");
 }
 }  // namespace
 
 void FrmWeb::setPageCaption(const QString& fileName) { setCaption(fileName + " - " + kProgramName); }
 
+// Only a design view that holds the whole page may replace the source; otherwise the source
+// stays as it is (a Save then writes the page, not what the design view could take of it).
 void FrmWeb::copyDesignViewToSource() {
-    RichTextBox1->setText(QString());
-    RichTextBox1->setText(WebBrowser1->DocumentHtml());
+    using Status = platform::Browser::ReadStatus;
+    const platform::Browser::DocumentRead read = WebBrowser1->readDocumentHtml();
+    switch (read.status) {
+        case Status::Complete:
+            RichTextBox1->setText(read.html);
+            break;
+        case Status::TooLarge:
+            platform::MsgBox("The page is too large for the design view. The source is kept as it was.",
+                             platform::mb::OKOnly | platform::mb::Critical, "Error");
+            break;
+        case Status::TooDeep:
+            platform::MsgBox(
+                "The page nests its elements too deeply for the design view. The source is kept as it was.",
+                platform::mb::OKOnly | platform::mb::Critical, "Error");
+            break;
+    }
 }
 
 void FrmWeb::takeSourceFromPreview() {
@@ -31,9 +49,16 @@ void FrmWeb::takeSourceFromPreview() {
     StampGenerator();
 }
 
+QString FrmWeb::dialogFolder() const {
+    if (Text2->text() != kUntitled) return QFileInfo(Text2->text()).absolutePath();
+    if (!lastFolder.isEmpty()) return lastFolder;
+    return QDir::homePath();
+}
+
 void FrmWeb::resetToUntitled() {
     RichTextBox1->setText(QString());
     Text2->setText(kUntitled);
+    pageFormat = {};
     Changed = false;
     setPageCaption(kUntitled);
     WebBrowser1->writePage(QString());
@@ -42,27 +67,14 @@ void FrmWeb::resetToUntitled() {
 }
 
 void FrmWeb::StampGenerator() {
-    static const QString kStart = "<META content=";
-    static const QString kEnd = " name=GENERATOR>";
-    const QString replacement = GeneratorStampText();
+    const std::vector<shared::TextSpan> tags = shared::generatorTags(RichTextBox1->Text());
     RichTextBox1->setFocus();
     const int caret = RichTextBox1->SelStart();
-    QString text = RichTextBox1->Text();
-    int start = 0;
-    for (;;) {
-        const int p1 = text.indexOf(kStart, start, Qt::CaseInsensitive);
-        if (p1 < 0) break;
-        const int p2 = text.indexOf(kEnd, p1, Qt::CaseInsensitive);
-        if (p2 < 0) break;
-        // Only the span of one tag: a META before the generator tag keeps its own content. The
-        // whole tag is rewritten, so it reads exactly as the stamp in whatever case it came.
-        if (!QStringView(text).mid(p1, p2 - p1).contains(u'>')) {
-            const int length = p2 + kEnd.size() - p1;
-            RichTextBox1->select(p1, length);
-            RichTextBox1->setSelText(replacement);
-            text.replace(p1, length, replacement);
-        }
-        start = p1 + 1;
+    const QString stamp = GeneratorStampText();
+    // From the last tag back, so that the positions of the earlier ones still hold.
+    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
+        RichTextBox1->select(static_cast<int>(tag->start), static_cast<int>(tag->length));
+        RichTextBox1->setSelText(stamp);
     }
     RichTextBox1->setSelStart(caret);
 }
@@ -86,22 +98,26 @@ void FrmWeb::MnOpen_Click() {
     if (SaveCancelled) return;
     if (SaveDeclined) resetToUntitled();
 
-    const auto path = platform::Ui::get().openFile({"Open As Files", "*.htm", kFileFilter});
+    const auto path = platform::Ui::get().openFile({"Open As Files", "*.htm", kFileFilter, dialogFolder()});
     if (!path) return;
+    lastFolder = QFileInfo(*path).absolutePath();
     Text2->setText(*path);
-    const auto text = platform::readTextFile(*path);
-    if (!text) {
+    const auto file = platform::readTextFileAndFormat(*path);
+    if (!file) {
         RichTextBox1->setText(QString());
         Text2->setText(kUntitled);
+        pageFormat = {};
         Changed = false;
         platform::MsgBox("There has been an error, Cannot open file.",
                          platform::mb::OKOnly | platform::mb::Critical, "Error");
         return;
     }
-    RichTextBox1->setText(*text);
+    const QString& text = file->text;
+    pageFormat = file->format;
+    RichTextBox1->setText(text);
     if (SSTab1->Tab() == TabPreview) {
-        WebBrowser1->writePage(*text);
-        if (!designOn()) WebBrowser3->writePage(*text);
+        WebBrowser1->writePage(text);
+        if (!designOn()) WebBrowser3->writePage(text);
     }
     setPageCaption(QFileInfo(*path).fileName());
     if (Check1->isChecked()) munhighlight_Click();
@@ -109,7 +125,11 @@ void FrmWeb::MnOpen_Click() {
 }
 
 bool FrmWeb::writePage(const QString& path) {
-    if (platform::writeTextFile(path, RichTextBox1->Text() + "\r\n")) return true;
+    // The file ends with a line end; a text that already ends with one (as every page read back
+    // from a file does) gets no second, so opening and saving never grows the page.
+    QString text = RichTextBox1->Text();
+    if (!text.endsWith(QStringLiteral("\r\n"))) text += QStringLiteral("\r\n");
+    if (platform::writeTextFile(path, text, pageFormat)) return true;
     showSaveError();
     return false;
 }
@@ -123,13 +143,17 @@ bool FrmWeb::mnsave_Click() {
 }
 
 bool FrmWeb::mnsaveas_Click() {
-    const QString current = Text2->text() == kUntitled ? QString() : QFileInfo(Text2->text()).fileName();
-    const auto path = platform::Ui::get().saveFile({"Save As Files", current, kFileFilter});
+    // A saved page is offered under its full path, so that it lands where it came from.
+    const QString current =
+        Text2->text() == kUntitled ? QString() : QFileInfo(Text2->text()).absoluteFilePath();
+    const auto path = platform::Ui::get().saveFile({"Save As Files", current, kFileFilter, dialogFolder()});
     if (!path || path->isEmpty()) return false;
+    lastFolder = QFileInfo(*path).absolutePath();
     const QString name = QFileInfo(*path).fileName();
     if (QFileInfo::exists(*path)) {
-        const int answer = platform::MsgBox("[ " + name + " ] - already exists.\r\nDo you want to replace it ?",
-                                            platform::mb::YesNo | platform::mb::Information, "Information");
+        const int answer =
+            platform::MsgBox("[ " + name + " ] - already exists.\r\nDo you want to replace it ?",
+                             platform::mb::YesNo | platform::mb::Information, "Information");
         if (answer != platform::mb::Yes) return false;
     }
     takeSourceFromPreview();

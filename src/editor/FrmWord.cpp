@@ -71,9 +71,7 @@ FrmWord::FrmWord() {
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
 
     setClientTwipsSize(4440, 4035);
-    // A fixed single border: no resizing, only the close box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    setFixedSingleBorder();
     centerOnScreen();
 }
 
@@ -122,8 +120,11 @@ void FrmWord::Command2_Click() {
         return;
     QPointer<FrmWord> self(this);
     busy_ = true;
+    // Taken before the walk: removing the current item makes the list select the next one, which
+    // the user never chose.
+    const QList<QListWidgetItem*> chosen = List1->selectedItems();
     for (int i = 0; i < List1->count();) {
-        if (List1->item(i)->isSelected())
+        if (chosen.contains(List1->item(i)))
             delete List1->takeItem(i);  // the next item moves into this place
         else
             ++i;

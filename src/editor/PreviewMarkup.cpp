@@ -10,6 +10,7 @@ namespace {
 const QString kLineCode = QStringLiteral("+chr13+");
 constexpr int kLeftMargin = 2;
 constexpr int kLineHeight = 16;
+constexpr int kEdgeSlack = 16;
 
 bool isTrue(const QString& text) { return text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0; }
 
@@ -58,10 +59,14 @@ void PreviewMarkup(platform::PictureBox* box, const QString& markup, const QStri
         apply(f);
         box->setDrawFont(f);
     };
+    // The next ">" is looked up again only once the walk has passed it: a run of "<" with no ">"
+    // after them costs one search, not one each.
+    qsizetype nextClose = 0;
     for (qsizetype i = 0; i < text.size();) {
         const QChar c = text[i];
         if (c == u'<') {
-            const qsizetype close = text.indexOf(u'>', i + 1);
+            if (nextClose >= 0 && nextClose <= i) nextClose = text.indexOf(u'>', i + 1);
+            const qsizetype close = nextClose;
             // A "<" with no ">" after it is drawn as text, like the rest.
             if (close >= 0) {
                 const QString tag = text.mid(i + 1, close - i - 1).toLower();
@@ -98,6 +103,12 @@ void PreviewMarkup(platform::PictureBox* box, const QString& markup, const QStri
         // A surrogate pair is drawn as the one character it is.
         const qsizetype width =
             c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        // Past the right or bottom edge nothing shows (a glyph may lean back a little over the
+        // edge, hence the slack): the rest of such a line is passed over without drawing.
+        if (x + kLeftMargin > box->width() + kEdgeSlack || y + shift > box->height()) {
+            i += width;
+            continue;
+        }
         const QString character = text.mid(i, width);
         box->CurrentX = x + kLeftMargin;
         box->CurrentY = y + shift;

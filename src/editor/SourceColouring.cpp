@@ -72,9 +72,9 @@ HighlightColours readHighlightColours(const QString& iniFile) {
         storedColour(QStringLiteral("three"), iniFile), storedColour(QStringLiteral("four"), iniFile)};
 }
 
-std::vector<platform::SourceBox::ColorRange> highlightRanges(const QString& text,
+std::vector<platform::ColorRange> highlightRanges(const QString& text,
                                                              const HighlightColours& colours) {
-    std::vector<platform::SourceBox::ColorRange> ranges;
+    std::vector<platform::ColorRange> ranges;
     if (text.isEmpty()) return ranges;
     // The plain colour reaches the whole text, however long, so no page is left half coloured.
     if (colours.plain) ranges.push_back({0, static_cast<int>(text.size()), *colours.plain});

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/SourceBox.h"
+#include "platform/ColorRange.h"
 #include "shared/SharedRoutines.h"
 
 // Which parts of an HTML source get which colour. A text search, not a parse: the kinds are
@@ -48,7 +48,7 @@ HighlightColours readHighlightColours(const QString& iniFile);
 
 // The runs to colour, in order: the plain colour over the whole text, then every span in its
 // kind's colour.
-std::vector<platform::SourceBox::ColorRange> highlightRanges(const QString& text,
+std::vector<platform::ColorRange> highlightRanges(const QString& text,
                                                              const HighlightColours& colours);
 
 }  // namespace editor

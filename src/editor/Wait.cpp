@@ -10,14 +10,14 @@ Wait::Wait() {
     setCaption("loading...");
     setAttribute(Qt::WA_ShowWithoutActivating);
     Label1 = new QLabel("Please wait. . .", client());
-    QFont font("Comic Sans MS");
+    QFont font(platform::installedFamilyOr("Comic Sans MS", "DejaVu Sans"));
     font.setPointSizeF(15.75);
     font.setBold(true);
     Label1->setFont(font);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(0, tw(120), tw(4620), tw(465));
     setClientTwipsSize(4620, 705);
-    setFixedSize(size());
+    setFixedSingleBorder();
 }
 
 void Wait::Form_Load() {

@@ -10,7 +10,7 @@ namespace platform {
 // The web browser control. Every call is synchronous to its caller.
 class Browser : public QObject {
     Q_OBJECT
-public:
+  public:
     using QObject::QObject;
     ~Browser() override = default;
 
@@ -40,8 +40,19 @@ public:
         closeDocument();
     }
 
-    // The inner HTML of the document's root element, in the document-HTML format.
-    virtual QString DocumentHtml() = 0;
+    // The inner HTML of the document's root element, in the document-HTML format, and whether
+    // that is the whole document. When it is not, `html` is the page as it was last written.
+    enum class ReadStatus {
+        Complete,
+        TooLarge,  // the engine did not take the whole page (or lost it): what it shows is partial
+        TooDeep,   // elements nested beyond what the document-HTML format takes
+    };
+    struct DocumentRead {
+        QString html;
+        ReadStatus status = ReadStatus::Complete;
+    };
+    virtual DocumentRead readDocumentHtml() = 0;
+    QString DocumentHtml() { return readDocumentHtml().html; }
 
     // Editing commands of a design-mode document; false when the document refuses the command.
     virtual bool ExecCommand(const QString& name) = 0;
@@ -53,7 +64,7 @@ public:
     // Opens the browser's own find bar.
     virtual void showFindBar() = 0;
 
-signals:
+  signals:
     void StatusTextChange(const QString& text);
     void ProgressChange(int progress, int progressMax);
     void TitleChange(const QString& title);

@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 
 #include "Form.h"
@@ -193,6 +195,37 @@ ListBox* listBox(QWidget* parent, int left, int top, int width, int height) {
 
 void fitCaption(QWidget* control) {
     control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
+}
+
+void placeLabelBefore(QLabel* label, QWidget* control, bool keepRightEdge) {
+    constexpr int kGap = 4;
+    constexpr int kMinLeft = 2;
+    const int textWidth = label->sizeHint().width();
+    int left = control->x() - kGap - textWidth;
+    if (left < kMinLeft) {
+        const int shift = kMinLeft - left;
+        const int width = keepRightEdge ? control->width() - shift : control->width();
+        control->setGeometry(control->x() + shift, control->y(), width, control->height());
+        left = kMinLeft;
+    }
+    label->setGeometry(left, label->y(), textWidth, label->height());
+}
+
+void fitComboText(QComboBox* combo, QWidget* before) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.rect = QRect(QPoint(0, 0), combo->size());
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    // The text box inside keeps a small margin on each side and room for the cursor.
+    constexpr int kTextBoxRoom = 6;
+    const int text = combo->fontMetrics().horizontalAdvance(combo->currentText()) + kTextBoxRoom;
+    const int extra = text - field.width();
+    if (extra <= 0) return;
+    combo->setGeometry(combo->x() - extra, combo->y(), combo->width() + extra, combo->height());
+    before->resize(before->width() - extra, before->height());
+    combo->lineEdit()->setCursorPosition(0);
 }
 
 }  // namespace platform::controls

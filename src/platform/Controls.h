@@ -78,4 +78,12 @@ ListBox* listBox(QWidget* parent, int left, int top, int width, int height);
 // wider than the design font.
 void fitCaption(QWidget* control);
 
+// A label that names the control after it on the same row: the label ends a few pixels before the
+// control. Where the label's text does not fit in front of it, the control moves right by the
+// difference; `keepRightEdge` narrows it by as much so that what stands after it stays put.
+void placeLabelBefore(QLabel* label, QWidget* control, bool keepRightEdge);
+// A typed combo whose text must show whole beside its list arrow: where it is too narrow, it grows to
+// the left and the control before it gives up that width.
+void fitComboText(QComboBox* combo, QWidget* before);
+
 }  // namespace platform::controls

@@ -3,20 +3,36 @@
 #include <gumbo.h>
 
 #include <QByteArray>
-#include <QStringList>
+#include <array>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/DocumentHtmlTree.h"
 
 namespace platform {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+// The serializer works in UTF-8, as gumbo does: one conversion in, one out.
+using Out = std::string;
 
-QString fromUtf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kNbsp = "\xC2\xA0";
+
+std::string_view view(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+std::string_view view(const GumboStringPiece& piece) { return {piece.data, piece.length}; }
+
+bool isElement(const GumboNode* node) {
+    return node && (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE);
+}
 
 bool isHtmlElement(const GumboNode* node, GumboTag tag) {
-    return (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) &&
-           node->v.element.tag == tag && node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
+    return isElement(node) && node->v.element.tag == tag &&
+           node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML;
 }
 
 bool isVoid(const GumboElement& element) {
@@ -74,26 +90,89 @@ bool dropsLeadingNewline(const GumboElement& element) {
             element.tag == GUMBO_TAG_LISTING);
 }
 
-QString elementName(const GumboElement& element) {
-    if (element.tag != GUMBO_TAG_UNKNOWN)
-        return QString::fromLatin1(gumbo_normalized_tagname(element.tag)).toUpper();
-    GumboStringPiece piece = element.original_tag;
-    gumbo_tag_from_original_text(&piece);
-    return QString::fromUtf8(piece.data, qsizetype(piece.length)).toUpper();
+bool equalsLower(std::string_view text, std::string_view lower);
+
+// Foreign elements whose content the parser reads as HTML.
+bool isIntegrationPoint(const GumboNode* node) {
+    const GumboElement& element = node->v.element;
+    if (element.tag_namespace == GUMBO_NAMESPACE_SVG)
+        return element.tag == GUMBO_TAG_FOREIGNOBJECT || element.tag == GUMBO_TAG_DESC ||
+               element.tag == GUMBO_TAG_TITLE;
+    if (element.tag_namespace == GUMBO_NAMESPACE_MATHML) {
+        switch (element.tag) {
+            case GUMBO_TAG_MI:
+            case GUMBO_TAG_MO:
+            case GUMBO_TAG_MN:
+            case GUMBO_TAG_MS:
+            case GUMBO_TAG_MTEXT:
+                return true;
+            case GUMBO_TAG_ANNOTATION_XML: {
+                const GumboAttribute* encoding = gumbo_get_attribute(&element.attributes, "encoding");
+                return encoding && (equalsLower(view(encoding->value), "text/html") ||
+                                    equalsLower(view(encoding->value), "application/xhtml+xml"));
+            }
+            default:
+                return false;
+        }
+    }
+    return true;
 }
 
-QString attributeName(const GumboAttribute& attribute) {
-    const QString name = fromUtf8(attribute.name);
-    switch (attribute.attr_namespace) {
-        case GUMBO_ATTR_NAMESPACE_XLINK:
-            return QStringLiteral("xlink:") + name;
-        case GUMBO_ATTR_NAMESPACE_XML:
-            return QStringLiteral("xml:") + name;
-        case GUMBO_ATTR_NAMESPACE_XMLNS:
-            return name == QLatin1String("xmlns") ? name : QStringLiteral("xmlns:") + name;
-        default:
-            return name;
+// The parser can leave an HTML element (an empty P from a stray </P>) inside SVG or MathML, where
+// no markup can put it: its tag would break out of the foreign content on the next parse.
+bool isHtmlInForeignContent(const GumboNode* node) {
+    return node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML && isElement(node->parent) &&
+           node->parent->v.element.tag_namespace != GUMBO_NAMESPACE_HTML && !isIntegrationPoint(node->parent);
+}
+
+void appendUpperAscii(Out& out, std::string_view name) {
+    for (char c : name) {
+        if (c >= 'a' && c <= 'z')
+            out += char(c - 'a' + 'A');
+        else if (c == '\0')
+            out += kReplacement;
+        else
+            out += c;
     }
+}
+
+// Upper-case names of the tags gumbo knows, made once.
+const std::vector<std::string>& knownTagNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> result(GUMBO_TAG_LAST);
+        for (int tag = 0; tag < GUMBO_TAG_LAST; ++tag)
+            appendUpperAscii(result[tag], view(gumbo_normalized_tagname(GumboTag(tag))));
+        return result;
+    }();
+    return names;
+}
+
+std::string elementName(const GumboElement& element) {
+    if (element.tag != GUMBO_TAG_UNKNOWN) return knownTagNames()[element.tag];
+    GumboStringPiece piece = element.original_tag;
+    gumbo_tag_from_original_text(&piece);
+    std::string name;
+    appendUpperAscii(name, view(piece));
+    return name;
+}
+
+// Case-insensitive comparison of ASCII text with a lower-case word.
+bool equalsLower(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
+// Finds a lower-case word that starts with a character of no case ("<").
+size_t findLower(std::string_view text, std::string_view lower, size_t from = 0) {
+    for (size_t i = text.find(lower.front(), from); i != std::string_view::npos;
+         i = text.find(lower.front(), i + 1))
+        if (equalsLower(text.substr(i, lower.size()), lower)) return i;
+    return std::string_view::npos;
 }
 
 const GumboAttribute* findAttribute(const GumboElement& element, const char* name) {
@@ -103,89 +182,86 @@ const GumboAttribute* findAttribute(const GumboElement& element, const char* nam
 bool isGeneratorMeta(const GumboNode* node) {
     if (!isHtmlElement(node, GUMBO_TAG_META)) return false;
     const GumboAttribute* name = findAttribute(node->v.element, "name");
-    return name &&
-           QString::fromUtf8(name->value).compare(QLatin1String("generator"), Qt::CaseInsensitive) == 0;
+    return name && equalsLower(view(name->value), "generator");
 }
 
 // Characters that never end or change an unquoted attribute value.
-bool safeUnquoted(QChar c) {
-    const char16_t u = c.unicode();
-    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')) return true;
-    switch (u) {
-        case '-':
-        case '.':
-        case '_':
-        case ':':
-        case '#':
-        case '%':
-        case '/':
-        case ',':
-        case ';':
-        case '!':
-        case '?':
-        case '+':
-        case '*':
-        case '(':
-        case ')':
-        case '@':
-        case '~':
-        case '$':
-            return true;
-        default:
-            return false;
-    }
-}
+constexpr std::array<bool, 256> kSafeUnquoted = [] {
+    std::array<bool, 256> safe{};
+    for (int c = 'a'; c <= 'z'; ++c) safe[c] = true;
+    for (int c = 'A'; c <= 'Z'; ++c) safe[c] = true;
+    for (int c = '0'; c <= '9'; ++c) safe[c] = true;
+    for (char c : std::string_view("-._:#%/,;!?+*()@~$")) safe[static_cast<unsigned char>(c)] = true;
+    return safe;
+}();
 
-void appendEscaped(QString& out, QStringView text, bool inAttribute) {
-    for (QChar c : text) {
-        switch (c.unicode()) {
+// Bytes the escaping must look at; everything else is copied in runs.
+constexpr std::array<bool, 256> kTextSpecial = [] {
+    std::array<bool, 256> special{};
+    for (char c : std::string_view("&<>\n\xC2")) special[static_cast<unsigned char>(c)] = true;
+    return special;
+}();
+constexpr std::array<bool, 256> kAttributeSpecial = [] {
+    std::array<bool, 256> special{};
+    for (char c : std::string_view("&\"\n\xC2")) special[static_cast<unsigned char>(c)] = true;
+    return special;
+}();
+
+void appendEscaped(Out& out, std::string_view text, bool inAttribute) {
+    const std::array<bool, 256>& special = inAttribute ? kAttributeSpecial : kTextSpecial;
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!special[c]) continue;
+        std::string_view replacement;
+        size_t length = 1;
+        switch (c) {
             case '&':
-                out += QLatin1String("&amp;");
+                replacement = "&amp;";
                 break;
             case '<':
-                if (inAttribute)
-                    out += c;
-                else
-                    out += QLatin1String("&lt;");
+                replacement = "&lt;";
                 break;
             case '>':
-                if (inAttribute)
-                    out += c;
-                else
-                    out += QLatin1String("&gt;");
+                replacement = "&gt;";
                 break;
             case '"':
-                if (inAttribute)
-                    out += QLatin1String("&quot;");
-                else
-                    out += c;
-                break;
-            case 0xA0:
-                out += QLatin1String("&nbsp;");
+                replacement = "&quot;";
                 break;
             case '\n':
-                out += kCrLf;
+                replacement = kCrLf;
                 break;
-            default:
-                out += c;
+            default:  // 0xC2: the lead byte of a no-break space among others
+                if (i + 1 < text.size() && text[i + 1] == '\xA0') {
+                    replacement = "&nbsp;";
+                    length = 2;
+                }
+                break;
         }
+        if (replacement.empty()) continue;
+        out.append(text.substr(run, i - run));
+        out += replacement;
+        i += length - 1;
+        run = i + 1;
     }
+    out.append(text.substr(run));
 }
 
 // Text the parser took literally: only its line breaks go back to CR LF.
-void appendRaw(QString& out, QStringView text) {
-    for (QChar c : text) {
-        if (c == u'\n')
-            out += kCrLf;
-        else
-            out += c;
+void appendRaw(Out& out, std::string_view text) {
+    size_t run = 0;
+    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', run)) {
+        out.append(text.substr(run, at - run));
+        out += kCrLf;
+        run = at + 1;
     }
+    out.append(text.substr(run));
 }
 
-void appendAttributeValue(QString& out, const QString& value) {
-    bool quote = value.isEmpty();
-    for (QChar c : value) {
-        if (!safeUnquoted(c)) {
+void appendAttributeValue(Out& out, std::string_view value) {
+    bool quote = value.empty();
+    for (char c : value) {
+        if (!kSafeUnquoted[static_cast<unsigned char>(c)]) {
             quote = true;
             break;
         }
@@ -194,16 +270,133 @@ void appendAttributeValue(QString& out, const QString& value) {
         out += value;
         return;
     }
-    out += u'"';
+    out += '"';
     appendEscaped(out, value, true);
-    out += u'"';
+    out += '"';
 }
+
+// Whether a script's text leaves the tokenizer "double escaped" (after "<!--" and "<script"): an
+// end tag there does not end the script, it only ends the inner escape.
+bool endsDoubleEscaped(std::string_view text) {
+    auto tagAt = [&](size_t at) {
+        if (!equalsLower(text.substr(at, 6), "script") || at + 6 >= text.size()) return false;
+        const char next = text[at + 6];
+        return next == ' ' || next == '\t' || next == '\n' || next == '\f' || next == '/' || next == '>';
+    };
+    enum { Data, Escaped, DoubleEscaped } state = Data;
+    size_t i = 0;
+    while (i < text.size()) {
+        const std::string_view rest = text.substr(i);
+        if (state == Data) {
+            // Consume only "<!": the dashes then read as "-->" in the escaped state, as "<!-->" should.
+            if (rest.starts_with("<!--")) {
+                state = Escaped;
+                i += 2;
+            } else {
+                ++i;
+            }
+        } else if (rest.starts_with("-->")) {
+            state = Data;
+            i += 3;
+        } else if (state == Escaped && rest.starts_with("<") && tagAt(i + 1)) {
+            state = DoubleEscaped;
+            i += 7;
+        } else if (state == DoubleEscaped && rest.starts_with("</") && tagAt(i + 2)) {
+            state = Escaped;
+            i += 8;
+        } else {
+            ++i;
+        }
+    }
+    return state == DoubleEscaped;
+}
+
+std::string scriptText(const GumboNode* script) {
+    std::string text;
+    const GumboVector& children = script->v.element.children;
+    for (unsigned i = 0; i < children.length; ++i) {
+        const auto* child = static_cast<const GumboNode*>(children.data[i]);
+        if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE)
+            text += view(child->v.text.text);
+    }
+    return text;
+}
+
+// gumbo 0.10 closes a FORM at its end tag without first placing the text it has gathered, so the
+// text just before </FORM> lands after the form. That text is then the form's next sibling, and its
+// source still spans the end tag. Returns the sibling and how many of its bytes belong in the form.
+std::optional<std::pair<const GumboNode*, size_t>> textDisplacedFromForm(const GumboNode* form) {
+    const GumboNode* parent = form->parent;
+    if (!isElement(parent)) return std::nullopt;
+    const GumboVector& siblings = parent->v.element.children;
+    const size_t next = form->index_within_parent + 1;
+    if (next >= siblings.length) return std::nullopt;
+    const auto* text = static_cast<const GumboNode*>(siblings.data[next]);
+    if (text->type != GUMBO_NODE_TEXT && text->type != GUMBO_NODE_WHITESPACE) return std::nullopt;
+    const std::string_view source = view(text->v.text.original_text);
+    const size_t endTag = findLower(source, "</form");
+    if (endTag == 0 || endTag == std::string_view::npos) return std::nullopt;
+    // Decode the source before the end tag as body text ("x" keeps leading white space).
+    const QByteArray sample = QByteArray("<body>x") + QByteArray(source.data(), qsizetype(endTag));
+    const DocumentHtmlTree tree(sample);
+    const GumboNode* body = nullptr;
+    const GumboVector& top = tree.output()->root->v.element.children;
+    for (unsigned i = 0; i < top.length; ++i)
+        if (isHtmlElement(static_cast<const GumboNode*>(top.data[i]), GUMBO_TAG_BODY))
+            body = static_cast<const GumboNode*>(top.data[i]);
+    if (!body || body->v.element.children.length != 1) return std::nullopt;
+    const auto* decoded = static_cast<const GumboNode*>(body->v.element.children.data[0]);
+    if (decoded->type != GUMBO_NODE_TEXT) return std::nullopt;
+    const std::string_view inForm = view(decoded->v.text.text).substr(1);
+    if (!view(text->v.text.text).starts_with(inForm)) return std::nullopt;
+    return std::make_pair(text, inForm.size());
+}
+
+size_t sourceOffset(const GumboNode* node) {
+    switch (node->type) {
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE:
+            return node->v.element.start_pos.offset;
+        case GUMBO_NODE_DOCUMENT:
+            return 0;
+        default:
+            return node->v.text.start_pos.offset;
+    }
+}
+
+// Content the parser moved out of a table stands just before it, though its source came later.
+bool isFosterParented(const GumboNode* node) {
+    const GumboNode* parent = node->parent;
+    if (!isElement(parent)) return false;
+    const GumboVector& siblings = parent->v.element.children;
+    const size_t next = node->index_within_parent + 1;
+    if (next >= siblings.length) return false;
+    const auto* table = static_cast<const GumboNode*>(siblings.data[next]);
+    return isHtmlElement(table, GUMBO_TAG_TABLE) && sourceOffset(node) > sourceOffset(table);
+}
+
+// A form left open by a misnested end tag can end up inside another; the next parse drops it.
+bool isNestedForm(const GumboNode* node) {
+    if (!isHtmlElement(node, GUMBO_TAG_FORM)) return false;
+    for (const GumboNode* up = node->parent; isElement(up); up = up->parent)
+        if (isHtmlElement(up, GUMBO_TAG_FORM)) return true;
+    return false;
+}
+
+constexpr unsigned kUnsettling =
+    GUMBO_INSERTION_FOSTER_PARENTED | GUMBO_INSERTION_FROM_ISINDEX | GUMBO_INSERTION_ADOPTION_AGENCY_MOVED;
 
 class Serializer {
   public:
-    Serializer(bool designMode, qsizetype sizeHint) : designMode_(designMode), sizeHint_(sizeHint) {}
+    Serializer(bool designMode, size_t sizeHint, bool formsToMend)
+        : designMode_(designMode), sizeHint_(sizeHint), formsToMend_(formsToMend) {}
 
-    QString run(const GumboOutput* output) {
+    // Whether the tree holds what markup cannot say as the parser built it (content moved out of
+    // a table, a template's form): its serialisation parses into a different tree.
+    bool unsettled() const { return unsettled_; }
+
+    // False when the document nests too deeply.
+    bool run(const GumboOutput* output, Out& out) {
         const GumboNode* document = output->document;
         const GumboNode* root = output->root;
 
@@ -239,7 +432,7 @@ class Serializer {
                             headTail.push_back(child);
                         else
                             headItems.push_back(child);
-                    } else if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE) {
+                    } else if (isElement(child)) {
                         extraElements.push_back(child);
                     }
                 }
@@ -254,42 +447,49 @@ class Serializer {
 
         if (designMode_) findGeneratorContent(root);
 
-        QStringList headParts;
-        for (const GumboNode* item : headItems) {
-            QString part;
-            writeNode(part, item);
-            if (!part.isEmpty()) headParts << part;
-        }
-        if (designMode_)
-            headParts << generatorMeta(
-                generatorContent_.value_or(QString::fromLatin1(kDesignGeneratorContent)));
-
-        QString out;
         out.reserve(sizeHint_);
-        out += QLatin1String("<HEAD>") + kCrLf + headParts.join(kCrLf) + QLatin1String("</HEAD>") + kCrLf;
-        if (body && isHtmlElement(body, GUMBO_TAG_BODY)) {
-            out += QLatin1String("<BODY");
-            writeAttributes(out, body->v.element);
-            out += u'>';
-            writeChildren(out, body);
-            for (const GumboNode* node : extraElements) writeNode(out, node);
-            for (const GumboNode* node : bodyTail) writeNode(out, node);
-            out += QLatin1String("</BODY>");
-        } else {
-            // A frameset page has no body; its frameset stands in the body's place.
-            if (body) writeNode(out, body);
-            for (const GumboNode* node : extraElements) writeNode(out, node);
-            for (const GumboNode* node : bodyTail) writeNode(out, node);
+        out += "<HEAD>";
+        out += kCrLf;
+        bool first = true;
+        for (const GumboNode* item : headItems) {
+            const size_t before = out.size();
+            if (!first) out += kCrLf;
+            const size_t start = out.size();
+            writeNode(out, item, 2);
+            if (out.size() == start)
+                out.resize(before);  // wrote nothing: no separator either
+            else
+                first = false;
         }
-        return out;
+        if (sealed_) return !tooDeep_;
+        if (designMode_) {
+            if (!first) out += kCrLf;
+            writeGeneratorMeta(out, generatorContent_ ? std::string_view(*generatorContent_)
+                                                      : std::string_view(kDesignGeneratorContent));
+        }
+        out += "</HEAD>";
+        out += kCrLf;
+        const bool hasBody = body && isHtmlElement(body, GUMBO_TAG_BODY);
+        if (hasBody) {
+            out += "<BODY";
+            writeAttributes(out, body->v.element);
+            out += '>';
+            writeChildren(out, body, 2);
+        } else if (body) {
+            // A frameset page has no body; its frameset stands in the body's place.
+            writeNode(out, body, 1);
+        }
+        for (const GumboNode* node : extraElements) writeNode(out, node, 1);
+        for (const GumboNode* node : bodyTail) writeNode(out, node, 1);
+        if (hasBody && !sealed_) out += "</BODY>";
+        return !tooDeep_;
     }
 
   private:
-    static QString generatorMeta(const QString& content) {
-        QString meta = QStringLiteral("<META content=\"");
-        appendEscaped(meta, content, true);
-        meta += QLatin1String("\" name=GENERATOR>");
-        return meta;
+    static void writeGeneratorMeta(Out& out, std::string_view content) {
+        out += "<META content=\"";
+        appendEscaped(out, content, true);
+        out += "\" name=GENERATOR>";
     }
 
     // Design mode keeps the content of the first generator META that has one. Walked without
@@ -299,10 +499,10 @@ class Serializer {
         while (!pending.empty() && !generatorContent_) {
             const GumboNode* node = pending.back();
             pending.pop_back();
-            if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
+            if (!isElement(node)) continue;
             if (isGeneratorMeta(node)) {
                 if (const GumboAttribute* content = findAttribute(node->v.element, "content"))
-                    generatorContent_ = fromUtf8(content->value);
+                    generatorContent_ = std::string(view(content->value));
                 continue;
             }
             const GumboVector& children = node->v.element.children;
@@ -311,56 +511,118 @@ class Serializer {
         }
     }
 
-    void writeAttributes(QString& out, const GumboElement& element) {
-        for (unsigned i = 0; i < element.attributes.length; ++i) {
-            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-            out += u' ';
-            out += attributeName(*attribute);
-            out += u'=';
-            appendAttributeValue(out, fromUtf8(attribute->value));
+    // The name as the parser took it. A name the tokenizer began with a NUL comes out of gumbo
+    // empty; it reads as U+FFFD on the next parse.
+    static void writeAttributeName(Out& out, const GumboAttribute& attribute) {
+        switch (attribute.attr_namespace) {
+            case GUMBO_ATTR_NAMESPACE_XLINK:
+                out += "xlink:";
+                break;
+            case GUMBO_ATTR_NAMESPACE_XML:
+                out += "xml:";
+                break;
+            case GUMBO_ATTR_NAMESPACE_XMLNS:
+                if (view(attribute.name) != "xmlns") out += "xmlns:";
+                break;
+            default:
+                break;
+        }
+        const std::string_view name = view(attribute.name);
+        if (!name.empty()) {
+            out += name;
+            return;
+        }
+        // Its source may carry the white space before it, which no name can hold.
+        for (char c : view(attribute.original_name)) {
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r') continue;
+            if (c == '\0')
+                out += kReplacement;
+            else
+                out += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
         }
     }
 
-    void writeChildren(QString& out, const GumboNode* node) {
+    void writeAttributes(Out& out, const GumboElement& element) {
+        for (unsigned i = 0; i < element.attributes.length; ++i) {
+            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+            if (!attribute->name[0] && attribute->original_name.length == 0) continue;
+            out += ' ';
+            writeAttributeName(out, *attribute);
+            out += '=';
+            appendAttributeValue(out, view(attribute->value));
+        }
+    }
+
+    void writeChildren(Out& out, const GumboNode* node, int depth) {
         const GumboVector& children = node->v.element.children;
         for (unsigned i = 0; i < children.length; ++i)
-            writeNode(out, static_cast<const GumboNode*>(children.data[i]));
+            writeNode(out, static_cast<const GumboNode*>(children.data[i]), depth);
     }
 
     // Writes a node and everything below it, keeping the open elements on a stack of our own.
-    void writeNode(QString& out, const GumboNode* node) {
+    // `depth` counts the elements around the node.
+    void writeNode(Out& out, const GumboNode* node, int depth) {
         struct Open {
             const GumboNode* element;
             unsigned next;
-            QString name;
+            std::string name;
         };
         std::vector<Open> open;
         auto enter = [&](const GumboNode* current) {
-            if (current->type != GUMBO_NODE_ELEMENT && current->type != GUMBO_NODE_TEMPLATE) {
+            if ((current->parse_flags & kUnsettling) || isFosterParented(current)) unsettled_ = true;
+            if (!isElement(current)) {
                 writeLeaf(out, current);
                 return;
             }
-            QString name;
-            if (writeStartTag(out, current, name)) open.push_back({current, 0, name});
+            if (depth + int(open.size()) >= kMaxDocumentDepth) {
+                tooDeep_ = true;
+                return;
+            }
+            std::string name;
+            if (writeStartTag(out, current, name)) open.push_back({current, 0, std::move(name)});
         };
+        if (sealed_ || tooDeep_) return;
         enter(node);
-        while (!open.empty()) {
+        while (!open.empty() && !sealed_ && !tooDeep_) {
             Open& top = open.back();
             const GumboVector& children = top.element->v.element.children;
             if (top.next < children.length) {
                 enter(static_cast<const GumboNode*>(children.data[top.next++]));  // may grow `open`
                 continue;
             }
-            if (!top.name.isEmpty()) out += QLatin1String("</") + top.name + u'>';
+            writeEndTag(out, top.element, top.name);
             open.pop_back();
         }
     }
 
-    void writeLeaf(QString& out, const GumboNode* node) {
+    void writeEndTag(Out& out, const GumboNode* element, const std::string& name) {
+        if (name.empty()) return;
+        if (isHtmlElement(element, GUMBO_TAG_PLAINTEXT)) {
+            sealed_ = true;  // the parser reads everything after its start tag as its text
+            return;
+        }
+        if (isHtmlElement(element, GUMBO_TAG_SCRIPT) && endsDoubleEscaped(scriptText(element)))
+            out += "</SCRIPT>";
+        if (formsToMend_ && isHtmlElement(element, GUMBO_TAG_FORM)) {
+            if (const auto displaced = textDisplacedFromForm(element)) {
+                appendEscaped(out, view(displaced->first->v.text.text).substr(0, displaced->second), false);
+                consumed_[displaced->first] = displaced->second;
+            }
+        }
+        out += "</";
+        out += name;
+        out += '>';
+    }
+
+    void writeLeaf(Out& out, const GumboNode* node) {
         switch (node->type) {
             case GUMBO_NODE_TEXT:
             case GUMBO_NODE_WHITESPACE: {
-                const QString text = fromUtf8(node->v.text.text);
+                std::string_view text = view(node->v.text.text);
+                if (!consumed_.empty()) {
+                    if (const auto found = consumed_.find(node); found != consumed_.end())
+                        text = text.substr(found->second);
+                }
                 if (holdsRawText(node->parent))
                     appendRaw(out, text);
                 else
@@ -368,36 +630,42 @@ class Serializer {
                 break;
             }
             case GUMBO_NODE_COMMENT:
-                out += QLatin1String("<!--");
-                appendRaw(out, fromUtf8(node->v.text.text));
-                out += QLatin1String("-->");
+                out += "<!--";
+                appendRaw(out, view(node->v.text.text));
+                out += "-->";
                 break;
             case GUMBO_NODE_CDATA:
-                out += QLatin1String("<![CDATA[");
-                appendRaw(out, fromUtf8(node->v.text.text));
-                out += QLatin1String("]]>");
+                out += "<![CDATA[";
+                appendRaw(out, view(node->v.text.text));
+                out += "]]>";
                 break;
             default:
                 break;
         }
     }
 
-    // Writes the start tag; true when the element's content and end tag follow (`name` names it).
-    bool writeStartTag(QString& out, const GumboNode* node, QString& name) {
+    // Writes the start tag; true when the element's content and end tag follow (`name` names it,
+    // empty when only the content is written).
+    bool writeStartTag(Out& out, const GumboNode* node, std::string& name) {
         const GumboElement& element = node->v.element;
         if (isGeneratorMeta(node)) {
             // Design mode writes its one generator META at the end of the head.
             if (designMode_) return false;
             const GumboAttribute* content = findAttribute(element, "content");
-            out += generatorMeta(content ? fromUtf8(content->value) : QString());
+            writeGeneratorMeta(out, content ? view(content->value) : std::string_view());
             return false;
         }
+        if (isHtmlInForeignContent(node)) {
+            unsettled_ = true;
+            return true;
+        }
+        if (isHtmlElement(node, GUMBO_TAG_TEMPLATE) || isNestedForm(node)) unsettled_ = true;
         name = elementName(element);
-        if (name.isEmpty()) return true;  // a tag without a name: only its content can be written
-        out += u'<';
+        if (name.empty()) return true;  // a tag without a name: only its content can be written
+        out += '<';
         out += name;
         writeAttributes(out, element);
-        out += u'>';
+        out += '>';
         if (isVoid(element)) return false;
         if (dropsLeadingNewline(element) && element.children.length > 0) {
             const auto* first = static_cast<const GumboNode*>(element.children.data[0]);
@@ -409,20 +677,52 @@ class Serializer {
     }
 
     bool designMode_;
-    qsizetype sizeHint_;
-    std::optional<QString> generatorContent_;
+    size_t sizeHint_;
+    bool formsToMend_;
+    bool sealed_ = false;
+    bool tooDeep_ = false;
+    bool unsettled_ = false;
+    std::optional<std::string> generatorContent_;
+    // Text written inside a form: how many of its bytes are already out.
+    std::unordered_map<const GumboNode*, size_t> consumed_;
 };
 
 }  // namespace
 
+namespace {
+
+// One parse and serialisation; empty when too deep. `unsettled` tells whether another pass may
+// still change the text.
+std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unsettled) {
+    const bool forms = findLower(std::string_view(utf8.constData(), size_t(utf8.size())), "</form") !=
+                       std::string_view::npos;
+    const DocumentHtmlTree tree(utf8);
+    Out out;
+    Serializer serializer(designMode, size_t(utf8.size()) + 256, forms);
+    if (!serializer.run(tree.output(), out)) return std::nullopt;
+    unsettled = serializer.unsettled();
+    return out;
+}
+
+}  // namespace
+
+std::optional<QString> tryDocumentHtml(const QString& html, bool designMode) {
+    bool unsettled = false;
+    std::optional<Out> out = serialise(html.toUtf8(), designMode, unsettled);
+    // A tree markup cannot say comes out as the tree its markup says; a pass or two settles it, so
+    // that serialising the serialisation gives the same text.
+    for (int pass = 0; out && unsettled && pass < 3; ++pass) {
+        std::optional<Out> next =
+            serialise(QByteArray::fromRawData(out->data(), qsizetype(out->size())), designMode, unsettled);
+        if (!next || *next == *out) break;
+        out = std::move(next);
+    }
+    if (!out) return std::nullopt;
+    return QString::fromUtf8(out->data(), qsizetype(out->size()));
+}
+
 QString documentHtml(const QString& html, bool designMode) {
-    const QByteArray utf8 = html.toUtf8();
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;  // nobody reads them, and a broken page can have millions
-    GumboOutput* output = gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
-    QString result = Serializer(designMode, html.size() + 256).run(output);
-    gumbo_destroy_output(&options, output);
-    return result;
+    return tryDocumentHtml(html, designMode).value_or(html);
 }
 
 }  // namespace platform

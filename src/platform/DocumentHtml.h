@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace platform {
 
 // The generator content a design-mode document gets when it brings none of its own.
 inline constexpr char kDesignGeneratorContent[] = "Gavelry design view";
+
+// Elements nested deeper than this are refused: no real page comes near it, and a deeper tree
+// costs the parser and the engine far more than it is worth.
+inline constexpr int kMaxDocumentDepth = 5000;
 
 // Parses a whole HTML document and returns the inner HTML of its root element in the
 // document-HTML format both browsers share:
@@ -15,7 +20,13 @@ inline constexpr char kDesignGeneratorContent[] = "Gavelry design view";
 // safe, no end tags for void elements, line breaks as CR LF, comments verbatim and in order (those
 // the parser keeps outside head and body move into the head or to the end of the body). A generator
 // META always reads <META content="..." name=GENERATOR>; in design mode the head ends with exactly
-// one. Serialising the serialisation again gives the same text.
+// one. Serialising the serialisation again gives the same text. A PLAINTEXT element takes the rest
+// of the page as its text, so nothing (not even </BODY>) is written after it.
+//
+// Empty when the document nests elements deeper than kMaxDocumentDepth.
+std::optional<QString> tryDocumentHtml(const QString& html, bool designMode);
+
+// As above; a document nested too deeply comes back exactly as it was given.
 QString documentHtml(const QString& html, bool designMode);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -23,9 +24,12 @@
 #include <QWebEngineView>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/DocumentHtml.h"
+
+using namespace Qt::StringLiterals;
 
 namespace platform {
 
@@ -47,6 +51,33 @@ QString scriptLiteral(const QString& value) {
 // Writing a large document takes the engine a while (about a second per megabyte).
 int writeDeadline(qsizetype size) {
     return EngineBrowser::kDeadlineMs + int(qMin<qsizetype>(size / 100, 600000));
+}
+
+// The document's markup as the engine has it, with the comments beside the root element.
+const QString kReadDocument = QStringLiteral(
+    "(function () {"
+    "  var parts = [];"
+    "  for (var node = document.firstChild; node; node = node.nextSibling) {"
+    "    if (node.nodeType === Node.COMMENT_NODE) parts.push('<!--' + node.data + '-->');"
+    "    else if (node === document.documentElement) parts.push(node.outerHTML);"
+    "  }"
+    "  return parts.join('');"
+    "})()");
+
+// A page goes to the engine in pieces of this many characters: one script holding a whole large
+// page takes the engine minutes to compile, pieces take it seconds.
+constexpr qsizetype kWriteChunk = 1 << 20;
+
+// Where to end a piece starting at `from`: never between the halves of a surrogate pair or of
+// a CR LF.
+qsizetype chunkEnd(const QString& html, qsizetype from) {
+    qsizetype end = qMin(html.size(), from + kWriteChunk);
+    if (end < html.size() && (html.at(end - 1).isHighSurrogate() || html.at(end - 1) == u'\r')) ++end;
+    return end;
+}
+
+bool showsOnlyWrittenPages(BrowserRole role) {
+    return role == BrowserRole::DesignView || role == BrowserRole::SampleView;
 }
 
 bool isNetworkAddress(const QUrl& url) {
@@ -77,9 +108,12 @@ class Wait {
         loop_.quit();
     }
     bool done() const { return done_; }
-    // Ends the wait early when `object` is destroyed (the browser's page, with its window).
-    void endWith(QObject* object) {
-        if (object) QObject::connect(object, &QObject::destroyed, &loop_, &QEventLoop::quit);
+    // Ends the wait early when the page is destroyed (with its window) or its renderer dies: no
+    // answer comes then.
+    void endWith(QWebEnginePage* page) {
+        if (!page) return;
+        QObject::connect(page, &QObject::destroyed, &loop_, &QEventLoop::quit);
+        QObject::connect(page, &QWebEnginePage::renderProcessTerminated, &loop_, &QEventLoop::quit);
     }
     QEventLoop* loop() { return &loop_; }
     bool wait(int deadlineMs) {
@@ -108,14 +142,20 @@ class EnginePage : public QWebEnginePage {
     std::function<void(const QUrl&)> onRefused;
 
   protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-        // A sample view shows only what is written into it.
-        if (role_ == BrowserRole::SampleView && url != kBlank) {
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+        // The design view and the sample views show only what the program writes into them (into
+        // about:blank): a refresh, a link or a form of the page must not replace it, for a Save
+        // would write what it brings.
+        if (isMainFrame && showsOnlyWrittenPages(role_) && !(url == kBlank && ownNavigation == url)) {
             if (onRefused) onRefused(url);
             return false;
         }
         return true;
     }
+
+  public:
+    // The address of the navigation the program itself has started, while it runs.
+    std::optional<QUrl> ownNavigation;
 
   private:
     BrowserRole role_;
@@ -163,7 +203,30 @@ EngineBrowser::EngineBrowser(BrowserRole role, QWidget* parent) : Browser(parent
         emit ProgressChange(0, 0);  // the load is over: an empty bar
         emit StatusTextChange(QStringLiteral("Done"));
     });
-    connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] { rendererGone_ = true; });
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        rendererGone_ = true;
+        writeComplete_ = false;  // the written page is gone with its renderer
+    });
+    if (showsOnlyWrittenPages(role)) qApp->installEventFilter(this);
+}
+
+bool EngineBrowser::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Show:
+            if (watched == view_ && hidden_) revealWhenIdle();
+            break;
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+            // Input to the view may have changed the document.
+            if (view_ && watched->isWidgetType() && view_->isAncestorOf(static_cast<QWidget*>(watched)))
+                unchangedSinceWrite_ = false;
+            break;
+        default:
+            break;
+    }
+    return Browser::eventFilter(watched, event);
 }
 
 EngineBrowser::~EngineBrowser() {
@@ -172,6 +235,12 @@ EngineBrowser::~EngineBrowser() {
 }
 
 QVariant EngineBrowser::runScript(const QString& script, int deadlineMs) {
+    unchangedSinceWrite_ = false;  // the caller's script may change the document
+    reveal();                      // and may expect it laid out
+    return evaluate(script, deadlineMs);
+}
+
+QVariant EngineBrowser::evaluate(const QString& script, int deadlineMs) {
     if (!page_) return {};
     auto wait = std::make_shared<Wait>();
     auto result = std::make_shared<QVariant>();
@@ -201,14 +270,21 @@ bool EngineBrowser::navigateAndWait(const QUrl& url) {
                                      succeeded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
                                      wait->finish();
                                  });
-    page_->onRefused = [wait](const QUrl&) { wait->finish(); };
+    page_->onRefused = [wait, url](const QUrl& refused) {
+        if (refused == url) wait->finish();
+    };
+    page_->ownNavigation = url;
     page_->load(url);
     wait->wait(kDeadlineMs);
     if (!self) return false;
     disconnect(loading);
     if (!page_) return false;
     page_->onRefused = nullptr;
-    if (succeeded) rendererGone_ = false;
+    page_->ownNavigation.reset();
+    if (succeeded) {
+        rendererGone_ = false;
+        hidden_ = false;  // a new document has none of our style sheets
+    }
     return succeeded;
 }
 
@@ -225,8 +301,14 @@ void EngineBrowser::ensureBlankDocument() {
 
 void EngineBrowser::Navigate(const QString& url) {
     if (!page_) return;
+    // Whatever comes now is not what was written.
+    lastWritten_.clear();
+    writeComplete_ = true;
+    unchangedSinceWrite_ = false;
+    hidden_ = false;  // a new document has none of our style sheets
     const QUrl target = QUrl::fromUserInput(url);
     if (isNetworkAddress(target)) {
+        page_->ownNavigation = target;
         page_->load(target);
         return;
     }
@@ -270,8 +352,8 @@ void EngineBrowser::setDesignMode(bool on) {
     QPointer<EngineBrowser> self(this);
     ensureDocument();
     if (!self) return;
-    runScript(on ? QStringLiteral("document.designMode = 'on';")
-                 : QStringLiteral("document.designMode = 'off';"));
+    evaluate(on ? QStringLiteral("document.designMode = 'on';")
+                : QStringLiteral("document.designMode = 'off';"));
 }
 
 void EngineBrowser::clearDocument() { pendingWrite_.clear(); }
@@ -282,38 +364,139 @@ void EngineBrowser::closeDocument() {
     QPointer<EngineBrowser> self(this);
     const QString html = std::exchange(pendingWrite_, QString());
     lastWritten_ = html;
+    writtenDocument_.clear();
+    // The document shown now is about to be replaced: laying it out would be wasted.
+    ++writeGeneration_;
+    hidden_ = false;
+    unchangedSinceWrite_ = false;
+    writeComplete_ = false;
     ensureBlankDocument();
     if (!self) return;
-    // One open/write/close for the whole text; document.open may drop design mode, so set it again.
-    const QString script =
-        QStringLiteral(
-            "(function (html, mode) {"
-            "  document.open(); document.write(html); document.close();"
-            "  document.designMode = mode;"
-            "  return true;"
-            "})(%1, %2)")
-            .arg(scriptLiteral(html), designMode_ ? QStringLiteral("'on'") : QStringLiteral("'off'"));
-    runScript(script, writeDeadline(html.size()));
+    const bool complete = writeInChunks(html);
+    if (!self) return;
+    writeComplete_ = complete;
+    unchangedSinceWrite_ = complete;
 }
 
-QString EngineBrowser::DocumentHtml() {
+// Hands the page to the engine piece by piece and writes it with one document.open/write/close
+// (written piece by piece, the engine would lay out the growing page after every piece). Checks
+// that the engine took every piece whole: the sum of what its scripts received must be the page's
+// length.
+bool EngineBrowser::writeInChunks(const QString& html) {
+    QPointer<EngineBrowser> self(this);
+    // Every piece but the last is kept in the page's window (of our world) until the close.
+    qsizetype at = 0;
+    for (qsizetype end = chunkEnd(html, at); end < html.size(); at = end, end = chunkEnd(html, at)) {
+        const QString script = QStringLiteral(
+                                   "(function (part, first) {"
+                                   "  if (first) { window.gavelryParts = []; window.gavelryLength = 0; }"
+                                   "  window.gavelryParts.push(part);"
+                                   "  window.gavelryLength += part.length;"
+                                   "  return window.gavelryLength;"
+                                   "})(") +
+                               scriptLiteral(html.mid(at, end - at)) +
+                               (at == 0 ? u", true)"_s : u", false)"_s);
+        const QVariant received = evaluate(script, writeDeadline(end - at));
+        if (!self || !received.isValid() || received.toLongLong() != end) return false;
+    }
+    // document.open may drop design mode, so set it again. Closing the document makes the engine
+    // lay the page out at once, which takes seconds for a large page: the design view and the
+    // sample views write it hidden (by a style sheet of ours, which is not part of the markup),
+    // read it, and show it when they are on screen, so that the engine lays it out while the
+    // window goes on. A page that refreshes itself would be
+    // replaced by an empty one, and that refresh does not ask the page's navigation filter: stop
+    // it, and start the pictures again that stopping cancels.
+    const QString close =
+        QStringLiteral(
+            "(function (mode, onlyWritten, first, last) {"
+            "  var html = first ? last : window.gavelryParts.join('') + last;"
+            "  window.gavelryParts = [];"
+            "  document.open();"
+            "  if (onlyWritten) {"
+            "    var hide = new CSSStyleSheet();"
+            "    hide.replaceSync('html { display: none !important }');"
+            "    document.adoptedStyleSheets = [hide];"
+            "  }"
+            "  document.write(html);"
+            "  document.close();"
+            "  if (onlyWritten) {"
+            "    var refresh = false;"
+            "    document.querySelectorAll('meta[http-equiv]').forEach(function (meta) {"
+            "      if (meta.getAttribute('http-equiv').trim().toLowerCase() === 'refresh') refresh = true;"
+            "    });"
+            "    if (refresh) {"
+            "      window.stop();"
+            "      for (var i = 0; i < document.images.length; ++i) {"
+            "        var image = document.images[i];"
+            "        if (image.hasAttribute('src')) image.setAttribute('src', image.getAttribute('src'));"
+            "      }"
+            "    }"
+            "  }"
+            "  document.designMode = mode;"
+            "  return [html.length, onlyWritten ? %3 : ''];"
+            "})(%1, %2, %4, ")
+            .arg(designMode_ ? QStringLiteral("'on'") : QStringLiteral("'off'"),
+                 showsOnlyWrittenPages(role_) ? QStringLiteral("true") : QStringLiteral("false"),
+                 kReadDocument, at == 0 ? QStringLiteral("true") : QStringLiteral("false")) +
+        scriptLiteral(html.mid(at)) + u')';
+    const QVariantList answer = evaluate(close, writeDeadline(html.size())).toList();
+    if (!self || answer.size() != 2 || answer.at(0).toLongLong() != html.size()) return false;
+    // The document as the engine has it right after the write, taken before the engine lays it
+    // out (which a later question would have to wait for).
+    writtenDocument_ = answer.at(1).toString();
+    if (showsOnlyWrittenPages(role_)) {
+        hidden_ = true;
+        revealWhenIdle();
+    }
+    return true;
+}
+
+namespace {
+const QString kReveal = QStringLiteral("document.adoptedStyleSheets = []; true");
+}
+
+// Shows the document once the caller is done, unless a new write has begun by then (the tab
+// switch shows the view just before it writes the page: laying out the old one would be wasted).
+void EngineBrowser::revealWhenIdle() {
+    QTimer::singleShot(0, this, [this, generation = writeGeneration_] {
+        if (generation == writeGeneration_ && view_ && view_->isVisible()) revealSoon();
+    });
+}
+
+void EngineBrowser::revealSoon() {
+    if (!hidden_ || !page_) return;
+    hidden_ = false;
+    page_->runJavaScript(kReveal, QWebEngineScript::ApplicationWorld);
+}
+
+void EngineBrowser::reveal() {
+    if (!hidden_ || !page_) return;
+    hidden_ = false;
+    evaluate(kReveal);
+}
+
+Browser::DocumentRead EngineBrowser::readDocumentHtml() {
+    // A page the engine did not take whole (or lost with its renderer) must not come back as the
+    // page: the caller keeps its own text.
+    if (!page_) return serialise(lastWritten_);  // no engine left: the page as last written
+    if (!writeComplete_ || rendererGone_) return {lastWritten_, ReadStatus::TooLarge};
+    // Page scripts are off here and nothing has touched the document since it was written, so it
+    // is still what the engine gave right after the write.
+    if (unchangedSinceWrite_ && showsOnlyWrittenPages(role_)) return serialise(writtenDocument_);
     QPointer<EngineBrowser> self(this);
     ensureDocument();
     if (!self) return {};
     // Comments beside the root element belong to the document too.
-    const QVariant html = runScript(
-        QStringLiteral("(function () {"
-                       "  var parts = [];"
-                       "  for (var node = document.firstChild; node; node = node.nextSibling) {"
-                       "    if (node.nodeType === Node.COMMENT_NODE) parts.push('<!--' + node.data + '-->');"
-                       "    else if (node === document.documentElement) parts.push(node.outerHTML);"
-                       "  }"
-                       "  return parts.join('');"
-                       "})()"));
+    const QVariant html = evaluate(kReadDocument, writeDeadline(lastWritten_.size()));
     if (!self) return {};
     // An engine that does not answer leaves us the page as it was last written.
-    if (!html.isValid()) return documentHtml(lastWritten_, designMode_);
-    return documentHtml(html.toString(), designMode_);
+    if (!html.isValid()) return {lastWritten_, ReadStatus::TooLarge};
+    return serialise(html.toString());
+}
+
+Browser::DocumentRead EngineBrowser::serialise(const QString& html) const {
+    if (auto result = tryDocumentHtml(html, designMode_)) return {*result, ReadStatus::Complete};
+    return {lastWritten_, ReadStatus::TooDeep};
 }
 
 bool EngineBrowser::execCommand(const QString& name, const QString* value) {
@@ -341,7 +524,9 @@ bool EngineBrowser::execCommand(const QString& name, const QString* value) {
     if (toClipboard)
         watch = connect(QApplication::clipboard(), &QClipboard::dataChanged, clipboardChanged->loop(),
                         [clipboardChanged] { clipboardChanged->finish(); });
-    const int answer = runScript(script).toInt();
+    unchangedSinceWrite_ = false;
+    reveal();  // commands work on what is laid out
+    const int answer = evaluate(script).toInt();
     if (toClipboard && answer == 2) clipboardChanged->wait(2000);
     disconnect(watch);
     return answer > 0;
@@ -357,7 +542,8 @@ QString EngineBrowser::selectedText() {
     QPointer<EngineBrowser> self(this);
     ensureDocument();
     if (!self) return {};
-    return runScript(QStringLiteral("window.getSelection().toString()")).toString();
+    reveal();
+    return evaluate(QStringLiteral("window.getSelection().toString()")).toString();
 }
 
 bool EngineBrowser::createLink(const QString& url) { return ExecCommand(QStringLiteral("CreateLink"), url); }
@@ -401,6 +587,7 @@ void EngineBrowser::buildFindBar() {
 
 void EngineBrowser::showFindBar() {
     if (!page_) return;
+    reveal();
     findBar_->show();
     findEdit_->setFocus();
     findEdit_->selectAll();

@@ -47,7 +47,7 @@ class EngineBrowser : public Browser {
     void writeDocument(const QString& html) override;
     void closeDocument() override;
 
-    QString DocumentHtml() override;
+    DocumentRead readDocumentHtml() override;
 
     bool ExecCommand(const QString& name) override;
     bool ExecCommand(const QString& name, const QString& value) override;
@@ -56,7 +56,7 @@ class EngineBrowser : public Browser {
     void showFindBar() override;
 
     // Runs a script of ours in the application world and returns its value (invalid when the
-    // engine did not answer before the deadline).
+    // engine did not answer before the deadline). The script may change the document.
     QVariant runScript(const QString& script, int deadlineMs = kDeadlineMs);
 
     BrowserRole role() const { return role_; }
@@ -65,7 +65,18 @@ class EngineBrowser : public Browser {
 
     static constexpr int kDeadlineMs = 10000;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    // runScript for the browser's own scripts, which read or write what they are meant to.
+    QVariant evaluate(const QString& script, int deadlineMs = kDeadlineMs);
+    bool writeInChunks(const QString& html);
+    // Shows a document written hidden: soon (without waiting), or before going on.
+    void revealWhenIdle();
+    void revealSoon();
+    void reveal();
+    DocumentRead serialise(const QString& html) const;
     bool navigateAndWait(const QUrl& url);
     void ensureDocument();
     void ensureBlankDocument();
@@ -89,6 +100,11 @@ class EngineBrowser : public Browser {
     bool rendererGone_ = false;
     QString pendingWrite_;
     QString lastWritten_;
+    QString writtenDocument_;           // the engine's markup of it, taken right after writing
+    bool writeComplete_ = true;         // the engine took the last page written whole
+    bool unchangedSinceWrite_ = false;  // nothing may have changed the document since
+    bool hidden_ = false;               // written hidden and not yet shown
+    int writeGeneration_ = 0;
 };
 
 }  // namespace platform

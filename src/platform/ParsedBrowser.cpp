@@ -44,7 +44,10 @@ void ParsedBrowser::clearDocument() {
 
 void ParsedBrowser::writeDocument(const QString& html) { html_ += html; }
 
-QString ParsedBrowser::DocumentHtml() { return documentHtml(html_, designMode_); }
+Browser::DocumentRead ParsedBrowser::readDocumentHtml() {
+    if (auto html = tryDocumentHtml(html_, designMode_)) return {*html, ReadStatus::Complete};
+    return {html_, ReadStatus::TooDeep};
+}
 
 bool ParsedBrowser::ExecCommand(const QString& name) {
     commands_.append({name, QString()});

@@ -38,7 +38,7 @@ class ParsedBrowser : public Browser {
     void writeDocument(const QString& html) override;
     void closeDocument() override {}
 
-    QString DocumentHtml() override;
+    DocumentRead readDocumentHtml() override;
 
     bool ExecCommand(const QString& name) override;
     bool ExecCommand(const QString& name, const QString& value) override;

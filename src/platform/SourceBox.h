@@ -9,6 +9,8 @@
 
 class QsciScintilla;
 
+#include "platform/ColorRange.h"
+
 namespace platform {
 
 // The HTML source box. Its text is exact: CR LF, lone CR and lone LF stay as written, and Enter
@@ -19,12 +21,7 @@ class SourceBox : public QWidget {
   public:
     enum FindOption { NoOptions = 0, WholeWord = 2, MatchCase = 4 };
 
-    // A run of text to colour: start and length in UTF-16 code units.
-    struct ColorRange {
-        int start;
-        int length;
-        QColor color;
-    };
+    using ColorRange = platform::ColorRange;
 
     explicit SourceBox(QWidget* parent = nullptr);
     ~SourceBox() override;

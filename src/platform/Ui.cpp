@@ -1,13 +1,19 @@
 #include "Ui.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdlib>
+#include <limits>
 
 namespace platform {
 
@@ -36,12 +42,41 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDial
     // The program asks its own replace question; no suffix is added to a typed name.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilters(qtFilterFromPipes(request.filter).split(";;"));
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty() || QFileInfo(files.first()).fileName().isEmpty())
         return std::nullopt;
     return files.first();
+}
+
+// The style of a family with the slant and nearest the weight asked for; a tie goes to the
+// shorter name ("Book" before "Condensed"). Empty when the family has none.
+// A window manager cuts a title that is wider than the window: a short prompt under a long title
+// widens the box so that the title shows whole beside the caption buttons.
+void fitTitle(QMessageBox& box, const QString& title) {
+    QFont font = box.font();
+    font.setBold(true);
+    const int needed = QFontMetrics(font).horizontalAdvance(title) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+QString styleNameFor(const QString& family, bool bold, bool italic) {
+    QString best;
+    int bestDistance = std::numeric_limits<int>::max();
+    const int wanted = bold ? QFont::Bold : QFont::Normal;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) != italic) continue;
+        const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
+        if (distance < bestDistance || (distance == bestDistance && style.size() < best.size())) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 }  // namespace
 
@@ -73,7 +108,8 @@ int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
             buttons = {{QMessageBox::Ok, mb::OK}, {QMessageBox::Cancel, mb::Cancel}};
             break;
         case mb::YesNoCancel:
-            buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
+            buttons = {
+                {QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
             break;
         case mb::YesNo:
             buttons = {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
@@ -82,6 +118,7 @@ int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
             buttons = {{QMessageBox::Ok, mb::OK}};
     }
     for (const auto& b : buttons) box.addButton(b.first);
+    fitTitle(box, box.windowTitle());
     const int defaultIndex = (style & mb::DefaultButton3) ? 2 : (style & mb::DefaultButton2) ? 1 : 0;
     if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].first);
     // Closing the box with its close button answers Cancel where there is one, else the last button.
@@ -120,10 +157,26 @@ std::optional<FontChoice> QtUi::chooseFont(const FontChoice& initial) {
     if (initial.size > 0) start.setPointSizeF(initial.size);
     start.setBold(initial.bold);
     start.setItalic(initial.italic);
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
-    if (!ok) return std::nullopt;
-    return FontChoice{font.family(), font.pointSizeF(), font.bold(), font.italic()};
+    // The family's own name for the style: the dialog does not find "Normal" where a family calls
+    // its regular style "Book", and would open on some other style.
+    const QString style = styleNameFor(initial.name, initial.bold, initial.italic);
+    if (!style.isEmpty()) start.setStyleName(style);
+
+    QFontDialog dialog(start, QApplication::activeWindow());
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    // Underline and strikeout are not the editor's to set.
+    for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+        if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+    // The dialog deals in whole points: a size such as 9.75 stays as it was unless a size is picked.
+    bool sizePicked = false;
+    const int startPoints = qRound(initial.size);
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&](const QFont& font) {
+        if (font.pointSize() != startPoints) sizePicked = true;
+    });
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QFont font = dialog.selectedFont();
+    const bool sameSize = !sizePicked && font.pointSize() == startPoints && initial.size > 0;
+    return FontChoice{font.family(), sameSize ? initial.size : font.pointSizeF(), font.bold(), font.italic()};
 }
 
 void QtUi::beep() { QApplication::beep(); }

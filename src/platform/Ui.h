@@ -28,8 +28,9 @@ enum Answer : int { OK = 1, Cancel = 2, Yes = 6, No = 7 };
 
 struct FileDialogRequest {
     QString title;
-    QString fileName;  // shown in the file name box
+    QString fileName;  // shown in the file name box; a full path also picks the folder
     QString filter;    // "name|pattern|name|pattern..."
+    QString folder{};  // where the dialog starts; empty: wherever the toolkit likes
 };
 
 struct FontChoice {
@@ -42,7 +43,7 @@ struct FontChoice {
 // The modal things: message and input boxes and the common dialogs. The program installs the
 // Qt implementation; tests install a scripted one.
 class Ui {
-public:
+  public:
     virtual ~Ui() = default;
 
     // Returns one of mb::Answer.
@@ -73,7 +74,7 @@ inline void Beep() { Ui::get().beep(); }
 
 // Qt dialogs for the running program.
 class QtUi : public Ui {
-public:
+  public:
     int msgBox(const QString& prompt, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
@@ -82,6 +83,9 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     void beep() override;
 };
+
+// Room a title bar takes beside its title: the window icon and the caption buttons.
+constexpr int kTitleBarRoom = 120;
 
 // "HTML Files (*.htm)|*.htm|All files (*.*)|*.*" -> Qt's "HTML Files (*.htm);;All files (*.*)"
 QString qtFilterFromPipes(const QString& filter);

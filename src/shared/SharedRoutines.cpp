@@ -21,16 +21,32 @@ bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
 // The seconds-since-midnight clock, with fractions.
 double clockSeconds() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-// An item that would not load back as itself when written bare goes inside double quotation marks,
-// with any quotation mark in it doubled.
+// An item as one line of a list file. A line break cannot stand inside a line: each becomes a
+// blank. Half a surrogate pair cannot be written at all: it becomes the replacement character. An
+// item that would not load back as itself when written bare (blanks around it, a comma, a leading
+// quotation mark or byte order mark) goes inside double quotation marks, any mark in it doubled.
 QString listLine(const QString& item) {
-    qsizetype first = 0;
-    while (first < item.size() && isBlank(item[first])) ++first;
-    const bool startsWithQuote = first < item.size() && item[first] == u'"';
-    if (!startsWithQuote && !item.contains(u',')) return item;
-    QString quoted = item;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    QString line;
+    line.reserve(item.size());
+    for (qsizetype i = 0; i < item.size(); ++i) {
+        const QChar c = item[i];
+        if (isLineEnd(c)) {
+            if (c == u'\r' && i + 1 < item.size() && item[i + 1] == u'\n') ++i;
+            line += u' ';
+        } else if (c.isHighSurrogate() && i + 1 < item.size() && item[i + 1].isLowSurrogate()) {
+            line += c;
+            line += item[++i];
+        } else if (c.isSurrogate()) {
+            line += QChar(QChar::ReplacementCharacter);
+        } else {
+            line += c;
+        }
+    }
+    const bool bare = !isBlank(line.front()) && !isBlank(line.back()) && line.front() != u'"' &&
+                      line.front() != QChar(0xFEFF) && !line.contains(u',');
+    if (bare) return line;
+    line.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + line + u'"';
 }
 
 // Items as delimited input reads them: blanks before an item are skipped, a comma or a line end

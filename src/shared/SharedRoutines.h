@@ -12,9 +12,9 @@ using ColorValue = std::int32_t;  // 0x00BBGGRR; the top bit marks a system colo
 QString ReadINI(const QString& section, const QString& key, const QString& file);
 void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file);
 
-// Writes every non-empty item, one a line (CR LF). An item containing a comma or starting with a
-// double quotation mark is written in double quotation marks so that it loads back whole. The file
-// is replaced atomically; false when that fails.
+// Writes every non-empty item, one a line (CR LF). An item that would not load back as itself when
+// written bare is written in double quotation marks; a line break in an item is written as a blank.
+// The file is replaced atomically; false when that fails.
 bool SaveListToFile(const QString& path, const QStringList& items);
 // Appends the file's items to the list; a missing or unreadable file leaves it as it was.
 void LoadListFromFile(const QString& path, QStringList& items);

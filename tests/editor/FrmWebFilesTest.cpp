@@ -30,13 +30,16 @@ TEST_F(FrmWebFilesTest, SaveAsWritesTheTextWithATrailingLineEnd) {
     EXPECT_EQ(dialog.filter,
               "HTML Files (*.htm)|*.htm|Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*");
 
-    // Opening shows the trailing line end, and saving again adds one more.
+    // Opening shows the trailing line end; saving again writes the same bytes, not one more.
     ui.expectOpen(scratchFile("page"));
     w.MnOpen_Click();
     EXPECT_EQ(w.RichTextBox1->Text(), "abc\r\n");
     EXPECT_TRUE(w.Changed);
     EXPECT_TRUE(w.mnsave_Click());
-    EXPECT_EQ(readBytes(scratchFile("page")), "abc\r\n\r\n");
+    EXPECT_EQ(readBytes(scratchFile("page")), "abc\r\n");
+    w.RichTextBox1->setText("abc\n");  // a lone line end is no CR LF: one is added
+    EXPECT_TRUE(w.mnsave_Click());
+    EXPECT_EQ(readBytes(scratchFile("page")), "abc\n\r\n");
 }
 
 TEST_F(FrmWebFilesTest, SaveOnAnUntitledPageIsSaveAs) {
@@ -67,10 +70,105 @@ TEST_F(FrmWebFilesTest, SaveAsOverAnExistingFileAsksFirst) {
     ui.expectMsgBox(mb::Yes);
     EXPECT_TRUE(w.mnsaveas_Click());
     EXPECT_EQ(readBytes(scratchFile("old.htm")), "new\r\n");
-    // The file name box offers the current name next time.
+    // The file name box offers the current page's full path next time, so it lands where it was.
     ui.expectSave(std::nullopt);
     w.mnsaveas_Click();
-    EXPECT_EQ(ui.last().file.fileName, "old.htm");
+    EXPECT_EQ(ui.last().file.fileName, scratchFile("old.htm"));
+}
+
+TEST_F(FrmWebFilesTest, FileDialogsStartInThePagesFolderElseTheLastElseHome) {
+    QDir(scratchDir.path()).mkdir("pages");
+    QDir(scratchDir.path()).mkdir("other");
+    const QString page = scratchFile("pages/page.htm");
+    writeBytes(page, "x");
+    FrmWeb& w = web();
+
+    ui.expectOpen(std::nullopt);
+    w.MnOpen_Click();
+    EXPECT_EQ(ui.last().file.folder, QDir::homePath());
+
+    ui.expectOpen(page);
+    w.MnOpen_Click();
+    EXPECT_EQ(ui.last().file.folder, QDir::homePath());
+    w.Changed = false;
+
+    ui.expectSave(std::nullopt);
+    w.mnsaveas_Click();
+    EXPECT_EQ(ui.last().file.folder, scratchFile("pages"));
+    EXPECT_EQ(ui.last().file.fileName, page);
+    ui.expectOpen(std::nullopt);
+    w.MnOpen_Click();
+    EXPECT_EQ(ui.last().file.folder, scratchFile("pages"));
+
+    // An untitled page: the folder last used in a dialog.
+    w.MnNew_Click();
+    ui.expectSave(scratchFile("other/new.htm"));
+    EXPECT_TRUE(w.mnsaveas_Click());
+    w.MnNew_Click();
+    ui.expectOpen(std::nullopt);
+    w.MnOpen_Click();
+    EXPECT_EQ(ui.last().file.folder, scratchFile("other"));
+    ui.expectSave(std::nullopt);
+    w.mnsaveas_Click();
+    EXPECT_EQ(ui.last().file.folder, scratchFile("other"));
+    EXPECT_EQ(ui.last().file.fileName, "");
+}
+
+TEST_F(FrmWebFilesTest, SaveWritesThePageAsItsFileWasStored) {
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString text;  // as shown in the source box
+    } cases[] = {
+        {"UTF-8 with a stray Windows-1252 byte",
+         "Caf\xc3\xa9 \x93"
+         "new\x94",
+         QStringLiteral(u"Café “new”")},
+        {"Windows-1252 throughout", "<META charset=windows-1252>Caf\xe9",
+         QStringLiteral(u"<META charset=windows-1252>Café")},
+        {"UTF-8 with a byte order mark",
+         "\xef\xbb\xbf"
+         "Caf\xc3\xa9",
+         QStringLiteral(u"Café")},
+        {"UTF-8", "Caf\xc3\xa9", QStringLiteral(u"Café")},
+    };
+    const QString path = scratchFile("page.htm");
+    FrmWeb& w = web();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.file);
+        w.Changed = false;
+        ui.expectOpen(path);
+        w.MnOpen_Click();
+        EXPECT_EQ(w.RichTextBox1->Text(), c.text);
+        ASSERT_TRUE(w.mnsave_Click());
+        const QByteArray saved = readBytes(path);
+        // Only the line end that Save adds; a stray byte is written as the character it stood for.
+        if (c.file.contains('\x93'))
+            EXPECT_EQ(saved,
+                      "Caf\xc3\xa9 \xe2\x80\x9c"
+                      "new\xe2\x80\x9d\r\n");
+        else
+            EXPECT_EQ(saved, c.file + "\r\n");
+    }
+
+    // A character Windows-1252 lacks is written so that the page's charset stays true.
+    writeBytes(path, "Caf\xe9");
+    ui.expectOpen(path);
+    w.MnOpen_Click();
+    w.RichTextBox1->setText(w.RichTextBox1->Text() + QStringLiteral(u" €5 Ω"));
+    ASSERT_TRUE(w.mnsave_Click());
+    EXPECT_EQ(readBytes(path),
+              "Caf\xe9 \x80"
+              "5 &#937;\r\n");
+
+    // A new page is UTF-8 again.
+    w.Changed = false;
+    w.MnNew_Click();
+    w.RichTextBox1->setText(QStringLiteral(u"Ω"));
+    ui.expectSave(scratchFile("new.htm"));
+    ASSERT_TRUE(w.mnsaveas_Click());
+    EXPECT_EQ(readBytes(scratchFile("new.htm")), "\xce\xa9\r\n");
 }
 
 TEST_F(FrmWebFilesTest, AFailedSaveKeepsTheOldFileAndTheFlag) {

@@ -89,6 +89,11 @@ TEST_F(FrmWebTest, UnusableFontSettingsKeepTheDesignValues) {
     EXPECT_EQ(w.Combo3->currentText(), "");
 }
 
+TEST_F(FrmWebTest, AFontSizeNoFontCanTakeIsIgnored) {
+    WriteINI("Font", "size", "1e300", ini());
+    EXPECT_DOUBLE_EQ(web().RichTextBox1->font().pointSizeF(), 9.75);
+}
+
 TEST_F(FrmWebTest, ChangedFollowsTheSourceBox) {
     FrmWeb& w = web();
     w.RichTextBox1->setText("abc");

@@ -29,7 +29,14 @@ class FrmWordTest : public testing_support::GavelryTest {
         for (int i = 0; i < w.List1->count(); ++i) list << w.List1->item(i)->text();
         return list;
     }
-    static void select(FrmWord& w, int row) { w.List1->item(row)->setSelected(true); }
+    // As the user chooses a word: a click on its row, which makes it the current item.
+    static void select(FrmWord& w, int row) {
+        processEvents();  // the list lays its rows out
+        const QRect rect = w.List1->visualItemRect(w.List1->item(row));
+        ASSERT_FALSE(rect.isEmpty());
+        QTest::mouseClick(w.List1->viewport(), Qt::LeftButton, {}, rect.center());
+        ASSERT_EQ(w.List1->currentRow(), row);
+    }
     QString quick() const { return programFile("Quick.ini"); }
     QString ini() const { return programFile("web.ini"); }
     // Closed after use (deleted once events run).
@@ -118,6 +125,16 @@ TEST_F(FrmWordTest, DeleteAsksFirst) {
     w.Command2->click();
     EXPECT_EQ(items(w), QStringList({"one", "three"}));
     EXPECT_EQ(readBytes(quick()), "one\r\nthree\r\n");
+}
+
+TEST_F(FrmWordTest, DeleteRemovesOnlyTheChosenWord) {
+    writeBytes(quick(), "Thanks\r\nBest regards\r\n");
+    FrmWord& w = open();
+    select(w, 0);
+    ui.expectMsgBox("Are you sure you wish delete it ?", mb::Yes);
+    w.Command2->click();
+    EXPECT_EQ(items(w), QStringList{"Best regards"});
+    EXPECT_EQ(readBytes(quick()), "Best regards\r\n");
 }
 
 TEST_F(FrmWordTest, DeleteAllAsksEvenForAnEmptyList) {

@@ -63,7 +63,7 @@ char family(const QColor& c) {
 }
 
 class PreviewMarkupTest : public testing_support::GavelryTest {
-protected:
+  protected:
     void SetUp() override {
         GavelryTest::SetUp();
         box.setBackColor(kWhite);
@@ -112,6 +112,14 @@ TEST_F(PreviewMarkupTest, CarriageReturnStartsALineSixteenPixelsLower) {
     EXPECT_LT(second[0].left, first[1].left);
 }
 
+TEST_F(PreviewMarkupTest, ALineRunsToTheRightEdgeAndTheNextStillShows) {
+    const QImage image = draw(QString(100, u'H') + "\rH");
+    const auto first = glyphs(image, 0, 16);
+    ASSERT_FALSE(first.empty());
+    EXPECT_GE(first.back().right, image.width() - 2);  // drawn right up to the edge
+    EXPECT_EQ(glyphs(image, 16, 32).size(), 1u);
+}
+
 TEST_F(PreviewMarkupTest, TagsAreCaseBlindAndOnlyExactNamesCount) {
     const QImage plain = draw("HIH");
     const QImage bold = draw("<b>HIH");
@@ -134,6 +142,10 @@ TEST_F(PreviewMarkupTest, PlainCharactersThatLookLikeCodes) {
     const auto open = glyphs(draw("H<H"));
     EXPECT_EQ(open.size(), 3u);
     EXPECT_EQ(glyphs(draw("H+chr13+")).size(), 1u);
+    // Runs of "<": each takes the first ">" after it, or is text when there is none.
+    EXPECT_EQ(glyphs(draw("H<<<")).size(), 4u);
+    EXPECT_EQ(glyphs(draw("<<b>H")).size(), 1u);
+    EXPECT_EQ(glyphs(draw("H<<H>H<H")).size(), 4u);
 
     // Empty markup leaves the box cleared.
     draw("HHH");

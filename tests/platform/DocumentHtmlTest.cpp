@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QStringList>
+#include <random>
 
 #include "platform/DocumentHtml.h"
 
 using platform::documentHtml;
+using platform::tryDocumentHtml;
 
 namespace {
 
@@ -24,6 +27,8 @@ class DocumentHtmlFormat : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(DocumentHtmlFormat, SerialisesAsExpected) {
     const FormatCase& c = GetParam();
     EXPECT_EQ(documentHtml(c.html, c.designMode).toStdString(), c.expected.toStdString());
+    // The round trip through the design view moves and grows nothing.
+    EXPECT_EQ(documentHtml(c.expected, c.designMode).toStdString(), c.expected.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +103,32 @@ INSTANTIATE_TEST_SUITE_P(
             "<HEAD>\r\n<TITLE>t</TITLE>\r\n<META content=\"Old &quot;1&quot;\" name=GENERATOR></HEAD>\r\n"
             "<BODY>x</BODY>"},
         FormatCase{"DesignModeGeneratorWithoutContentGetsOurs", "<meta name=generator><p>x</p>", true,
-                   "<HEAD>\r\n" + kDesignMeta + "</HEAD>\r\n<BODY><P>x</P></BODY>"}),
+                   "<HEAD>\r\n" + kDesignMeta + "</HEAD>\r\n<BODY><P>x</P></BODY>"},
+        // Faults of the parser or of markup itself that would move or grow content on each pass.
+        FormatCase{"TextBeforeTheFormEndTagStaysInTheForm",
+                   "<FORM>Quantity <INPUT name=q> pieces</FORM> each<form>a<b>b</b>c</form>", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><FORM>Quantity <INPUT name=q> pieces</FORM> each"
+                   "<FORM>a<B>b</B>c</FORM></BODY>"},
+        FormatCase{"PlaintextTakesTheRestOfThePage", "<p>a<PLAINTEXT>x</b>\n", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><P>a</P><PLAINTEXT>x</b>\r\n"},
+        FormatCase{"ScriptLeftDoubleEscapedIsClosedOnce", "<script><!--<script>x", false,
+                   "<HEAD>\r\n<SCRIPT><!--<script>x</SCRIPT></SCRIPT></HEAD>\r\n<BODY></BODY>"},
+        FormatCase{"ParagraphFromAStrayEndTagInSvg", "<svg></p><circle/></svg>", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><SVG><CIRCLE></CIRCLE></SVG></BODY>"},
+        FormatCase{"AttributeNameOfANul", QString::fromUtf8("<p \0>x", 6), false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><P \uFFFD=\"\">x</P></BODY>"},
+        FormatCase{"TagNamesUpperCasedInAsciiOnly",
+                   QString::fromUtf8("<a\x01"
+                                     "b>x</a\x01"
+                                     "b><x\xC5\xBF"
+                                     "cript>y</x\xC5\xBF"
+                                     "cript>"),
+                   false,
+                   QString::fromUtf8("<HEAD>\r\n</HEAD>\r\n<BODY><A\x01"
+                                     "B>x</A\x01"
+                                     "B><X\xC5\xBF"
+                                     "CRIPT>y</X\xC5\xBF"
+                                     "CRIPT></BODY>")}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 // A page with what the program's pages carry: marker comments, misnested and unclosed tags, tables
@@ -157,6 +187,204 @@ TEST(DocumentHtml, DesignModeMovesTheGeneratorToTheEndOfTheHead) {
     const QString html = documentHtml(QString::fromUtf8(kVariedPage), true);
     EXPECT_TRUE(
         html.contains("<!-- head note -->\r\n<META content=\"Someone Else 2.0\" name=GENERATOR></HEAD>"));
+}
+
+// Random pages of odd markup: tags of every kind (foreign, raw text, tables, forms, templates),
+// attributes with odd names and values, entities, comments, NULs and control characters.
+QString generatedPage(unsigned seed) {
+    static const QStringList tags = {"p",
+                                     "b",
+                                     "i",
+                                     "form",
+                                     "input",
+                                     "table",
+                                     "tr",
+                                     "td",
+                                     "div",
+                                     "span",
+                                     "svg",
+                                     "math",
+                                     "mi",
+                                     "foreignObject",
+                                     "desc",
+                                     "title",
+                                     "script",
+                                     "style",
+                                     "plaintext",
+                                     "textarea",
+                                     "pre",
+                                     "select",
+                                     "option",
+                                     "font",
+                                     "a",
+                                     "li",
+                                     "ul",
+                                     "br",
+                                     "img",
+                                     "template",
+                                     "frameset",
+                                     "frame",
+                                     "noscript",
+                                     "xmp",
+                                     "iframe",
+                                     "object",
+                                     "head",
+                                     "body",
+                                     "html",
+                                     "meta",
+                                     "h1",
+                                     "button",
+                                     "nobr",
+                                     "applet",
+                                     "marquee",
+                                     "caption",
+                                     "col",
+                                     "colgroup",
+                                     "tbody",
+                                     "annotation-xml",
+                                     "x-y",
+                                     "listing",
+                                     "noembed",
+                                     "noframes",
+                                     "image",
+                                     "isindex",
+                                     "hr",
+                                     "dd",
+                                     "rt",
+                                     "ruby",
+                                     "mtext",
+                                     "path",
+                                     "clipPath",
+                                     "em",
+                                     "param",
+                                     "source",
+                                     "embed",
+                                     "area",
+                                     "base",
+                                     "link",
+                                     "K",
+                                     QString::fromUtf8("\xC5\xBF"
+                                                       "cript"),
+                                     "a\x01"
+                                     "b",
+                                     "q\x7f"};
+    static const QStringList texts = {"x",
+                                      " ",
+                                      "\n",
+                                      "\r\n",
+                                      "\r",
+                                      "&amp;",
+                                      "&lt;",
+                                      "&nbsp;",
+                                      "&",
+                                      "<",
+                                      "<!",
+                                      "</",
+                                      "\x01",
+                                      "\x0b",
+                                      QString::fromUtf8("\xC3\xA9"),
+                                      "&#0;",
+                                      "&#x80;",
+                                      "-->",
+                                      "<!--",
+                                      "<!-->",
+                                      "]]>",
+                                      "<![CDATA[x]]>",
+                                      "<?pi>",
+                                      "<!DOCTYPE html>",
+                                      "\"",
+                                      "'",
+                                      "=",
+                                      "/",
+                                      "\t",
+                                      "\x0c",
+                                      "&notin;",
+                                      "&noti"};
+    static const QStringList names = {
+        "a",    "href",       "color",   "face",  "size",       "encoding", "type",
+        "name", "http-equiv", "content", "xmlns", "xlink:href", "xml:lang", "definitionURL",
+        "=x",   "\"",         "'q",      "<",     "a/b"};
+    static const QStringList values = {"",          "1",         "a b",  "\"",   "'", "&amp;", "&",     "<>",
+                                       "text/html", "generator", "#fff", "a\nb", "`", "=",     "\u00a0"};
+    std::mt19937 random(seed);
+    auto pick = [&](const QStringList& list) { return list[random() % list.size()]; };
+    QString page;
+    const int parts = int(random() % 40);
+    for (int i = 0; i < parts; ++i) {
+        switch (random() % 10) {
+            case 0:
+            case 1:
+            case 2:
+            case 3: {
+                page += "<" + (random() % 3 ? pick(tags) : pick(tags).toUpper());
+                for (int n = int(random() % 3); n > 0; --n) {
+                    page += " " + pick(names);
+                    const QString value = pick(values);
+                    switch (random() % 4) {
+                        case 0:
+                            page += "=" + value;
+                            break;
+                        case 1:
+                            page += "=\"" + value + "\"";
+                            break;
+                        case 2:
+                            page += "='" + value + "'";
+                            break;
+                        default:
+                            break;
+                    }
+                }
+                if (random() % 8 == 0) page += QChar(0);
+                page += random() % 6 ? ">" : "/>";
+                break;
+            }
+            case 4:
+            case 5:
+                page += "</" + pick(tags) + ">";
+                break;
+            case 9:
+                page += "<!--" + pick(texts) + "-->";
+                break;
+            default:
+                page += pick(texts);
+                if (random() % 20 == 0) page += QChar(0);
+                break;
+        }
+    }
+    return page;
+}
+
+TEST(DocumentHtml, SerialisingASerialisationGivesTheSameTextForGeneratedPages) {
+    int failures = 0;
+    for (unsigned seed = 0; seed < 5000 && failures < 5; ++seed) {
+        const QString page = generatedPage(seed);
+        for (bool designMode : {false, true}) {
+            const QString once = documentHtml(page, designMode);
+            const QString twice = documentHtml(once, designMode);
+            if (twice == once) continue;
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << (designMode ? " in design mode" : "") << "\n page  "
+                          << page.toStdString() << "\n once  " << once.toStdString() << "\n twice "
+                          << twice.toStdString();
+        }
+    }
+}
+
+TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {
+    auto nested = [](const QString& tag, int depth) {
+        QString page;
+        for (int i = 0; i < depth; ++i) page += "<" + tag + ">";
+        return page + "x";
+    };
+    const auto deepest = tryDocumentHtml(nested("b", platform::kMaxDocumentDepth - 3), false);
+    ASSERT_TRUE(deepest.has_value());
+    EXPECT_TRUE(deepest->contains("x</B></B>"));
+    EXPECT_TRUE(deepest->endsWith("</B></BODY>"));
+
+    // Far deeper than the stack could take, had the parse tree been freed by recursion.
+    const QString deep = nested("span", 300000);
+    EXPECT_FALSE(tryDocumentHtml(deep, true).has_value());
+    EXPECT_EQ(documentHtml(deep, true), deep);  // the page as it was given
 }
 
 }  // namespace

@@ -279,4 +279,89 @@ TEST_F(EngineBrowserTest, OutlivingItsWidgetIsHarmless) {
     EXPECT_EQ(browser->DocumentHtml().toStdString(), "<HEAD>\r\n</HEAD>\r\n<BODY><P>y</P></BODY>");
 }
 
+// A written page's own ways of going elsewhere: a refresh (of itself, after a delay, to an
+// address), a link and a form. The design view and the sample views stay on what was written.
+TEST_F(EngineBrowserTest, DesignAndSampleViewsStayOnTheWrittenPage) {
+    const QString ways[] = {
+        "<META http-equiv=refresh content=\"0\">",
+        "<META http-equiv=refresh content=\"1\">",
+        "<META http-equiv=refresh content=\"0;url=http://127.0.0.1:9/\">",
+        "<A id=go href=\"http://127.0.0.1:9/\">go</A><SCRIPT>document.getElementById('go').click()</SCRIPT>",
+        "<FORM id=f "
+        "action=\"http://127.0.0.1:9/\"></FORM><SCRIPT>document.getElementById('f').submit()</SCRIPT>",
+    };
+    for (BrowserRole role : {BrowserRole::DesignView, BrowserRole::SampleView}) {
+        EngineBrowser* browser = make(role);
+        browser->setDesignMode(role == BrowserRole::DesignView);
+        for (const QString& way : ways) {
+            SCOPED_TRACE(way.toStdString() +
+                         (role == BrowserRole::DesignView ? " design view" : " sample view"));
+            browser->writePage("<HTML><HEAD>" + way + "</HEAD><BODY><P>kept</P></BODY></HTML>");
+            // Our own scripts click the link and submit the form where page scripts are off.
+            browser->runScript(
+                "var go = document.getElementById('go'); if (go) go.click();"
+                "var f = document.getElementById('f'); if (f) f.submit(); true");
+            QTest::qWait(1800);
+            EXPECT_EQ(browser->locationUrl(), "about:blank");
+            EXPECT_TRUE(browser->DocumentHtml().contains("<P>kept</P>"))
+                << browser->DocumentHtml().toStdString();
+        }
+    }
+}
+
+// A page with what the program's pages carry, as the serializer's own tests use it.
+const char kVariedPage[] =
+    "<!-- layout marker -->\r\n"
+    "<HTML>\r\n<HEAD>\r\n<TITLE>Sale &amp; more</TITLE>\r\n"
+    "<META http-equiv=Content-Type content=\"text/html; charset=utf-8\">\r\n"
+    "<META name=GENERATOR content=\"Someone Else 2.0\">\r\n"
+    "<STYLE>\r\nbody { font: 10pt Arial }\r\n</STYLE>\r\n<!-- head note -->\r\n</HEAD>\r\n"
+    "<BODY bgColor=#ffffff leftMargin=0 onload=\"init('a')\" title='say \"hi\"'>\r\n"
+    "<!-- body-buildvorlet0 -->\r\n"
+    "<TABLE borderColor=#000000 height=0% cellSpacing=0 cellPadding=4 width=100% align=left>\r\n"
+    "<TR>\r\n<TD align=middle bgColor=#eeeeee colSpan=2><BR>\r\n<!-- Body-title -->\r\n"
+    "<FONT face=\"Times New Roman\" color=#ff0000 size=3>\r\nA title with &nbsp;non-breaking &lt;text&gt;\r\n"
+    "</FONT>\r\n<!-- Body-title2 -->\r\n<BR><BR><!-- Body-line --><HR width=75% color=#000000>\r\n"
+    "<B><FONT face=Arial>bold <I>both</B> italic</I></FONT>\r\n"
+    "<UL>\r\n<LI>one\r\n<LI>two</FONT></LI></UL>\r\n"
+    "<P>para<P>another<DIV>block</DIV>\r\n"
+    "<PRE>\r\n\r\n  keep   spaces\r\n</PRE>\r\n"
+    "<SCRIPT language=javascript>\r\nif (a < b && b > c) document.write('<b>x</b>');\r\n</SCRIPT>\r\n"
+    "<TEXTAREA rows=2>&lt;tag&gt; &amp;amp;</TEXTAREA>\r\n"
+    "<svg width=10 viewBox=\"0 0 1 1\"><circle r=1 /></svg>\r\n"
+    "<A href=\"http://example.com/item?id=1&amp;x=2\" target=_blank>link</A>\r\n"
+    "<IMG src=\"http://example.com/p 1.jpg\" border=0 alt=''>\r\n"
+    "</TD></TR></TABLE>\r\n<TABLE><DIV>fostered</DIV><TR><TD>cell</TD></TR></TABLE>\r\n"
+    "<!-- Body-end -->\r\n</BODY>\r\n<!-- after body -->\r\n</HTML>\r\n";
+
+// The design view answers a read right after a write from the text it was given, without waiting
+// for the engine; that must be exactly what the engine itself would give.
+TEST_F(EngineBrowserTest, ReadingAnUntouchedPageGivesWhatTheEngineGives) {
+    QString rows = "<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n";
+    for (int i = 0; i < 2000; ++i)
+        rows +=
+            "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
+            "<TD align=right>12.50</TD></TR>\r\n";
+    rows += "</TABLE></BODY></HTML>";
+    const QString pages[] = {
+        QString::fromUtf8(kVariedPage),
+        rows,
+        "<!-- top -->\r\n<HTML><HEAD><TITLE>T</TITLE></HEAD><BODY bgColor=#ffffff><!-- body-buildvorlet0 -->"
+        "\r\n<P align=center>a &amp; b<BR>c",
+        "<FORM>Quantity <INPUT name=q> pieces</FORM><P>a<TABLE><TR><TD>x</TD></TR>fostered</TABLE>",
+        "",
+    };
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    for (bool designMode : {true, false}) {
+        browser->setDesignMode(designMode);
+        for (const QString& page : pages) {
+            SCOPED_TRACE(page.left(60).toStdString());
+            browser->writePage(page);
+            const QString untouched = browser->DocumentHtml();
+            browser->runScript("true");  // from now on the engine is asked
+            EXPECT_EQ(untouched.toStdString(), browser->DocumentHtml().toStdString());
+        }
+    }
+}
+
 }  // namespace

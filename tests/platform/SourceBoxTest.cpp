@@ -1,6 +1,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -311,8 +312,52 @@ TEST_F(SourceBoxTest, PastedAndDroppedTextKeepsItsLineEnds) {
     EXPECT_EQ(box.SelText(), "1\n2\r");
 }
 
+// A long line gets a twin style in its uncoloured text; nothing a caller sees may show it.
+TEST_F(SourceBoxTest, ALongLineKeepsItsTextColoursAndPositions) {
+    QString line;
+    while (line.size() < 5000) line += "<td align=\"right\">" + kEmoji + " 12.50</td>";
+    box.setText(line + "\r\nshort");
+    const QColor red(200, 0, 0);
+    box.setTextColors({{4, 5, red}});
+    box.setSelStart(line.size());
+    box.setSelText("x y");
+    for (const int p : {0, 3, 4, 8, 9, 10, 2000, int(line.size()) + 1})
+        EXPECT_EQ(box.textColorAt(p), p >= 4 && p < 9 ? red : QColor(0, 0, 0)) << p;
+    EXPECT_EQ(box.Text(), line + "x y\r\nshort");
+    EXPECT_EQ(box.SelStart(), line.size() + 3);
+    box.clearTextColors(red);
+    EXPECT_EQ(box.textColorAt(2000), red);
+}
+
+// Screen readers read the box through a text interface that counts UTF-16 positions, as the box does.
+TEST_F(SourceBoxTest, ScreenReadersSeeTheTextAtTheBoxPositions) {
+    const QString text = "a" + kEmoji + "b\r\n<p>" + QString::fromUtf8("caf\xC3\xA9") + "</p>";
+    box.setText(text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.editor());
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleTextInterface* reader = accessible->textInterface();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->characterCount(), text.size());
+    EXPECT_EQ(reader->text(0, text.size()), text);
+    EXPECT_EQ(reader->text(3, 10), "b\r\n<p>c");
+
+    box.select(6, 3);
+    int start = -1, end = -1;
+    reader->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(6, 9));
+    EXPECT_EQ(reader->cursorPosition(), 9);
+    reader->setSelection(0, 1, 3);
+    EXPECT_EQ(box.SelText(), kEmoji);
+
+    EXPECT_EQ(reader->textAtOffset(7, QAccessible::LineBoundary, &start, &end),
+              "<p>" + QString::fromUtf8("caf\xC3\xA9") + "</p>");
+    EXPECT_EQ(std::pair(start, end), std::pair(6, int(text.size())));
+    EXPECT_EQ(reader->textAtOffset(1, QAccessible::CharBoundary, &start, &end), kEmoji);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+}
+
 // The colours expected after painting the runs in order over a text of one colour.
-std::vector<QRgb> paint(int length, QRgb base, const std::vector<SourceBox::ColorRange>& runs) {
+std::vector<QRgb> paint(int length, QRgb base, const std::vector<platform::ColorRange>& runs) {
     std::vector<QRgb> colors(length, base);
     for (const auto& run : runs)
         for (qint64 p = std::max(run.start, 0); p < std::min<qint64>(length, qint64(run.start) + run.length);
@@ -326,7 +371,7 @@ TEST_F(SourceBoxTest, ColouringKeepsTheTextAndPaintsLaterRunsOverEarlierOnes) {
     box.setText(text);
     box.select(1, 2);
     resetSpies();
-    const std::vector<SourceBox::ColorRange> runs = {
+    const std::vector<platform::ColorRange> runs = {
         {0, 100, QColor(0, 0, 0)},   // past the end: clamped
         {0, 12, QColor(0, 0, 255)},  // the tag
         {7, 5, QColor(255, 0, 0)},   // the value, over the tag
@@ -374,7 +419,7 @@ TEST_F(SourceBoxTest, ManyRunsInAnyOrderLandOnTheirCharacters) {
         text += line % 3 == 0 ? "\r\n" : line % 3 == 1 ? "\n" : "\r";
     }
     box.setText(text);
-    std::vector<SourceBox::ColorRange> runs;
+    std::vector<platform::ColorRange> runs;
     for (int i = 0; i < 3000; ++i) {
         int start = int(random() % text.size());
         int end = std::min(int(text.size()), start + int(random() % 300));

@@ -26,17 +26,68 @@ TEST_F(TextFileTest, DecodesUtf8WhenValidElseWindows1252) {
         {"cp1252 quote, euro, e-acute", "\x93\x80\xe9", QStringLiteral(u"\u201C€é")},
         {"cp1252 undefined byte", "a\x81z", QStringLiteral(u"a\u0081z")},
         {"cp1252 high row", "\x8a\x99\x9f", QStringLiteral(u"Š™Ÿ")},
-        // One bad byte makes the whole file Windows-1252, valid-looking pairs included.
-        {"mixed", "\xc3\xa9\xe9", QStringLiteral(u"Ã©é")},
+        // One stray byte: only that byte is Windows-1252, the UTF-8 around it stays UTF-8.
+        {"mixed", "Caf\xc3\xa9 \x93x\x94 \xe9\xe2\x82\xac", QStringLiteral(u"Café “x” é€")},
+        {"mixed, truncated sequence", "\xc3\xa9\xe2\x82", QStringLiteral(u"éâ‚")},
         {"truncated at end", "ab\xc3", QStringLiteral(u"abÃ")},
         {"overlong slash", "\xc0\xaf", QStringLiteral(u"À¯")},
         {"encoded surrogate", "\xed\xa0\x80", QStringLiteral(u"í\u00A0€")},
         {"byte order mark dropped", "\xef\xbb\xbfhi", QStringLiteral("hi")},
+        {"second byte order mark is text", "\xef\xbb\xbf\xef\xbb\xbfhi", QStringLiteral(u"\uFEFFhi")},
+        {"mark before a Windows-1252 byte", "\xef\xbb\xbf\xe9", QStringLiteral(u"é")},
         {"empty", "", QString()},
     };
     for (const DecodeCase& c : cases) {
         EXPECT_EQ(platform::decodeText(c.bytes), c.text) << c.name;
     }
+}
+
+TEST_F(TextFileTest, TellsHowTheFileWasStored) {
+    using platform::TextEncoding;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        TextEncoding encoding;
+        bool mark;
+    } cases[] = {
+        {"ascii", "<p>", TextEncoding::Utf8, false},
+        {"utf8", "caf\xc3\xa9", TextEncoding::Utf8, false},
+        {"windows-1252 throughout", "caf\xe9 \x93", TextEncoding::Windows1252, false},
+        {"mixed is a UTF-8 page with a stray byte", "\xc3\xa9\xe9", TextEncoding::Utf8, false},
+        {"byte order mark", "\xef\xbb\xbfhi", TextEncoding::Utf8, true},
+        {"byte order mark then a stray byte", "\xef\xbb\xbf\xe9", TextEncoding::Utf8, true},
+    };
+    for (const auto& c : cases) {
+        const platform::TextFormat format = platform::decodeTextAndFormat(c.bytes).format;
+        EXPECT_EQ(format.encoding, c.encoding) << c.name;
+        EXPECT_EQ(format.byteOrderMark, c.mark) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, ReadThenWrittenInItsFormatKeepsEveryByte) {
+    const QByteArray files[] = {
+        "caf\xc3\xa9 \xe2\x82\xac\r\n",
+        "<META charset=windows-1252>caf\xe9 \x80 \x93\x81\x8d\x8f\x90\x9d\xff",
+        "\xef\xbb\xbf<P>caf\xc3\xa9</P>",
+        "\xef\xbb\xbf",
+        "",
+    };
+    const QString path = scratchFile("page.htm");
+    for (const QByteArray& bytes : files) {
+        writeBytes(path, bytes);
+        const auto read = platform::readTextFileAndFormat(path);
+        ASSERT_TRUE(read);
+        ASSERT_TRUE(platform::writeTextFile(path, read->text, read->format));
+        EXPECT_EQ(readBytes(path), bytes);
+    }
+}
+
+TEST_F(TextFileTest, Windows1252WritesMissingCharactersAsReferences) {
+    const platform::TextFormat cp1252{platform::TextEncoding::Windows1252, false};
+    EXPECT_EQ(platform::encodeText(QStringLiteral(u"é€“ Ω \U0001F600 \u0081"), cp1252),
+              QByteArray("\xe9\x80\x93 &#937; &#128512; \x81"));
+    EXPECT_EQ(platform::encodeText(QStringLiteral(u"é"), {platform::TextEncoding::Utf8, true}),
+              QByteArray("\xef\xbb\xbf\xc3\xa9"));
 }
 
 TEST_F(TextFileTest, Windows1252RowMatchesSystemCodec) {

@@ -220,8 +220,14 @@ TEST_F(SharedRoutinesTest, SavedListLoadsBackItemForItem) {
         QString item;
         QByteArray line;
     } cases[] = {
+        // First, where a byte order mark would be taken for the file's own.
+        {QStringLiteral(u"\uFEFFmarked"), "\"\xef\xbb\xbfmarked\""},
         {"plain words", "plain words"},
-        {"trail ", "trail "},
+        {"trail ", "\"trail \""},
+        {"  lead", "\"  lead\""},
+        {"\ttab", "\"\ttab\""},
+        {"   ", "\"   \""},
+        {QStringLiteral(u"caf\u00e9 \U0001F600"), "caf\xc3\xa9 \xf0\x9f\x98\x80"},
         {"mid\"dle", "mid\"dle"},  // a quote inside a bare item is read as itself
         {"ends\"", "ends\""},
         {"one, two", "\"one, two\""},
@@ -244,6 +250,33 @@ TEST_F(SharedRoutinesTest, SavedListLoadsBackItemForItem) {
     QStringList loaded;
     LoadListFromFile(path, loaded);
     EXPECT_EQ(loaded, items);
+}
+
+TEST_F(SharedRoutinesTest, ItemsThatCannotStandOnALineAreWrittenAsNearAsTheyCan) {
+    const struct {
+        QString item;
+        QByteArray line;
+        QString loaded;
+    } cases[] = {
+        {"two\r\nlines", "two lines", "two lines"},
+        {"a\nb\rc", "a b c", "a b c"},
+        {"\r\n", "\" \"", " "},
+        {"end\n", "\"end \"", "end "},
+        {QStringLiteral(u"x") + QChar(0xD800), "x\xef\xbf\xbd", QStringLiteral(u"x\uFFFD")},
+        {QString(QChar(0xDC00)) + "y", "\xef\xbf\xbdy", QStringLiteral(u"\uFFFDy")},
+    };
+    const QString path = programFile("Quick.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        SaveListToFile(path, {c.item});
+        EXPECT_EQ(readBytes(path), c.line + "\r\n");
+        QStringList loaded;
+        LoadListFromFile(path, loaded);
+        EXPECT_EQ(loaded, QStringList{c.loaded});
+        // What came back is saved as it is.
+        SaveListToFile(path, loaded);
+        EXPECT_EQ(readBytes(path), c.line + "\r\n");
+    }
 }
 
 TEST_F(SharedRoutinesTest, LoadListReadsDelimitedItems) {

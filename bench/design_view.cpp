@@ -1,0 +1,68 @@
+// The design view with large pages: the round trip Editor -> " Preview" -> Editor of a 10 MB page
+// in the real engine, and the document serializer alone (parse and serialise) at 1 and 10 MB.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include "editor/FrmWeb.h"
+#include "platform/Browser.h"
+#include "platform/DocumentHtml.h"
+#include "platform/DocumentHtmlTree.h"
+#include "platform/Forms.h"
+#include "platform/ProgramFolder.h"
+#include "support/Pages.h"
+
+namespace {
+
+QString listingPage(qsizetype units) {
+    return repeatedPage("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n",
+                        "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
+                        "<TD align=right>12.50</TD></TR>\r\n",
+                        "</TABLE></BODY></HTML>", units);
+}
+
+void LargePageRoundTrip(benchmark::State& state) {
+    QTemporaryDir dir;
+    platform::setProgramFolder(dir.path());
+    platform::setBrowserFactory(&platform::createEngineBrowser);
+    auto& web = platform::Forms::get<editor::FrmWeb>();
+    web.Show();
+    const QString page = listingPage(state.range(0));
+    // What the round trip makes of the page: the source holds that from the first pass on.
+    web.RichTextBox1->setText(page);
+    web.SSTab1->setTab(editor::FrmWeb::TabPreview);
+    web.SSTab1->setTab(editor::FrmWeb::TabEditor);
+    const QString settled = web.RichTextBox1->Text();
+    for (auto _ : state) {
+        web.SSTab1->setTab(editor::FrmWeb::TabPreview);
+        web.SSTab1->setTab(editor::FrmWeb::TabEditor);
+    }
+    if (web.RichTextBox1->Text() != settled) state.SkipWithError("the round trip changed the source");
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    platform::Forms::discardAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(LargePageRoundTrip)->Arg(10 << 20)->Arg(30 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Parsing and serialising, as a design view read does after the engine hands over its markup.
+void DocumentHtmlOfAPage(benchmark::State& state) {
+    const QString page = platform::documentHtml(listingPage(state.range(0)), true);
+    for (auto _ : state) benchmark::DoNotOptimize(platform::documentHtml(page, true));
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+BENCHMARK(DocumentHtmlOfAPage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+// The parse alone (gumbo, and freeing its tree): what DocumentHtmlOfAPage spends beyond it is
+// the serializer's.
+void ParseAPage(benchmark::State& state) {
+    const QByteArray page = platform::documentHtml(listingPage(state.range(0)), true).toUtf8();
+    for (auto _ : state) {
+        platform::DocumentHtmlTree tree(page);
+        benchmark::DoNotOptimize(tree.output());
+    }
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+BENCHMARK(ParseAPage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace

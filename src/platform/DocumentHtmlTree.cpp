@@ -1,0 +1,56 @@
+#include "platform/DocumentHtmlTree.h"
+
+#include <cstring>
+
+namespace platform {
+
+void* DocumentHtmlTree::Arena::allocate(size_t size) {
+    const size_t rounded = size <= 16 ? 16 : (size + 15) & ~size_t(15);
+    if (rounded <= kSmall) {
+        void*& list = freed_[rounded / 16];
+        if (list) {
+            void* block = list;
+            std::memcpy(&list, block, sizeof(void*));
+            return block;
+        }
+    }
+    const size_t needed = rounded + kHeader;
+    if (needed > left_) {
+        if (needed > kBlock / 4) {
+            // A large buffer gets a block of its own, so that the current block is not cut short.
+            blocks_.emplace_back(new char[needed]);
+            char* block = blocks_.back().get();
+            std::memcpy(block, &rounded, sizeof rounded);
+            return block + kHeader;
+        }
+        blocks_.emplace_back(new char[kBlock]);
+        next_ = blocks_.back().get();
+        left_ = kBlock;
+    }
+    char* block = next_;
+    next_ += needed;
+    left_ -= needed;
+    std::memcpy(block, &rounded, sizeof rounded);
+    return block + kHeader;
+}
+
+// Small blocks go back on their size's list; larger ones wait for the arena to go.
+void DocumentHtmlTree::Arena::release(void* pointer) {
+    if (!pointer) return;
+    size_t size;
+    std::memcpy(&size, static_cast<char*>(pointer) - kHeader, sizeof size);
+    if (size > kSmall) return;
+    void*& list = freed_[size / 16];
+    std::memcpy(pointer, &list, sizeof(void*));
+    list = pointer;
+}
+
+DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8) : options_(kGumboDefaultOptions) {
+    options_.allocator = [](void* arena, size_t size) { return static_cast<Arena*>(arena)->allocate(size); };
+    options_.deallocator = [](void* arena, void* pointer) { static_cast<Arena*>(arena)->release(pointer); };
+    options_.userdata = &arena_;
+    options_.max_errors = 0;  // nobody reads them, and a broken page can have millions
+    output_ = gumbo_parse_with_options(&options_, utf8.constData(), size_t(utf8.size()));
+}
+
+}  // namespace platform

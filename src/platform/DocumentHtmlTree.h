@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gumbo.h>
+
+#include <QByteArray>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// A gumbo parse of UTF-8 text. Its memory comes from an arena of our own and goes all at once:
+// gumbo frees a tree by recursing into every child (which a deeply nested page turns into a
+// stack overflow), and a million small frees take longer than the serialising. The text must
+// outlive the tree (its nodes point into it).
+class DocumentHtmlTree {
+  public:
+    explicit DocumentHtmlTree(const QByteArray& utf8);
+    DocumentHtmlTree(const DocumentHtmlTree&) = delete;
+    DocumentHtmlTree& operator=(const DocumentHtmlTree&) = delete;
+
+    const GumboOutput* output() const { return output_; }
+
+  private:
+    class Arena {
+      public:
+        void* allocate(size_t size);
+        void release(void* pointer);
+
+      private:
+        static constexpr size_t kHeader = 16;  // the block's size, keeping the alignment malloc gives
+        static constexpr size_t kSmall = 256;  // freed blocks up to this size are used again
+        static constexpr size_t kBlock = 1 << 20;
+        std::vector<std::unique_ptr<char[]>> blocks_;
+        char* next_ = nullptr;
+        size_t left_ = 0;
+        std::array<void*, kSmall / 16 + 1> freed_{};
+    };
+
+    Arena arena_;
+    GumboOptions options_;
+    GumboOutput* output_;
+};
+
+}  // namespace platform
