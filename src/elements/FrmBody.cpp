@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "elements/BodyMarkup.h"
 #include "elements/DialogParts.h"
@@ -130,7 +131,14 @@ FrmBody::FrmBody() {
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command2, this, [this] { Command2_Click(); });
 
-    setClientTwipsSize(3660, 4110);
+    // In a wider stand-in font the longest caption would run under its swatch: the swatches and
+    // Cancel move on, and the window widens, by what the captions lack.
+    int lacking = 0;
+    for (const QCheckBox* box : {Check2, Check4, Check5})
+        lacking = std::max(lacking, box->x() + box->sizeHint().width() + 4 - Picture2->x());
+    for (QWidget* w : std::initializer_list<QWidget*>{Picture2, Picture5, Picture6, Command2})
+        w->move(w->x() + lacking, w->y());
+    setClientTwipsSize(3660 + 15 * lacking, 4110);
     setFixedSingleBorder();
     centerOnScreen();
 }
