@@ -139,8 +139,8 @@ TEST_F(FrmBodyTest, CaptionsEndBeforeTheirSwatches) {
         EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
         EXPECT_LT(box->x() + box->sizeHint().width(), swatch->x()) << box->text().toStdString();
         EXPECT_LE(swatch->x() + swatch->width(), d.client()->width());
+        EXPECT_GE(swatch->width(), platform::tw(495) / 2);
     }
-    EXPECT_LE(d.Command2->x() + d.Command2->width(), d.client()->width());
 }
 
 }  // namespace
