@@ -1,8 +1,6 @@
 // Opening and saving a large page in the main window, as a seller waits for it.
 #include <benchmark/benchmark.h>
 
-#include "support/Pages.h"
-
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -12,12 +10,13 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
+#include "support/Pages.h"
 
 namespace {
 
 // Answers every file dialog with one path and every message box with Yes.
 class FixedUi : public platform::QtUi {
-public:
+  public:
     QString path;
     int msgBox(const QString&, int, const QString&) override { return platform::mb::Yes; }
     std::optional<QString> openFile(const platform::FileDialogRequest&) override { return path; }

@@ -102,7 +102,7 @@ void BackgroundCpuAfterColouring(benchmark::State& state) {
     const QString pages[2] = {listingPage(state.range(0) << 20, false, 'a'),
                               listingPage(state.range(0) << 20, false, 'b')};
     const std::vector<platform::ColorRange> passes[2] = {highlightPass(pages[0], 0),
-                                                          highlightPass(pages[1], 40)};
+                                                         highlightPass(pages[1], 40)};
     int i = 0;
     for (auto _ : state) {
         shown.open(pages[i % 2]);

@@ -1,8 +1,6 @@
 // Switching a large page from the source to the design view and back, in the real engine.
 #include <benchmark/benchmark.h>
 
-#include "support/Pages.h"
-
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -10,6 +8,7 @@
 #include "platform/Browser.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
+#include "support/Pages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ColorSchemes.h"
+#include "builder/ColorSchemes.h"
 
 #include <QRegularExpression>
 

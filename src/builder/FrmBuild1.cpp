@@ -1,4 +1,4 @@
-#include "FrmBuild1.h"
+#include "builder/FrmBuild1.h"
 
 #include "builder/FrmBuild2.h"
 #include "builder/FrmTerms.h"

@@ -1,4 +1,4 @@
-#include "FrmBuild2.h"
+#include "builder/FrmBuild2.h"
 
 #include "builder/ColorSchemes.h"
 #include "builder/FrmBuild1.h"
@@ -233,7 +233,8 @@ void FrmBuild2::Command19_Click() {
     if (name.isEmpty()) return;
     if (!isStorableSchemeName(name)) {
         platform::MsgBox(
-            "This name cannot be used for colors, please enter a name without [ ] or line break.",
+            "This name cannot be used for colors, please enter a name that is not blank and has no [ ] or "
+            "line break.",
             platform::mb::Information, "Error");
         return;
     }

@@ -1,5 +1,5 @@
 // Building the listing page of page 2.
-#include "FrmBuild2.h"
+#include "builder/FrmBuild2.h"
 #include "builder/PageGenerator.h"
 #include "builder/TermsText.h"
 

@@ -1,8 +1,8 @@
 // Handing the built page to the main window.
 #include <QPointer>
 
-#include "FrmBuild2.h"
 #include "builder/FrmBuild1.h"
+#include "builder/FrmBuild2.h"
 #include "platform/Forms.h"
 #include "shared/PageSurface.h"
 #include "shared/SharedRoutines.h"

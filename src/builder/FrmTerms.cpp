@@ -1,4 +1,4 @@
-#include "FrmTerms.h"
+#include "builder/FrmTerms.h"
 
 #include "platform/Colors.h"
 #include "platform/Controls.h"

@@ -1,4 +1,4 @@
-#include "HiddenList.h"
+#include "builder/HiddenList.h"
 
 namespace builder {
 

@@ -1,4 +1,4 @@
-#include "NextChecks.h"
+#include "builder/NextChecks.h"
 
 namespace builder {
 

@@ -1,4 +1,4 @@
-#include "PageGenerator.h"
+#include "builder/PageGenerator.h"
 
 #include <vector>
 

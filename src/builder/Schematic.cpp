@@ -1,4 +1,4 @@
-#include "Schematic.h"
+#include "builder/Schematic.h"
 
 namespace builder {
 

@@ -1,4 +1,4 @@
-#include "SchematicView.h"
+#include "builder/SchematicView.h"
 
 #include <QIcon>
 #include <QPainter>

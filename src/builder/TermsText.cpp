@@ -1,4 +1,4 @@
-#include "TermsText.h"
+#include "builder/TermsText.h"
 
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"

@@ -24,15 +24,6 @@ namespace {
 
 const QColor kGrey(224, 224, 224);
 
-template <class W>
-W* grey(W* box) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, kGrey);
-    p.setColor(QPalette::Button, kGrey);
-    box->setPalette(p);
-    return box;
-}
-
 // A stored box value: "1" or "0"; anything else counts as missing.
 std::optional<bool> storedBox(const QString& value) {
     if (value == QLatin1String("1")) return true;
@@ -56,14 +47,13 @@ void setAllEnabled(std::initializer_list<QWidget*> controls, bool on) {
 }
 
 // Puts a caption-less check box over the blanks that lead a frame's caption. Where the blanks are
-// narrower than the box, the caption moves right by the difference, so that its words stay whole.
+// narrower than the box, the box reaches left into the frame's corner instead, so that the words
+// stay whole; a frame too narrow for its caption widens to show it.
 void overCaptionBlanks(QCheckBox* box, QGroupBox* frame) {
     const QString title = frame->title();
     const int blanks =
         frame->fontMetrics().horizontalAdvance(title.left(title.size() - title.trimmed().size()));
     const QSize size = box->sizeHint();
-    if (const int lack = size.width() + 1 - blanks; lack > 0)
-        frame->setStyleSheet(QStringLiteral("QGroupBox::title { padding-left: %1px; }").arg(lack));
     QStyleOptionGroupBox option;
     option.initFrom(frame);
     option.text = title;
@@ -71,7 +61,14 @@ void overCaptionBlanks(QCheckBox* box, QGroupBox* frame) {
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect label =
         frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-    QPoint at(qMax(0, label.left()), qMax(0, label.center().y() - size.height() / 2));
+    const int lack = qMax(0, size.width() + 2 - blanks);
+    const int left = qMax(0, label.left() - lack);
+    if (const int still = lack - (label.left() - left); still > 0)
+        frame->setStyleSheet(QStringLiteral("QGroupBox::title { padding-left: %1px; }").arg(still));
+    const int captionRight = label.left() + frame->fontMetrics().horizontalAdvance(title) +
+                             qMax(0, lack - (label.left() - left)) + 6;
+    if (captionRight > frame->width()) frame->resize(captionRight, frame->height());
+    QPoint at(left, qMax(0, label.center().y() - size.height() / 2));
     if (box->parentWidget() != frame) at += frame->pos();
     box->setGeometry(QRect(at, size));
     box->raise();
@@ -161,19 +158,19 @@ void Fader5::buildTable() {
     overCaptionBlanks(ChkNoB, Frame7);
 
     Label7 = ctl::label(Frame4, "Border:", 120, 1440, 615, 255);
-    Combo6 = grey(ctl::textBox(Frame4, 720, 1440, 495, 285, "0"));
+    Combo6 = ctl::greyGround(ctl::textBox(Frame4, 720, 1440, 495, 285, "0"));
     HScroll1 = ctl::hScrollBar(Frame4, 720, 1680, 495, 135, 0, 300);
     Label6 = ctl::label(Frame4, "Cellspacing:", 1560, 1440, 855, 255);
-    Combo5 = grey(ctl::textBox(Frame4, 2520, 1440, 495, 285, "0"));
+    Combo5 = ctl::greyGround(ctl::textBox(Frame4, 2520, 1440, 495, 285, "0"));
     HScroll3 = ctl::hScrollBar(Frame4, 2520, 1680, 495, 135, 0, 300);
     Label5 = ctl::label(Frame4, "Cellpadding:", 3240, 1440, 975, 255);
-    Combo3 = grey(ctl::textBox(Frame4, 4200, 1440, 495, 285, "0"));
+    Combo3 = ctl::greyGround(ctl::textBox(Frame4, 4200, 1440, 495, 285, "0"));
     HScroll2 = ctl::hScrollBar(Frame4, 4200, 1680, 495, 135, 0, 300);
     Label3 = ctl::label(Frame4, "Width:", 360, 1920, 495, 255);
-    Combo9 = grey(ctl::textBox(Frame4, 960, 1920, 495, 285, "0%"));
+    Combo9 = ctl::greyGround(ctl::textBox(Frame4, 960, 1920, 495, 285, "0%"));
     HScroll4 = ctl::hScrollBar(Frame4, 960, 2160, 495, 135, 0, 900);
     Label2 = ctl::label(Frame4, "Height:", 1680, 1920, 615, 255);
-    Combo8 = grey(ctl::textBox(Frame4, 2400, 1920, 495, 285, "0%"));
+    Combo8 = ctl::greyGround(ctl::textBox(Frame4, 2400, 1920, 495, 285, "0%"));
     HScroll5 = ctl::hScrollBar(Frame4, 2400, 2160, 495, 135, 0, 900);
     for (QScrollBar* s : {HScroll1, HScroll3, HScroll2, HScroll4, HScroll5}) s->raise();
     // Captions whole: a label wider in this font than in the design moves left, clear of its box.
@@ -211,10 +208,10 @@ void Fader5::buildTable() {
 }
 
 void Fader5::buildFontRow() {
-    Combo1 = grey(ctl::typedCombo(client(), 120, 2640, 2175, 315));
+    Combo1 = ctl::greyGround(ctl::typedCombo(client(), 120, 2640, 2175, 315));
     Combo1->setToolTip("Font");
     Combo1->setEditText("Arial");
-    Combo2 = grey(ctl::typedCombo(client(), 2400, 2640, 855, 315));
+    Combo2 = ctl::greyGround(ctl::typedCombo(client(), 2400, 2640, 855, 315));
     Combo2->setToolTip("Size");
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36", "Normal"});
     Combo2->setEditText("Normal");
@@ -266,7 +263,7 @@ void Fader5::buildFontRow() {
 }
 
 void Fader5::buildOutputs() {
-    Text1 = grey(ctl::multiLineTextBox(client(), 120, 3000, 9375, 765));
+    Text1 = ctl::greyGround(ctl::multiLineTextBox(client(), 120, 3000, 9375, 765));
     QFont f(platform::installedFamilyOr("Arial", font().family()));
     f.setPointSizeF(8.25);
     Text1->setFont(f);

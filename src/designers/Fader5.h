@@ -65,8 +65,8 @@ class Fader5 : public platform::Form {
     QToolButton *chkBold, *chkItalic, *chkUnderline, *chkStrikeout;
     QRadioButton *Option1, *Option2, *Option3;  // cell left, centre, right
     QToolButton* Command6;                      // URL link
-    QToolButton* Command4;  // save the colours as a preset
-    QToolButton* Command5;  // load a colour preset
+    QToolButton* Command4;                      // save the colours as a preset
+    QToolButton* Command5;                      // load a colour preset
     QToolButton* Command9;                      // e-mail link
     QCheckBox* Check2;                          // "paragraph."
 

@@ -18,12 +18,6 @@ using platform::tw;
 
 namespace {
 
-void setLightBase(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QColor(224, 224, 224));
-    w->setPalette(p);
-}
-
 QToolButton* styleButton(QWidget* parent, const QString& letter, const QString& tip, int left) {
     QToolButton* b = controls::graphicalCheck(parent, letter, tip, left, 1320);
     QFont f("Arial");
@@ -55,11 +49,11 @@ FrmFonts::FrmFonts() {
     WebBrowser1->widget()->setGeometry(tw(120), tw(240), tw(2895), tw(735));
     Combo1 = controls::typedCombo(c, 120, 1320, 2175);
     Combo1->setEditText("Arial");
-    setLightBase(Combo1);
+    platform::controls::setGreyGround(Combo1);
     Combo2 = controls::typedCombo(c, 2280, 1320, 855);
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36", "Normal"});
     Combo2->setEditText("Normal");
-    setLightBase(Combo2);
+    platform::controls::setGreyGround(Combo2);
     chkBold = styleButton(c, "B", "Bold", 3240);
     chkItalic = styleButton(c, "I", "Italic", 3540);
     chkUnderline = styleButton(c, "U", "Underline", 3840);

@@ -23,14 +23,6 @@ using platform::tw;
 
 namespace {
 
-const QColor kLightGrey(224, 224, 224);
-
-void setGreyBase(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, kLightGrey);
-    w->setPalette(p);
-}
-
 QScrollBar* slider(QWidget* parent, int left, int top, int width) {
     QScrollBar* s = platform::createColorSlider(parent);
     s->setGeometry(tw(left), tw(top), tw(width), tw(135));
@@ -90,9 +82,9 @@ FrmList::FrmList() {
     Command9 = controls::pictureButton(c, "save", "Save Colors", 4440, 60);
     Command10 = controls::pictureButton(c, "open", "Load Colors", 4440, 390);
     Text1 = controls::textBox(c, 1800, 720, 3495, 285);
-    setGreyBase(Text1);
+    platform::controls::setGreyGround(Text1);
     List1 = controls::listBox(c, 1800, 1080, 3495, 4350);
-    setGreyBase(List1);
+    platform::controls::setGreyGround(List1);
     Frame7 = controls::frame(c, "View Sample", 5400, 120, 6495, 5295);
     WebBrowser1 = platform::createBrowser(platform::BrowserRole::SampleView, Frame7);
     WebBrowser1->setParent(this);

@@ -22,12 +22,6 @@ using platform::tw;
 
 namespace {
 
-void setGreyBase(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QColor(224, 224, 224));
-    w->setPalette(p);
-}
-
 QString settingsFile() { return platform::programFile("web.ini"); }
 
 }  // namespace
@@ -64,23 +58,23 @@ FrmList2::FrmList2() {
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36", "Normal"});
     Combo2->setEditText("Normal");
     Combo2->setToolTip("Size");
-    setGreyBase(Combo2);
+    platform::controls::setGreyGround(Combo2);
 
     Check1 = controls::checkBox(c, "Check here for the Title", 120, 1560, 2055, 255);
     Command17 = controls::pictureButton(c, "font", "Font", 3600, 1560);
     Command17->setEnabled(false);
     TxtTitle = controls::typedCombo(c, 120, 1920, 3855);
     TxtTitle->setEnabled(false);
-    setGreyBase(TxtTitle);
+    platform::controls::setGreyGround(TxtTitle);
     Command3 = controls::button(c, "Add it", 120, 2280, 975, 375);
     Command3->setToolTip("Add it list");
     Command2 = controls::button(c, "Clear list", 1200, 2280, 975, 375);
     Command2->setToolTip("Clear lists");
     Command15 = controls::pictureButton(c, "font", "Font", 3600, 2400);
     Text1 = controls::textBox(c, 120, 2760, 3855, 285);
-    setGreyBase(Text1);
+    platform::controls::setGreyGround(Text1);
     List1 = controls::listBox(c, 120, 3000, 3855, 2595);
-    setGreyBase(List1);
+    platform::controls::setGreyGround(List1);
     Text1->raise();  // its bottom edge overlaps the list's top
     Check3 = controls::checkBox(c, "Close when select copy or add editor.", 120, 5640, 3015, 255);
     Check3->setChecked(true);

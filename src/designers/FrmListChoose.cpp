@@ -1,4 +1,4 @@
-#include "FrmListChoose.h"
+#include "designers/FrmListChoose.h"
 
 #include "designers/FrmList.h"
 #include "designers/FrmList2.h"

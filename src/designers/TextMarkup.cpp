@@ -2,25 +2,12 @@
 
 #include <vector>
 
+#include "shared/FadeEngine.h"
 #include "shared/SharedRoutines.h"
 
 namespace designers {
 
 namespace {
-
-// The characters of the text; a surrogate pair stays whole, so that no tag splits it.
-std::vector<QStringView> characters(const QString& text) {
-    std::vector<QStringView> out;
-    out.reserve(text.size());
-    const QStringView all(text);
-    for (qsizetype i = 0; i < all.size();) {
-        const qsizetype width =
-            all[i].isHighSurrogate() && i + 1 < all.size() && all[i + 1].isLowSurrogate() ? 2 : 1;
-        out.push_back(all.mid(i, width));
-        i += width;
-    }
-    return out;
-}
 
 // The table's "left" is lower case, the cell's "Left" is not.
 QString tableAlignment(Alignment a) {
@@ -107,7 +94,7 @@ QString ComposeTextHtml(const TextDesign& d, bool honourBorderBox) {
             // second one empty after an odd last character), all closed after the style tags.
             const QString first = twoColourTag(d, sizeCode, d.twoColour1);
             const QString second = twoColourTag(d, sizeCode, d.twoColour2);
-            const std::vector<QStringView> chars = characters(d.text);
+            const std::vector<QStringView> chars = TextCharacters(d.text);
             QString run;
             QString closers;
             for (size_t i = 0; i < chars.size(); i += 2) {

@@ -1,11 +1,11 @@
-#include "About.h"
+#include "editor/About.h"
 
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 

@@ -1,6 +1,6 @@
-#include "Find.h"
+#include "editor/Find.h"
 
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"

@@ -1,4 +1,4 @@
-#include "FrmHelp.h"
+#include "editor/FrmHelp.h"
 
 #include <QUrl>
 

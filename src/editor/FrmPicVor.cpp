@@ -1,6 +1,6 @@
-#include "FrmPicVor.h"
+#include "editor/FrmPicVor.h"
 
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
 

@@ -10,7 +10,7 @@ namespace editor {
 // The borderless start-up window: after a second it shows the main window and goes.
 class FrmPicVor : public platform::Form {
     Q_OBJECT
-public:
+  public:
     FrmPicVor();
 
     QLabel* Image1;
@@ -19,7 +19,7 @@ public:
     void Form_Load() override;
     void Timer2_Timer();
 
-private:
+  private:
     bool handingOver_ = false;
 };
 

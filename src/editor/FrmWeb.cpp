@@ -1,4 +1,4 @@
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,9 +35,7 @@ QFrame* tabFrame(QWidget* page) {
 constexpr int kFrameTopTwips = 360;
 }  // namespace
 
-QString FrmWeb::BlankPageText() {
-    return "<HEAD>\r\n" + GeneratorStampText() + "</HEAD>\r\n<BODY></BODY>";
-}
+QString FrmWeb::BlankPageText() { return "<HEAD>\r\n" + GeneratorStampText() + "</HEAD>\r\n<BODY></BODY>"; }
 
 QString FrmWeb::GeneratorStampText() { return shared::generatorStampText(); }
 
@@ -169,17 +167,28 @@ void FrmWeb::buildToolbar() {
         const char* tip;
     };
     static const Button buttons[] = {
-        {1, "new", "New"},           {2, "open", "Open"},
-        {3, "save", "Save"},         {4, "saveas", "Save As"},
-        {5, nullptr, nullptr},       {6, "cut", "Cut"},
-        {7, "copy", "Copy"},         {8, "paste", "Paste"},
-        {9, "find", "Find"},         {10, nullptr, nullptr},
-        {11, "highlight", "Hightlight"}, {12, "unhighlight", "Unhightlight"},
-        {13, "highlightcolor", "Highlight Color"}, {14, nullptr, nullptr},
-        {15, "create", "Gavelry Create"}, {16, nullptr, nullptr},
-        {17, "body", "Body Attributes"}, {18, "font", "Font Properties"},
-        {19, "picture", "Picture Properties"}, {20, "table", "Tables Properties"},
-        {21, "list", "Lists Properties"}, {22, "hr", "Horizontal Rule Properties"},
+        {1, "new", "New"},
+        {2, "open", "Open"},
+        {3, "save", "Save"},
+        {4, "saveas", "Save As"},
+        {5, nullptr, nullptr},
+        {6, "cut", "Cut"},
+        {7, "copy", "Copy"},
+        {8, "paste", "Paste"},
+        {9, "find", "Find"},
+        {10, nullptr, nullptr},
+        {11, "highlight", "Hightlight"},
+        {12, "unhighlight", "Unhightlight"},
+        {13, "highlightcolor", "Highlight Color"},
+        {14, nullptr, nullptr},
+        {15, "create", "Gavelry Create"},
+        {16, nullptr, nullptr},
+        {17, "body", "Body Attributes"},
+        {18, "font", "Font Properties"},
+        {19, "picture", "Picture Properties"},
+        {20, "table", "Tables Properties"},
+        {21, "list", "Lists Properties"},
+        {22, "hr", "Horizontal Rule Properties"},
         {23, nullptr, nullptr},
     };
     for (const Button& b : buttons) {

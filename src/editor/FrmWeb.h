@@ -35,15 +35,29 @@ inline const QString kUntitled = QStringLiteral("Untitled");
 // the Internet tab, the file commands, menus and toolbar.
 class FrmWeb : public platform::Form, public shared::PageSurface {
     Q_OBJECT
-public:
+  public:
     FrmWeb();
 
     // The toolbar's buttons, by index (the gaps are separators).
     enum ToolbarButton {
-        ButtonNew = 1, ButtonOpen = 2, ButtonSave = 3, ButtonSaveAs = 4, ButtonCut = 6, ButtonCopy = 7,
-        ButtonPaste = 8, ButtonFind = 9, ButtonHighlight = 11, ButtonUnhighlight = 12,
-        ButtonHighlightColor = 13, ButtonCreate = 15, ButtonBody = 17, ButtonText = 18, ButtonPicture = 19,
-        ButtonTable = 20, ButtonList = 21, ButtonRule = 22
+        ButtonNew = 1,
+        ButtonOpen = 2,
+        ButtonSave = 3,
+        ButtonSaveAs = 4,
+        ButtonCut = 6,
+        ButtonCopy = 7,
+        ButtonPaste = 8,
+        ButtonFind = 9,
+        ButtonHighlight = 11,
+        ButtonUnhighlight = 12,
+        ButtonHighlightColor = 13,
+        ButtonCreate = 15,
+        ButtonBody = 17,
+        ButtonText = 18,
+        ButtonPicture = 19,
+        ButtonTable = 20,
+        ButtonList = 21,
+        ButtonRule = 22
     };
 
     // --- controls ---------------------------------------------------------------------------
@@ -326,10 +340,10 @@ public:
     // Empties the page: source, path, flag, caption, both browsers, section buttons.
     void resetToUntitled();
 
-    static QString settingsFile();  // web.ini in the program folder
+    static QString settingsFile();     // web.ini in the program folder
     static QString addressListFile();  // Ils.ini in the program folder
 
-private:
+  private:
     void buildMenus();
     void buildToolbar();
     void buildEditorTab();

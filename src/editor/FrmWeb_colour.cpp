@@ -1,15 +1,15 @@
 // Source colouring and the editor's font and background.
 #include <QPointer>
 
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
 #include "editor/Wait.h"
 #include "editor/color.h"
 #include "platform/Colors.h"
+#include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
-#include "platform/Events.h"
 
 namespace editor {
 

@@ -1,5 +1,5 @@
 // The Edit menu and the design view's formatting bar.
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 #include "platform/Colors.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"

@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 #include "platform/TextFile.h"
 #include "platform/Ui.h"
 #include "shared/GeneratorStamp.h"

@@ -1,5 +1,5 @@
 // The " Internet" tab: a small web browser with an address list and a home page.
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 #include "platform/Events.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"

@@ -1,8 +1,8 @@
 // The Quick Tags menu: snippets put into the source at the caret.
-#include "FrmWeb.h"
-#include "QuickTags.h"
-#include "platform/Ui.h"
+#include "editor/FrmWeb.h"
+#include "editor/QuickTags.h"
 #include "platform/Events.h"
+#include "platform/Ui.h"
 
 namespace editor {
 

@@ -1,11 +1,11 @@
 // The section buttons of a generated listing page.
 #include <QCursor>
 
-#include "FrmWeb.h"
 #include "builder/FrmPop.h"
-#include "shared/Sections.h"
-#include "platform/Forms.h"
+#include "editor/FrmWeb.h"
 #include "platform/Events.h"
+#include "platform/Forms.h"
+#include "shared/Sections.h"
 
 namespace editor {
 

@@ -1,5 +1,5 @@
 // The page surface: what the builder, the element dialogs and the designers may do with the page.
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
 #include "editor/Wait.h"
 #include "platform/Forms.h"

@@ -1,6 +1,6 @@
 // The tab switch, the design switch and the toolbar's dispatch: how the source, the design view
 // and the preview stay in step.
-#include "FrmWeb.h"
+#include "editor/FrmWeb.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
@@ -11,7 +11,8 @@ using platform::Forms;
 
 void FrmWeb::wireTabs() {
     connect(SSTab1, &platform::TabControl::Click, this, [this](int previous) { SSTab1_Click(previous); });
-    connect(Toolbar1, &platform::ToolBar::ButtonClick, this, [this](int index) { Toolbar1_ButtonClick(index); });
+    connect(Toolbar1, &platform::ToolBar::ButtonClick, this,
+            [this](int index) { Toolbar1_ButtonClick(index); });
     platform::events::onOptionClick(Option1, this, [this] { Option1_Click(); });
     platform::events::onOptionClick(Option2, this, [this] { Option2_Click(); });
 }
@@ -65,8 +66,8 @@ void FrmWeb::SSTab1_Click(int previousTab) {
 
 void FrmWeb::setFormattingBarEnabled(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Combo2, Command1, Command2, Command3, Command4,
-                                                      Command5, Command6, Command7, Command8, Command9, Command10,
-                                                      Command11, Command12, Command13, Command16})
+                                                      Command5, Command6, Command7, Command8, Command9,
+                                                      Command10, Command11, Command12, Command13, Command16})
         w->setEnabled(enabled);
 }
 

@@ -1,20 +1,20 @@
 // The one place where the main window opens the other windows: menu entries and toolbar buttons.
-#include "About.h"
-#include "Find.h"
-#include "FrmHelp.h"
-#include "FrmWeb.h"
-#include "FrmWord.h"
 #include "builder/FrmBuild1.h"
 #include "designers/Fader5.h"
 #include "designers/FrmListChoose.h"
+#include "editor/About.h"
+#include "editor/Find.h"
+#include "editor/FrmHelp.h"
+#include "editor/FrmWeb.h"
+#include "editor/FrmWord.h"
 #include "elements/FrmAddTable.h"
 #include "elements/FrmBody.h"
 #include "elements/FrmColorcode.h"
 #include "elements/FrmHR.h"
 #include "elements/FrmTable.h"
 #include "elements/Pics.h"
-#include "platform/Forms.h"
 #include "platform/Events.h"
+#include "platform/Forms.h"
 
 namespace editor {
 

@@ -1,73 +1,47 @@
-#include "FrmWord.h"
+#include "editor/FrmWord.h"
 
 #include <QPointer>
 
-#include "shared/PageSurface.h"
+#include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
+#include "shared/PageSurface.h"
 #include "shared/SharedRoutines.h"
 
 namespace editor {
 
-using platform::tw;
-
-namespace {
-
-const QColor kLightGrey(224, 224, 224);
-
-QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width) {
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(tw(left), tw(top), tw(width), tw(375));
-    b->setAutoDefault(false);
-    return b;
-}
-
-void setGreyBase(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, kLightGrey);
-    w->setPalette(p);
-}
-
-}  // namespace
+namespace controls = platform::controls;
+namespace events = platform::events;
 
 QString FrmWord::listFile() { return platform::programFile("Quick.ini"); }
 
 FrmWord::FrmWord() {
     setCaption("Quick-Word");
 
-    Text1 = new QLineEdit(client());
-    Text1->setGeometry(tw(120), tw(600), tw(4215), tw(285));
-    setGreyBase(Text1);
-    Command1 = button(client(), "Add", 120, 120, 855);
-    List1 = new QListWidget(client());
-    List1->setGeometry(tw(120), tw(960), tw(4215), tw(2205));
-    List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    setGreyBase(List1);
-    Command2 = button(client(), "Delete", 2280, 120, 975);
-    Command3 = button(client(), "Delete All", 3360, 120, 975);
-    Command4 = button(client(), "Add Editor", 1080, 3600, 975);
-    Command5 = button(client(), "Cancel", 3360, 3600, 975);
-    Command6 = button(client(), "Copy", 120, 3600, 855);
-    Check1 = new QCheckBox("Close when select copy or add editor.", client());
-    Check1->setGeometry(tw(120), tw(3240), tw(3015), tw(255));
+    Text1 = controls::greyGround(controls::textBox(client(), 120, 600, 4215, 285));
+    Command1 = controls::button(client(), "Add", 120, 120, 855, 375);
+    List1 = controls::greyGround(controls::listBox(client(), 120, 960, 4215, 2205));
+    Command2 = controls::button(client(), "Delete", 2280, 120, 975, 375);
+    Command3 = controls::button(client(), "Delete All", 3360, 120, 975, 375);
+    Command4 = controls::button(client(), "Add Editor", 1080, 3600, 975, 375);
+    Command5 = controls::button(client(), "Cancel", 3360, 3600, 975, 375);
+    Command6 = controls::button(client(), "Copy", 120, 3600, 855, 375);
+    Check1 = controls::checkBox(client(), "Close when select copy or add editor.", 120, 3240, 3015, 255);
     Check1->setChecked(true);
-    // The stand-in for the design font may be wider: the caption is never cut short.
-    Check1->resize(qMax(Check1->width(), Check1->sizeHint().width()), Check1->height());
 
-    QWidget* order[] = {Text1, Command1, List1, Command2, Command3, Command4, Command5, Command6, Check1};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    setTabOrder({Text1, Command1, List1, Command2, Command3, Command4, Command5, Command6, Check1});
     Text1->setFocus();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    platform::events::onKeyPress(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+    events::onClick(Command1, this, [this] { Command1_Click(); });
+    events::onKeyPress(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });
+    events::onClick(Command2, this, [this] { Command2_Click(); });
+    events::onClick(Command3, this, [this] { Command3_Click(); });
+    events::onClick(Command4, this, [this] { Command4_Click(); });
+    events::onClick(Command5, this, [this] { Command5_Click(); });
+    events::onClick(Command6, this, [this] { Command6_Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
 
     setClientTwipsSize(4440, 4035);
@@ -165,8 +139,7 @@ void FrmWord::useSelectedItem(Use use) {
 
 void FrmWord::Command4_Click() {
     // Refused (with its message) while the design view is shown, whose HTML would overwrite it.
-    useSelectedItem(
-        [](const QString& word) { return shared::page().insertAtCaret(word); });
+    useSelectedItem([](const QString& word) { return shared::page().insertAtCaret(word); });
 }
 
 void FrmWord::Command6_Click() {

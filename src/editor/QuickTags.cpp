@@ -1,4 +1,4 @@
-#include "QuickTags.h"
+#include "editor/QuickTags.h"
 
 #include <QStringList>
 

@@ -72,8 +72,7 @@ HighlightColours readHighlightColours(const QString& iniFile) {
         storedColour(QStringLiteral("three"), iniFile), storedColour(QStringLiteral("four"), iniFile)};
 }
 
-std::vector<platform::ColorRange> highlightRanges(const QString& text,
-                                                             const HighlightColours& colours) {
+std::vector<platform::ColorRange> highlightRanges(const QString& text, const HighlightColours& colours) {
     std::vector<platform::ColorRange> ranges;
     if (text.isEmpty()) return ranges;
     // The plain colour reaches the whole text, however long, so no page is left half coloured.

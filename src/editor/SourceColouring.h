@@ -48,7 +48,6 @@ HighlightColours readHighlightColours(const QString& iniFile);
 
 // The runs to colour, in order: the plain colour over the whole text, then every span in its
 // kind's colour.
-std::vector<platform::ColorRange> highlightRanges(const QString& text,
-                                                             const HighlightColours& colours);
+std::vector<platform::ColorRange> highlightRanges(const QString& text, const HighlightColours& colours);
 
 }  // namespace editor

@@ -9,7 +9,7 @@ namespace editor {
 // "Please wait. . ." while the source is being coloured. Shown and hidden, never closed.
 class Wait : public platform::Form {
     Q_OBJECT
-public:
+  public:
     Wait();
 
     QLabel* Label1;

@@ -15,7 +15,7 @@ namespace editor {
 // they take effect at the next Highlight.
 class color : public platform::Form {
     Q_OBJECT
-public:
+  public:
     color();
 
     QGroupBox* Frame2;  // "FontColor": sets A to D
@@ -40,7 +40,7 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-private:
+  private:
     platform::ColorSliderTrio* addSet(QWidget* frame, int left, QLabel*& swatch, QScrollBar*& red,
                                       QScrollBar*& green, QScrollBar*& blue);
 };

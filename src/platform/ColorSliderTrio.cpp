@@ -1,6 +1,5 @@
 #include "platform/ColorSliderTrio.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
 

@@ -26,7 +26,7 @@ QScrollBar* createColorSlider(QWidget* parent);
 // what it derives from the colour.
 class ColorSliderTrio : public QObject {
     Q_OBJECT
-public:
+  public:
     ColorSliderTrio(QScrollBar* red, QScrollBar* green, QScrollBar* blue, QLabel* swatch, QObject* parent);
 
     QScrollBar* red() const { return red_; }
@@ -41,7 +41,7 @@ public:
     // A click on the swatch opens the colour dialog; a choice sets the swatch, then the sliders.
     void enableSwatchPicker();
 
-signals:
+  signals:
     // Every Change and every Scroll of a slider, after the swatch is repainted.
     void changed();
     // A Scroll only (the thumb is being dragged), after changed(): for the steps a window runs
@@ -50,10 +50,10 @@ signals:
     // A colour chosen in the swatch's colour dialog has set the swatch and the sliders.
     void picked();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void sliderMoved(bool dragging);
 
     QScrollBar* red_;

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -7,7 +7,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-#include "Form.h"
+#include "platform/Form.h"
 
 namespace platform {
 
@@ -191,6 +191,12 @@ ListBox* listBox(QWidget* parent, int left, int top, int width, int height) {
     auto* list = placed(new ListBox(parent), left, top, width, height);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
+}
+
+void setGreyGround(QWidget* box) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, QColor(224, 224, 224));
+    box->setPalette(p);
 }
 
 void fitCaption(QWidget* control) {

@@ -74,6 +74,14 @@ QScrollBar* vScrollBar(QWidget* parent, int left, int top, int width, int height
 // A list box: one selected item, which is also the current one.
 ListBox* listBox(QWidget* parent, int left, int top, int width, int height);
 
+// The light grey ground of the windows' text and list boxes (RGB 224, 224, 224).
+void setGreyGround(QWidget* box);
+template <class W>
+W* greyGround(W* box) {
+    setGreyGround(box);
+    return box;
+}
+
 // A caption that must show whole: grows the control to its text's width where the stand-in font is
 // wider than the design font.
 void fitCaption(QWidget* control);

@@ -1,11 +1,11 @@
-#include "Form.h"
+#include "platform/Form.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 
-#include "Forms.h"
+#include "platform/Forms.h"
 
 namespace platform {
 

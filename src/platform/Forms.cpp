@@ -1,10 +1,10 @@
-#include "Forms.h"
+#include "platform/Forms.h"
 
 #include <QHash>
 #include <QPointer>
 #include <unordered_map>
 
-#include "Form.h"
+#include "platform/Form.h"
 
 namespace platform {
 

@@ -11,7 +11,7 @@ class Form;
 // One instance per window: created (and loaded) at the first reference, handed out until it is
 // unloaded, created afresh at the next reference after that.
 class Forms {
-public:
+  public:
     template <class T>
     static T& get() {
         return static_cast<T&>(getOrCreate(typeid(T), [] { return new T(); }));
@@ -33,7 +33,7 @@ public:
     // Hides every window and deletes it later, without its close steps (the program is ending).
     static void discardAll();
 
-private:
+  private:
     static Form& getOrCreate(std::type_index type, const std::function<Form*()>& create);
     static Form* lookup(std::type_index type);
 };

@@ -1,9 +1,9 @@
-#include "HyperlinkAction.h"
+#include "platform/HyperlinkAction.h"
 
 #include <QWidget>
 
-#include "Browser.h"
-#include "Ui.h"
+#include "platform/Browser.h"
+#include "platform/Ui.h"
 
 namespace platform {
 

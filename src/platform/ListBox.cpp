@@ -1,8 +1,8 @@
-#include "ListBox.h"
+#include "platform/ListBox.h"
 
 #include <QMouseEvent>
 
-#include "Form.h"
+#include "platform/Form.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "platform/PictureBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -42,7 +42,9 @@ void PictureBox::Print(const QString& text) {
     update();
 }
 
-int PictureBox::TextWidth(const QString& text) const { return QFontMetrics(drawFont_).horizontalAdvance(text); }
+int PictureBox::TextWidth(const QString& text) const {
+    return QFontMetrics(drawFont_).horizontalAdvance(text);
+}
 
 int PictureBox::TextHeight(const QString& text) const {
     (void)text;

@@ -11,7 +11,7 @@ namespace platform {
 // Positions are in pixels.
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void setBackColor(const QColor& color);
@@ -33,11 +33,11 @@ public:
 
     const QImage& image() const { return canvas_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void ensureCanvas();
 
     QImage canvas_;

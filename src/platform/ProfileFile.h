@@ -7,7 +7,7 @@ namespace platform {
 // An INI-style text file read and written one key at a time. Section and key names match
 // without regard to case; lines end with CR LF.
 class ProfileFile {
-public:
+  public:
     explicit ProfileFile(QString path) : path_(std::move(path)) {}
 
     // At most maxChars characters of the value, blanks around it removed and one pair of enclosing
@@ -19,7 +19,7 @@ public:
     // write never touches another key. The file is rewritten atomically; false when that fails.
     bool write(const QString& section, const QString& key, const QString& value) const;
 
-private:
+  private:
     QString path_;
 };
 

@@ -8,16 +8,16 @@ namespace platform {
 // as a user's click on the tab.
 class TabControl : public QTabWidget {
     Q_OBJECT
-public:
+  public:
     explicit TabControl(QWidget* parent = nullptr);
 
     int Tab() const { return currentIndex(); }
     void setTab(int index) { setCurrentIndex(index); }
 
-signals:
+  signals:
     void Click(int previousTab);
 
-private:
+  private:
     int current_ = -1;
 };
 

@@ -1,4 +1,4 @@
-#include "ToolBar.h"
+#include "platform/ToolBar.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@ namespace platform {
 // A toolbar addressed by button index (1-based, separators take an index too).
 class ToolBar : public QToolBar {
     Q_OBJECT
-public:
+  public:
     explicit ToolBar(QWidget* parent = nullptr);
 
     void addButton(int index, const QIcon& icon, const QString& toolTip);
@@ -20,10 +20,10 @@ public:
     // Presses the button from code: its click handler runs when it is enabled.
     void click(int index);
 
-signals:
+  signals:
     void ButtonClick(int index);
 
-private:
+  private:
     QMap<int, QAction*> buttons_;
 };
 

@@ -1,4 +1,4 @@
-#include "Ui.h"
+#include "platform/Ui.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,20 +8,6 @@ namespace {
 const QString kWave[4] = {QStringLiteral("<sup>"), QStringLiteral("</sup>"), QStringLiteral("<sub>"),
                           QStringLiteral("</sub>")};
 
-// The characters of the text; a surrogate pair stays one character, so that no markup splits it.
-std::vector<QStringView> characters(const QString& text) {
-    std::vector<QStringView> out;
-    out.reserve(text.size());
-    const QStringView all(text);
-    for (qsizetype i = 0; i < all.size();) {
-        const qsizetype width =
-            all[i].isHighSurrogate() && i + 1 < all.size() && all[i + 1].isLowSurrogate() ? 2 : 1;
-        out.push_back(all.mid(i, width));
-        i += width;
-    }
-    return out;
-}
-
 int roundHalfToEven(double value) {
     double whole = std::floor(value);
     const double fraction = value - whole;
@@ -73,7 +59,7 @@ Rgb SplitColor(ColorValue value) {
 }
 
 QString FadeRGB2(Rgb from, Rgb to, const QString& text, bool wavy) {
-    const std::vector<QStringView> chars = characters(text);
+    const std::vector<QStringView> chars = TextCharacters(text);
     QString out;
     out.reserve(text.size() * 22);
     qsizetype wave = 0;
@@ -86,7 +72,7 @@ QString FadeTwoColors(ColorValue color1, ColorValue color2, const QString& text,
 }
 
 QString FadeRGB5(const std::array<Rgb, 5>& colors, const QString& text, bool wavy) {
-    const std::vector<QStringView> chars = characters(text);
+    const std::vector<QStringView> chars = TextCharacters(text);
     const auto n = static_cast<qsizetype>(chars.size());
     // Dealt one at a time to the four parts in turn: the first n % 4 parts take one more.
     qsizetype lengths[4];
@@ -110,4 +96,17 @@ QString FadeFiveColors(ColorValue color1, ColorValue color2, ColorValue color3, 
     return FadeRGB5(
         {SplitColor(color1), SplitColor(color2), SplitColor(color3), SplitColor(color4), SplitColor(color5)},
         text, wavy);
+}
+
+std::vector<QStringView> TextCharacters(const QString& text) {
+    std::vector<QStringView> out;
+    out.reserve(text.size());
+    const QStringView all(text);
+    for (qsizetype i = 0; i < all.size();) {
+        const qsizetype width =
+            all[i].isHighSurrogate() && i + 1 < all.size() && all[i + 1].isLowSurrogate() ? 2 : 1;
+        out.push_back(all.mid(i, width));
+        i += width;
+    }
+    return out;
 }

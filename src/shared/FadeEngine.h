@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <array>
+#include <vector>
 
 #include "shared/SharedRoutines.h"
 
@@ -14,6 +16,10 @@ struct Rgb {
     int blue = 0;
     bool operator==(const Rgb&) const = default;
 };
+
+// The characters of a text as the fades count them: a surrogate pair is one character, so that no
+// markup ever splits it.
+std::vector<QStringView> TextCharacters(const QString& text);
 
 // The components of a stored colour as the fades read them: from its Hex6 text, the last two
 // digits are red, the third and fourth green, the first two blue.

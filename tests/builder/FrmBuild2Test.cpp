@@ -171,9 +171,13 @@ TEST_F(FrmBuild2Test, SavesAndLoadsSchemes) {
     // Names that would not read back: refused; an empty answer is a cancel.
     for (const char* bad : {"  ", "a[b]"}) {
         ui.expectInput(bad);
-        ui.expectMsgBox(mb::OK);
+        ui.expectMsgBox(
+            "This name cannot be used for colors, please enter a name that is not blank and has no [ ] or "
+            "line break.",
+            mb::OK);
         click(w.Command19);
         EXPECT_EQ(ui.last().title, "Error");
+        EXPECT_EQ(w.Combo4->count(), 2);
     }
     ui.expectInput("");
     click(w.Command19);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <functional>
 
@@ -91,6 +92,33 @@ TEST_F(Fader5Test, OpensOnDesignValuesWithNothingSelected) {
                                      w.Text1,  w.Frame8, w.Command16, w.Check3, w.Command7};
     for (QWidget* c : visible)
         EXPECT_TRUE(w.client()->rect().contains(c->geometry())) << c->metaObject()->className();
+}
+
+// The caption-less boxes stand over the blanks that lead their frames' captions: the words after
+// the blanks stay whole and clear of the box.
+TEST_F(Fader5Test, BoxesOverFrameCaptionsLeaveTheWordsWhole) {
+    Fader5& w = open();
+    const std::pair<QCheckBox*, QGroupBox*> boxes[] = {
+        {w.Check1, w.Frame2}, {w.Check7, w.Frame4}, {w.ChkNoB, w.Frame7}};
+    for (const auto& [box, frame] : boxes) {
+        SCOPED_TRACE(frame->title().toStdString());
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+        const QString title = frame->title();
+        const QString words = title.trimmed();
+        const QFontMetrics metrics = frame->fontMetrics();
+        const int wordsLeft = label.right() + 1 - metrics.horizontalAdvance(words);
+        const QRect boxInFrame(box->parentWidget() == frame ? box->pos() : box->pos() - frame->pos(),
+                               box->size());
+        EXPECT_LE(boxInFrame.right(), wordsLeft);
+        EXPECT_GE(boxInFrame.left(), 0);
+        EXPECT_LE(label.right(), frame->width());
+        EXPECT_GE(boxInFrame.bottom(), label.top());  // on the caption's line
+    }
 }
 
 TEST_F(Fader5Test, StoredBoxesCountOnlyAsZeroOrOne) {

@@ -16,7 +16,7 @@ using platform::swatchColor;
 namespace {
 
 class ColorWindowTest : public testing_support::GavelryTest {
-protected:
+  protected:
     QString ini() const { return programFile("web.ini"); }
     static std::vector<QLabel*> swatches(color& w) {
         return {w.Color1, w.color2, w.color3, w.color4, w.Color5};

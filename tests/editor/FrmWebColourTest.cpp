@@ -3,8 +3,8 @@
 #include <QTimer>
 
 #include "editor/FrmWeb.h"
-#include "platform/Desktop.h"
 #include "editor/Wait.h"
+#include "platform/Desktop.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
 #include "support/Fixture.h"
@@ -28,7 +28,7 @@ const QString kPage =
     "<!-- <B class=\"c\"> -->\r\n<script>var a=\"<b>\";</script>\r\nEnd</BODY></HTML>";
 
 class FrmWebColourTest : public testing_support::GavelryTest {
-protected:
+  protected:
     QString ini() const { return programFile("web.ini"); }
     void storeColours() {
         WriteINI("Color", "one", QString::number(value(kTag)), ini());

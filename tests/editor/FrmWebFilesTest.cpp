@@ -1,6 +1,7 @@
 // New, Open, Save, Save As and the generator stamp of the main window.
 #include <QDir>
 #include <QFile>
+
 #include "editor/FrmWeb.h"
 #include "platform/Forms.h"
 #include "support/Fixture.h"
@@ -12,7 +13,7 @@ namespace mb = platform::mb;
 namespace {
 
 class FrmWebFilesTest : public testing_support::GavelryTest {
-protected:
+  protected:
 };
 
 TEST_F(FrmWebFilesTest, SaveAsWritesTheTextWithATrailingLineEnd) {
@@ -27,8 +28,9 @@ TEST_F(FrmWebFilesTest, SaveAsWritesTheTextWithATrailingLineEnd) {
     const auto& dialog = ui.last().file;
     EXPECT_EQ(dialog.title, "Save As Files");
     EXPECT_EQ(dialog.fileName, "");
-    EXPECT_EQ(dialog.filter,
-              "HTML Files (*.htm)|*.htm|Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*");
+    EXPECT_EQ(
+        dialog.filter,
+        "HTML Files (*.htm)|*.htm|Text files (*.txt)|*.txt|Document files (*.doc)|*.doc|All files (*.*)|*.*");
 
     // Opening shows the trailing line end; saving again writes the same bytes, not one more.
     ui.expectOpen(scratchFile("page"));

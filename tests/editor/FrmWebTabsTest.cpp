@@ -27,7 +27,7 @@ namespace mb = platform::mb;
 namespace {
 
 class FrmWebTabsTest : public testing_support::GavelryTest {
-protected:
+  protected:
     ParsedBrowser& design() { return static_cast<ParsedBrowser&>(*web().WebBrowser1); }
     ParsedBrowser& preview() { return static_cast<ParsedBrowser&>(*web().WebBrowser3); }
     QString stamped(const QString& body) {
@@ -43,9 +43,21 @@ TEST_F(FrmWebTabsTest, EachTabOffersItsButtonsAndMenus) {
         bool edit, view;
     };
     const Row rows[] = {
-        {FrmWeb::TabPreview, {1, 2, 3, 4, 6, 7, 8, 9, 15}, {11, 12, 13, 17, 18, 19, 20, 21, 22}, false, false},
-        {FrmWeb::TabInternet, {1, 2, 3, 4}, {6, 7, 8, 9, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22}, false, true},
-        {FrmWeb::TabEditor, {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22}, {}, true, false},
+        {FrmWeb::TabPreview,
+         {1, 2, 3, 4, 6, 7, 8, 9, 15},
+         {11, 12, 13, 17, 18, 19, 20, 21, 22},
+         false,
+         false},
+        {FrmWeb::TabInternet,
+         {1, 2, 3, 4},
+         {6, 7, 8, 9, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22},
+         false,
+         true},
+        {FrmWeb::TabEditor,
+         {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 15, 17, 18, 19, 20, 21, 22},
+         {},
+         true,
+         false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.tab);
@@ -62,7 +74,8 @@ TEST_F(FrmWebTabsTest, EachTabOffersItsButtonsAndMenus) {
 
 TEST_F(FrmWebTabsTest, InternetRoundTripKeepsTheTextAndStampsIt) {
     FrmWeb& w = web();
-    const QString page = "<HTML><HEAD><meta content=\"x\" name=generator></HEAD>\r\n<BODY>typed</BODY></HTML>";
+    const QString page =
+        "<HTML><HEAD><meta content=\"x\" name=generator></HEAD>\r\n<BODY>typed</BODY></HTML>";
     w.RichTextBox1->setText(page);
     w.SSTab1->setTab(FrmWeb::TabInternet);
     EXPECT_EQ(w.RichTextBox1->Text(), page);

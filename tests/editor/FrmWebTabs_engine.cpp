@@ -17,7 +17,7 @@ using platform::Forms;
 namespace {
 
 class FrmWebTabsEngineTest : public testing_support::GavelryTest {
-protected:
+  protected:
     void SetUp() override {
         GavelryTest::SetUp();
         useEngineBrowsers();
@@ -30,29 +30,32 @@ protected:
     bool select(platform::Browser* browser, const QString& text) {
         const QString arg = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
         return engine(browser)
-            .runScript("(function (args) { var text = args[0];"
-                       "  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
-                       "  for (var node = walker.nextNode(); node; node = walker.nextNode()) {"
-                       "    var at = node.data.indexOf(text); if (at < 0) continue;"
-                       "    var range = document.createRange();"
-                       "    range.setStart(node, at); range.setEnd(node, at + text.length);"
-                       "    var s = window.getSelection(); s.removeAllRanges(); s.addRange(range);"
-                       "    return true; }"
-                       "  return false; })(" +
-                       arg + ")")
+            .runScript(
+                "(function (args) { var text = args[0];"
+                "  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+                "  for (var node = walker.nextNode(); node; node = walker.nextNode()) {"
+                "    var at = node.data.indexOf(text); if (at < 0) continue;"
+                "    var range = document.createRange();"
+                "    range.setStart(node, at); range.setEnd(node, at + text.length);"
+                "    var s = window.getSelection(); s.removeAllRanges(); s.addRange(range);"
+                "    return true; }"
+                "  return false; })(" +
+                arg + ")")
             .toBool();
     }
 };
 
 TEST_F(FrmWebTabsEngineTest, BoldInTheDesignViewComesBackAsMarkup) {
     FrmWeb& w = web();
-    w.RichTextBox1->setText("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><P>Vintage camera</P></BODY></HTML>");
+    w.RichTextBox1->setText(
+        "<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><P>Vintage camera</P></BODY></HTML>");
     w.SSTab1->setTab(FrmWeb::TabPreview);
     ASSERT_TRUE(select(w.WebBrowser1, "camera"));
     w.Command1->click();
     w.SSTab1->setTab(FrmWeb::TabEditor);
     const QString source = w.RichTextBox1->Text();
-    EXPECT_TRUE(source.startsWith("<HEAD>\r\n<TITLE>Item</TITLE>\r\n" + FrmWeb::GeneratorStampText() + "</HEAD>"))
+    EXPECT_TRUE(
+        source.startsWith("<HEAD>\r\n<TITLE>Item</TITLE>\r\n" + FrmWeb::GeneratorStampText() + "</HEAD>"))
         << source.toStdString();
     EXPECT_TRUE(source.contains("<P>Vintage <B>camera</B></P>")) << source.toStdString();
     EXPECT_TRUE(source.endsWith("</BODY>"));

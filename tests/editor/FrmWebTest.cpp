@@ -15,7 +15,7 @@ namespace mb = platform::mb;
 namespace {
 
 class FrmWebTest : public testing_support::GavelryTest {
-protected:
+  protected:
     QString ini() const { return programFile("web.ini"); }
 };
 
@@ -40,10 +40,29 @@ TEST_F(FrmWebTest, StartsAsAnEmptyUntitledPage) {
     EXPECT_EQ(w.Label1->text(), "Done");
     EXPECT_TRUE(w.mumedium->isChecked());
 
-    const QStringList tips = {"New", "Open", "Save", "Save As", "", "Cut", "Copy", "Paste", "Find", "",
-                              "Hightlight", "Unhightlight", "Highlight Color", "", "Gavelry Create", "",
-                              "Body Attributes", "Font Properties", "Picture Properties", "Tables Properties",
-                              "Lists Properties", "Horizontal Rule Properties", ""};
+    const QStringList tips = {"New",
+                              "Open",
+                              "Save",
+                              "Save As",
+                              "",
+                              "Cut",
+                              "Copy",
+                              "Paste",
+                              "Find",
+                              "",
+                              "Hightlight",
+                              "Unhightlight",
+                              "Highlight Color",
+                              "",
+                              "Gavelry Create",
+                              "",
+                              "Body Attributes",
+                              "Font Properties",
+                              "Picture Properties",
+                              "Tables Properties",
+                              "Lists Properties",
+                              "Horizontal Rule Properties",
+                              ""};
     for (int i = 1; i <= 23; ++i) {
         ASSERT_NE(w.Toolbar1->button(i), nullptr) << i;
         if (tips[i - 1].isEmpty())
@@ -127,8 +146,8 @@ TEST_F(FrmWebTest, SaveQuestionOnClose) {
         int answer;
         bool closes;
     };
-    for (const Case& c : {Case{"cancel keeps the window", mb::Cancel, false},
-                          Case{"no ends without saving", mb::No, true}}) {
+    for (const Case& c :
+         {Case{"cancel keeps the window", mb::Cancel, false}, Case{"no ends without saving", mb::No, true}}) {
         SCOPED_TRACE(c.name);
         FrmWeb& w = web();
         w.RichTextBox1->setText("page");

@@ -4,15 +4,15 @@
 
 #include "builder/FrmPop.h"
 #include "editor/FrmWeb.h"
-#include "shared/Sections.h"
 #include "platform/Forms.h"
+#include "shared/Sections.h"
 #include "support/Fixture.h"
 
 using builder::FrmPop;
 using editor::FrmWeb;
+using platform::Forms;
 using shared::SectionMarkerPair;
 using shared::TextSelection;
-using platform::Forms;
 namespace sections = shared::sections;
 
 namespace {
@@ -77,7 +77,7 @@ QString listingPage(int layout, bool pictures) {
 }
 
 class SectionsTest : public testing_support::GavelryTest {
-protected:
+  protected:
     // One letter a control when it is enabled, "-" when not: Title, Line, Description, Picture,
     // Cell, Turn Select Off, and the cell menu's "Description:" item.
     static QString states(FrmWeb& w) {

@@ -7,7 +7,7 @@
 namespace {
 
 class ColorSliderTrioTest : public testing_support::GavelryTest {
-protected:
+  protected:
     void SetUp() override {
         GavelryTest::SetUp();
         window.resize(200, 100);

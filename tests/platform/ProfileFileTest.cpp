@@ -11,7 +11,7 @@ namespace {
 using testing_support::FileSizeLimit;
 
 class ProfileFileTest : public testing_support::GavelryTest {
-protected:
+  protected:
     QString path() const { return scratchFile("web.ini"); }
     QString read(const QString& section, const QString& key) const {
         return platform::ProfileFile(path()).read(section, key);

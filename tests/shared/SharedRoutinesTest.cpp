@@ -12,7 +12,7 @@ namespace {
 using testing_support::FileSizeLimit;
 
 class SharedRoutinesTest : public testing_support::GavelryTest {
-protected:
+  protected:
     // Counts how many times queued events were let run since the last call of post().
     void post() {
         QTimer::singleShot(0, &receiver, [this] { ++eventsRun; });
@@ -332,8 +332,8 @@ TEST_F(SharedRoutinesTest, FailedSaveListKeepsOldFile) {
 }  // namespace
 
 TEST(SwatchHexCode, RedAndBlueExchangedAndSystemColoursCutToSixDigits) {
-    EXPECT_EQ(SwatchHexCode(0x0000FF), "#FF0000");     // pure red (0x00BBGGRR)
-    EXPECT_EQ(SwatchHexCode(0xFF0000), "#0000FF");     // pure blue
+    EXPECT_EQ(SwatchHexCode(0x0000FF), "#FF0000");  // pure red (0x00BBGGRR)
+    EXPECT_EQ(SwatchHexCode(0xFF0000), "#0000FF");  // pure blue
     EXPECT_EQ(SwatchHexCode(0x123456), "#563412");
     EXPECT_EQ(SwatchHexCode(-2147483633), "#0F0000");  // the button face: low 24 bits only
 }

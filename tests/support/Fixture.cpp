@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "support/Fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
