@@ -17,7 +17,8 @@ void setGreyBack(QWidget* box) {
 
 void fitCaptionBefore(QWidget* caption, int rightLimit) {
     const int needed = caption->sizeHint().width();
-    if (needed <= caption->width()) return;
+    // A caption that fits its box may still end right against the next control.
+    if (needed <= caption->width() && caption->x() + needed <= rightLimit) return;
     // Never further left than the window's edge.
     const int right = std::max(std::min(caption->x() + needed, rightLimit), needed);
     caption->setGeometry(right - needed, caption->y(), needed, caption->height());

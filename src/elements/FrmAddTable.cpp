@@ -1,5 +1,7 @@
 #include "elements/FrmAddTable.h"
 
+#include <algorithm>
+
 #include "elements/DialogParts.h"
 #include "elements/QuickTableMarkup.h"
 #include "platform/Colors.h"
@@ -44,6 +46,23 @@ QLineEdit* greyBox(QWidget* parent, int left, int top) {
     QLineEdit* box = controls::textBox(parent, left, top, 495, 285, "0");
     setGreyBack(box);
     return box;
+}
+
+// Option buttons in one row: when a caption does not fit in the wider stand-in font, the row closes
+// up so that every caption shows whole before rightLimit.
+void fitOptionsBefore(std::initializer_list<QRadioButton*> options, int rightLimit) {
+    bool fits = true;
+    for (const QRadioButton* o : options) fits = fits && o->sizeHint().width() <= o->width();
+    if (fits) return;
+    int needed = 0;
+    for (const QRadioButton* o : options) needed += o->sizeHint().width();
+    const int left = (*options.begin())->x();
+    const int gap = std::clamp((rightLimit - left - needed) / int(options.size() - 1), 0, 8);
+    int x = left;
+    for (QRadioButton* o : options) {
+        o->setGeometry(x, o->y(), o->sizeHint().width(), o->height());
+        x += o->width() + gap;
+    }
 }
 
 // The refresh step of a colour set: the swatch's colour as a one-blank fade, its code taken from it.
@@ -101,12 +120,10 @@ FrmAddTable::FrmAddTable() {
     fitCaptionBefore(Label7, Combo2);
     fitCaptionBefore(Label8, Combo4);
     fitCaptionBefore(Label9, Combo3);
-    fitCaptionBefore(Option1, Option2);
-    fitCaptionBefore(Option2, Option3);
-    fitCaptionBefore(Option3, Frame2->x() - 3);
 
     Command1 = controls::button(client(), "Create", 2880, 2640, 975, 375);
     Command2 = controls::button(client(), "Cancel", 4200, 2640, 975, 375);
+    fitOptionsBefore({Option1, Option2, Option3}, Command1->x() - 3);  // Create stands on their row
 
     Text5 = hiddenBox(this, " ");
     Text3 = hiddenBox(this, QString());

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "elements/BodyMarkup.h"
 #include "elements/DialogParts.h"
@@ -130,6 +131,16 @@ FrmBody::FrmBody() {
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command2, this, [this] { Command2_Click(); });
 
+    // In a wider stand-in font the longest caption would run under its swatch: the swatches move on
+    // by what the captions lack, narrower where they would reach the window's edge.
+    int lacking = 0;
+    for (const QCheckBox* box : {Check2, Check4, Check5})
+        lacking = std::max(lacking, box->x() + box->sizeHint().width() + 4 - Picture2->x());
+    for (QLabel* swatch : {Picture2, Picture5, Picture6}) {
+        const int left = swatch->x() + std::max(lacking, 0);
+        swatch->setGeometry(left, swatch->y(), std::min(swatch->width(), tw(3660) - 4 - left),
+                            swatch->height());
+    }
     setClientTwipsSize(3660, 4110);
     setFixedSingleBorder();
     centerOnScreen();

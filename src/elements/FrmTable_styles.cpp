@@ -1,4 +1,8 @@
 // Saved table styles: Table.ini holds one section per title, Table2.ini lists the titles.
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QScrollBar>
+
 #include "FrmTable.h"
 #include "elements/FrmAutoColor.h"
 #include "platform/Colors.h"
@@ -92,12 +96,22 @@ bool FrmTable::saveStyle(const QString& title, bool listed) {
     titles << title;
     if (!SaveListToFile(titleListFile(), titles)) return false;
     Combo1->addItem(title);
+    fitStyleList();
     Combo1->setEditText(title);
+    Combo1->lineEdit()->setCursorPosition(0);
     return true;
+}
+
+// The style box is narrow: its list opens wide enough to show every title whole.
+void FrmTable::fitStyleList() {
+    QAbstractItemView* list = Combo1->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                          2 * list->frameWidth());
 }
 
 void FrmTable::Combo1_Click() {
     const QString title = Combo1->currentText();
+    Combo1->lineEdit()->setCursorPosition(0);  // a long title shows from its start
     const QString file = styleFile();
     const auto read = [&](const char* key) { return ReadINI(title, key, file); };
     const auto loadColor = [&](const char* key, QLabel* swatch, platform::ColorSliderTrio* set) {

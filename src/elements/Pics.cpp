@@ -27,6 +27,7 @@ Pics::Pics() {
     setCaption("Picture Properties");
 
     Label1 = controls::label(client(), "Enter the URL Address:", 120, 120, 1935, 255);
+    controls::fitCaption(Label1);  // room enough before the label on its right
     Label5 = controls::label(client(), "Press Enter to view sample", 4680, 120, 1935, 255);
     fitCaptionBefore(Label5, tw(4680 + 1935));
     Text1 = controls::textBox(client(), 120, 360, 6495, 285, "http://");

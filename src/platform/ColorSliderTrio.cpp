@@ -1,10 +1,10 @@
 #include "platform/ColorSliderTrio.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
 
 #include "platform/Colors.h"
+#include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
@@ -37,41 +37,10 @@ class ColorSliderStyle : public QProxyStyle {
     }
 };
 
-// Keys as on the system's own scroll bars: right, down and page down raise the value, left, up and
-// page up lower it (Qt's scroll bars turn the arrows round).
-class ColorSlider : public QScrollBar {
+// Keys as on the system's own scroll bars (see ScrollBar).
+class ColorSlider : public ScrollBar {
   public:
-    explicit ColorSlider(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-            case Qt::Key_Right:
-            case Qt::Key_Down:
-                triggerAction(SliderSingleStepAdd);
-                break;
-            case Qt::Key_Left:
-            case Qt::Key_Up:
-                triggerAction(SliderSingleStepSub);
-                break;
-            case Qt::Key_PageDown:
-                triggerAction(SliderPageStepAdd);
-                break;
-            case Qt::Key_PageUp:
-                triggerAction(SliderPageStepSub);
-                break;
-            case Qt::Key_Home:
-                triggerAction(SliderToMinimum);
-                break;
-            case Qt::Key_End:
-                triggerAction(SliderToMaximum);
-                break;
-            default:
-                QScrollBar::keyPressEvent(event);
-                return;
-        }
-        event->accept();
-    }
+    explicit ColorSlider(QWidget* parent) : ScrollBar(Qt::Horizontal, parent) {}
 };
 }  // namespace
 

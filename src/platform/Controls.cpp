@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -24,6 +25,35 @@ void CheckBox::paintEvent(QPaintEvent*) {
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                      caption);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        case Qt::Key_Home:
+            triggerAction(SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            triggerAction(SliderToMaximum);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+            return;
+    }
+    event->accept();
 }
 
 }  // namespace platform
@@ -137,7 +167,7 @@ QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, in
 namespace {
 QScrollBar* scrollBar(Qt::Orientation o, QWidget* parent, int left, int top, int width, int height, int min,
                       int max, int value) {
-    auto* bar = placed(new QScrollBar(o, parent), left, top, width, height);
+    auto* bar = placed(new ScrollBar(o, parent), left, top, width, height);
     bar->setRange(min, max);
     bar->setValue(value);
     bar->setSingleStep(1);

@@ -30,6 +30,17 @@ class CheckBox : public QCheckBox {
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// A slider with the system's key meanings: right, down, page down and End raise the value; left,
+// up, page up and Home lower it (Qt's scroll bars turn the horizontal arrows round).
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+  public:
+    using QScrollBar::QScrollBar;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 }  // namespace platform
 
 namespace platform::controls {

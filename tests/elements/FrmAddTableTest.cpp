@@ -157,4 +157,15 @@ TEST_F(FrmAddTableTest, CreateOnEachTab) {
     EXPECT_TRUE(closed<FrmAddTable>());
 }
 
+// The alignment captions show whole, each before the next button and the Create button.
+TEST_F(FrmAddTableTest, AlignmentCaptionsShowWhole) {
+    FrmAddTable& d = open();
+    const QRadioButton* row[] = {d.Option1, d.Option2, d.Option3};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(row[i]->width(), row[i]->sizeHint().width()) << row[i]->text().toStdString();
+        const int next = i < 2 ? row[i + 1]->x() : d.Command1->x();
+        EXPECT_LE(row[i]->x() + row[i]->width(), next) << row[i]->text().toStdString();
+    }
+}
+
 }  // namespace

@@ -130,4 +130,17 @@ TEST_F(FrmBodyTest, AddToEditorOnEachTab) {
     EXPECT_TRUE(closed<FrmBody>());
 }
 
+// Each attribute's caption shows whole, ending before the swatch of its row.
+TEST_F(FrmBodyTest, CaptionsEndBeforeTheirSwatches) {
+    FrmBody& d = open();
+    const std::pair<QCheckBox*, QLabel*> rows[] = {
+        {d.Check2, d.Picture2}, {d.Check4, d.Picture5}, {d.Check5, d.Picture6}};
+    for (const auto& [box, swatch] : rows) {
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        EXPECT_LT(box->x() + box->sizeHint().width(), swatch->x()) << box->text().toStdString();
+        EXPECT_LE(swatch->x() + swatch->width(), d.client()->width());
+        EXPECT_GE(swatch->width(), platform::tw(495) / 2);
+    }
+}
+
 }  // namespace

@@ -216,4 +216,22 @@ TEST_F(FrmTableStylesTest, StoredValuesThatDoNotFitAreIgnored) {
     EXPECT_TRUE(w.RichTextBox2->Text().contains(" border= bgcolor=#000000>"));
 }
 
+// The style box is narrow: its list opens wide enough to show every title whole, listed at opening
+// or saved since, and a picked title shows from its start.
+TEST_F(FrmTableStylesTest, LongTitlesShowWholeInTheList) {
+    const QString listed = "Summer sale, light blue rows";
+    writeBytes(titleList(), ("\"" + listed + "\"\r\n").toUtf8());
+    FrmTable& w = open();
+    const auto fits = [&](const QString& title) {
+        const int text = w.Combo1->view()->fontMetrics().horizontalAdvance(title);
+        return w.Combo1->view()->minimumWidth() > text;
+    };
+    EXPECT_TRUE(fits(listed));
+    const QString saved = "Winter clearance with wide yellow borders";
+    save(w, saved);
+    EXPECT_TRUE(fits(saved));
+    pick(w.Combo1, listed);
+    EXPECT_EQ(w.Combo1->lineEdit()->cursorPosition(), 0);
+}
+
 }  // namespace

@@ -74,6 +74,29 @@ TEST_F(EventsTest, KeyPressMaySwallowAndKeyUpFollowsTheControl) {
     EXPECT_EQ(log, QStringList({"up 65 0 a", "up 88 0 a", "up 66 0 ab"}));
 }
 
+// Sliders keep the system's key meanings: right, down, page down and End raise the value; left, up,
+// page up and Home lower it (Qt's own scroll bars turn the horizontal arrows round).
+TEST_F(EventsTest, SliderKeysMoveThePlainSlidersAsTheColourSliders) {
+    QScrollBar* across = controls::hScrollBar(&window, 0, 0, 1500, 255, 0, 100, 50);
+    QScrollBar* down = controls::vScrollBar(&window, 1600, 0, 255, 1500, 0, 100, 50);
+    window.show();
+    const struct {
+        Qt::Key key;
+        int across, down;
+    } cases[] = {
+        {Qt::Key_Right, 51, 51},    {Qt::Key_Left, 49, 49},   {Qt::Key_Down, 51, 51},  {Qt::Key_Up, 49, 49},
+        {Qt::Key_PageDown, 51, 51}, {Qt::Key_PageUp, 49, 49}, {Qt::Key_End, 100, 100}, {Qt::Key_Home, 0, 0},
+    };
+    for (const auto& c : cases) {
+        for (QScrollBar* bar : {across, down}) {
+            bar->setValue(50);
+            QTest::keyClick(bar, c.key);
+        }
+        EXPECT_EQ(across->value(), c.across) << "key " << c.key;
+        EXPECT_EQ(down->value(), c.down) << "key " << c.key;
+    }
+}
+
 TEST_F(EventsTest, ControlsArePlacedInTwips) {
     QPushButton* b = controls::button(&window, "OK", 150, 300, 1500, 375);
     EXPECT_EQ(b->geometry(), QRect(10, 20, 100, 25));
