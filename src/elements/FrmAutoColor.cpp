@@ -1,4 +1,4 @@
-#include "FrmAutoColor.h"
+#include "elements/FrmAutoColor.h"
 
 #include "elements/FrmTable.h"
 #include "platform/Controls.h"

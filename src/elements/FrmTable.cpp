@@ -1,4 +1,4 @@
-#include "FrmTable.h"
+#include "elements/FrmTable.h"
 
 #include <QButtonGroup>
 #include <QProxyStyle>

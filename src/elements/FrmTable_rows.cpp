@@ -1,6 +1,6 @@
 // The rows of the table designer: adding and clearing them, the table rebuild, re-formatting,
 // the alternating colours, reading a cell's format back, and which clicks select which rows.
-#include "FrmTable.h"
+#include "elements/FrmTable.h"
 #include "platform/Colors.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"

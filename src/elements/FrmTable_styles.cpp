@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "FrmTable.h"
 #include "elements/FrmAutoColor.h"
+#include "elements/FrmTable.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/ProfileFile.h"

@@ -1,6 +1,6 @@
 // The quick table dialog: the 5 x 5 grid, the typed counts, the colour sets, spacing and padding,
 // and the table skeleton that "Create" puts at the caret.
-#include "DialogTest.h"
+#include "elements/DialogTest.h"
 #include "elements/FrmAddTable.h"
 #include "platform/Colors.h"
 

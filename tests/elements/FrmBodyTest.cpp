@@ -1,6 +1,6 @@
 // The page body colours dialog: one mixed colour taken by each ticked attribute as a tag of its own,
 // inserted at the very start of the source; the link sample.
-#include "DialogTest.h"
+#include "elements/DialogTest.h"
 #include "elements/FrmBody.h"
 #include "platform/Colors.h"
 

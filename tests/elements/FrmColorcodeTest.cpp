@@ -1,6 +1,6 @@
 // The colour code dialog: the code of the mixed or picked colour, inserted at the caret; the dialog
 // hides after inserting and keeps its state until it is closed.
-#include "DialogTest.h"
+#include "elements/DialogTest.h"
 #include "elements/FrmColorcode.h"
 #include "platform/Colors.h"
 

@@ -1,6 +1,6 @@
 // The horizontal rule dialog: the rule tag in the sample after every change, on the clipboard and at
 // the caret; the close box kept in [HRpro].
-#include "DialogTest.h"
+#include "elements/DialogTest.h"
 #include "elements/FrmHR.h"
 #include "platform/ParsedBrowser.h"
 #include "shared/SharedRoutines.h"

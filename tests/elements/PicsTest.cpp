@@ -2,7 +2,7 @@
 // Copy and Add to Editor; [Picpro] keeps the close and paragraph boxes.
 #include <QSignalSpy>
 
-#include "DialogTest.h"
+#include "elements/DialogTest.h"
 #include "elements/Pics.h"
 #include "platform/ParsedBrowser.h"
 #include "shared/SharedRoutines.h"

@@ -7,7 +7,7 @@
 #include <QThread>
 #include <functional>
 
-#include "DialogTest.h"
+#include "elements/DialogTest.h"
 #include "elements/FrmHR.h"
 #include "elements/Pics.h"
 
