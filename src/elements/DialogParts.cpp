@@ -9,12 +9,6 @@
 
 namespace elements {
 
-void setGreyBack(QWidget* box) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, QColor(224, 224, 224));
-    box->setPalette(p);
-}
-
 void fitCaptionBefore(QWidget* caption, int rightLimit) {
     const int needed = caption->sizeHint().width();
     // A caption that fits its box may still end right against the next control.
@@ -35,15 +29,6 @@ std::optional<bool> storedTick(const QString& section, const QString& key) {
 
 void storeTick(const QString& section, const QString& key, bool ticked) {
     WriteINI(section, key, ticked ? "1" : "0", platform::programFile("web.ini"));
-}
-
-QAbstractButton* graphicalOption(QWidget* parent, const QString& iconName, const QString& toolTip, int left,
-                                 int top, int width, int height) {
-    QToolButton* b = platform::controls::pictureButton(parent, iconName, toolTip, left, top, width, height);
-    b->setCheckable(true);
-    b->setAutoExclusive(true);
-    b->setAutoRaise(false);
-    return b;
 }
 
 }  // namespace elements

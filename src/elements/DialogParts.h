@@ -9,9 +9,6 @@ class QAbstractButton;
 // Small pieces the element dialogs share.
 namespace elements {
 
-// The light grey background of the dialogs' typing boxes.
-void setGreyBack(QWidget* box);
-
 // The stand-in for the design font is wider: a caption that does not fit grows to its text, towards
 // the left where the control after it would otherwise cover it (right edge at most rightLimit, in
 // pixels of its container).
@@ -21,9 +18,5 @@ void fitCaptionBefore(QWidget* caption, const QWidget* next);
 // A check box value stored in web.ini: "0" or "1"; anything else counts as missing.
 std::optional<bool> storedTick(const QString& section, const QString& key);
 void storeTick(const QString& section, const QString& key, bool ticked);
-
-// A graphical option button: a picture that stays pressed while it is the selected one of its group.
-QAbstractButton* graphicalOption(QWidget* parent, const QString& iconName, const QString& toolTip, int left,
-                                 int top, int width, int height);
 
 }  // namespace elements

@@ -44,7 +44,7 @@ QLineEdit* hiddenBox(QWidget* parent, const QString& text) {
 
 QLineEdit* greyBox(QWidget* parent, int left, int top) {
     QLineEdit* box = controls::textBox(parent, left, top, 495, 285, "0");
-    setGreyBack(box);
+    platform::controls::setGreyGround(box);
     return box;
 }
 

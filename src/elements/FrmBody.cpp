@@ -39,25 +39,6 @@ QLineEdit* hiddenBox(QWidget* parent, const QString& text = {}) {
     return box;
 }
 
-// The link sample's mouse steps: the press before the label takes it, the release after.
-class MouseSteps : public QObject {
-  public:
-    MouseSteps(QWidget* control, std::function<void()> down, std::function<void()> up)
-        : QObject(control), down_(std::move(down)), up_(std::move(up)) {
-        control->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) down_();
-        if (event->type() == QEvent::MouseButtonRelease) up_();
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> down_;
-    std::function<void()> up_;
-};
 }  // namespace
 
 FrmBody::FrmBody() {
@@ -126,8 +107,8 @@ FrmBody::FrmBody() {
     events::onCheckClick(Check2, this, [this] { Check2_Click(); });
     events::onCheckClick(Check4, this, [this] { Check4_Click(); });
     events::onCheckClick(Check5, this, [this] { Check5_Click(); });
-    new MouseSteps(
-        Lab, [this] { Lab_MouseDown(); }, [this] { Lab_MouseUp(); });
+    events::onMouseDown(Lab, [this](const platform::MouseArgs&) { Lab_MouseDown(); });
+    events::onMouseUp(Lab, [this](const platform::MouseArgs&) { Lab_MouseUp(); });
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command2, this, [this] { Command2_Click(); });
 

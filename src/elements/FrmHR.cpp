@@ -40,17 +40,19 @@ FrmHR::FrmHR() {
     Label3 = controls::label(client(), "Width:", 2640, 480, 495, 255);
     // A little wider than laid out, so that "100%" shows whole in this toolkit's font.
     Text1 = controls::textBox(client(), 3240, 480, 585, 285, "100%");
-    setGreyBack(Text1);
+    platform::controls::setGreyGround(Text1);
     HScroll1 = controls::hScrollBar(client(), 3240, 720, 495, 135, 0, 500, 100);
     Label1 = controls::label(client(), "Size:", 3840, 480, 375, 255);
     Text3 = controls::textBox(client(), 4320, 480, 495, 285, "0");
-    setGreyBack(Text3);
+    platform::controls::setGreyGround(Text3);
     HScroll2 = controls::hScrollBar(client(), 4320, 720, 495, 135, 0, 500, 0);
     fitCaptionBefore(Label3, Text1);
     fitCaptionBefore(Label1, Text3);
-    Option5 = graphicalOption(client(), "align_left", "Left", 5040, 480, 375, 375);
-    Option4 = graphicalOption(client(), "align_center", "Center", 5400, 480, 375, 375);
-    Option3 = graphicalOption(client(), "align_right", "Right", 5760, 480, 375, 375);
+    Option5 = platform::controls::graphicalOptionButton(client(), "align_left", "Left", 5040, 480, 375, 375);
+    Option4 =
+        platform::controls::graphicalOptionButton(client(), "align_center", "Center", 5400, 480, 375, 375);
+    Option3 =
+        platform::controls::graphicalOptionButton(client(), "align_right", "Right", 5760, 480, 375, 375);
     Option5->setChecked(true);
 
     Frame7 = controls::frame(client(), "View Sample", 120, 960, 8295, 2055);

@@ -22,12 +22,6 @@ using platform::tw;
 
 namespace {
 
-void setGreyBase(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QColor(224, 224, 224));
-    w->setPalette(p);
-}
-
 // A colour set: frame, swatch and three sliders at the places every set of the window uses.
 struct ColorSet {
     QGroupBox* frame;
@@ -57,7 +51,7 @@ SizeSet sizeSet(QWidget* parent, const QString& caption, int left, int top, cons
     SizeSet s;
     s.frame = frame(parent, caption, left, top, 735, 735);
     s.box = textBox(s.frame, 120, 240, 495, 285, text);
-    setGreyBase(s.box);
+    platform::controls::setGreyGround(s.box);
     s.slider = hScrollBar(s.frame, 120, 480, 495, 135, 0, 32767);
     return s;
 }
@@ -163,7 +157,7 @@ void FrmTable::buildCellControls() {
     Combo6->addItems({"8", "10", "12", "14", "18", "24", "36", "Normal"});
     Combo6->setEditText("Normal");
     for (QComboBox* box : {Combo1, Combo7, Combo6}) {
-        setGreyBase(box);
+        platform::controls::setGreyGround(box);
         box->lineEdit()->setCursorPosition(0);
     }
 
@@ -185,7 +179,8 @@ void FrmTable::buildRowControls() {
     Text2 = textBox(c, 2760, 4080, 2775, 285);
     List1 = listBox(c, 120, 4440, 2655, 1815);
     List2 = listBox(c, 2760, 4440, 2775, 1815);
-    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, List1, List2}) setGreyBase(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, List1, List2})
+        platform::controls::setGreyGround(w);
     Check3 = checkBox(c, "Close when select copy or add editor.", 120, 6360, 3015, 255);
     Check3->setChecked(true);
     Command8 = button(c, "Copy", 120, 6720, 975, 375);

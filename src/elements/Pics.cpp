@@ -31,30 +31,33 @@ Pics::Pics() {
     Label5 = controls::label(client(), "Press Enter to view sample", 4680, 120, 1935, 255);
     fitCaptionBefore(Label5, tw(4680 + 1935));
     Text1 = controls::textBox(client(), 120, 360, 6495, 285, "http://");
-    setGreyBack(Text1);
+    platform::controls::setGreyGround(Text1);
     Check1 = controls::checkBox(client(), "Specify size:", 120, 720, 1215, 255);
     Label2 = controls::label(client(), "Width:", kSizeRow + 1440, 720, 495, 255);
     combo1 = controls::textBox(client(), kSizeRow + 1920, 720, 495, 285, "250");
-    setGreyBack(combo1);
+    platform::controls::setGreyGround(combo1);
     HScroll2 = controls::hScrollBar(client(), kSizeRow + 1920, 960, 495, 135, 0, 900, 100);
     HScroll2->setEnabled(false);
     Label3 = controls::label(client(), "Height:", kSizeRow + 2520, 720, 495, 255);
     combo2 = controls::textBox(client(), kSizeRow + 3120, 720, 495, 285, "200");
-    setGreyBack(combo2);
+    platform::controls::setGreyGround(combo2);
     HScroll3 = controls::hScrollBar(client(), kSizeRow + 3120, 960, 495, 135, 0, 900, 88);
     HScroll3->setEnabled(false);
     Label4 = controls::label(client(), "Border:", kSizeRow + 3720, 720, 615, 255);
     // A little wider than laid out, so that "200" shows whole in this toolkit's font.
     combo3 = controls::textBox(client(), kSizeRow + 4320, 720, 465, 285, "0");
-    setGreyBack(combo3);
+    platform::controls::setGreyGround(combo3);
     HScroll1 = controls::hScrollBar(client(), kSizeRow + 4320, 960, 375, 135, 0, 200, 0);
     fitCaptionBefore(Label2, combo1);
     fitCaptionBefore(Label3, combo2);
     fitCaptionBefore(Label4, combo3);
     ChkP = controls::checkBox(client(), "paragraph.", 5160, 720, 1095, 255);
-    Option1 = graphicalOption(client(), "align_left", QString(), 5160, 960, 300, 300);
-    Option2 = graphicalOption(client(), "align_center", QString(), 5460, 960, 300, 300);
-    Option3 = graphicalOption(client(), "align_right", QString(), 5760, 960, 300, 300);
+    Option1 =
+        platform::controls::graphicalOptionButton(client(), "align_left", QString(), 5160, 960, 300, 300);
+    Option2 =
+        platform::controls::graphicalOptionButton(client(), "align_center", QString(), 5460, 960, 300, 300);
+    Option3 =
+        platform::controls::graphicalOptionButton(client(), "align_right", QString(), 5760, 960, 300, 300);
     Option2->setChecked(true);
 
     Frame8 = controls::frame(client(), "View Sample", 120, 1320, 6495, 5055);

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "platform/GraphicalOption.h"
 #include "platform/ListBox.h"
 
 // The control kit: every window places its controls through these, in twips relative to the

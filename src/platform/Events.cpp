@@ -66,6 +66,13 @@ void onKeyUp(QWidget* control, std::function<void(int keyCode, int shift)> handl
     });
 }
 
+void onMouseDown(QWidget* control, std::function<void(const MouseArgs&)> handler) {
+    install(control, [handler = std::move(handler)](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress) handler(mouseArgs(static_cast<QMouseEvent*>(event)));
+        return false;
+    });
+}
+
 void onMouseUp(QWidget* control, std::function<void(const MouseArgs&)> handler) {
     install(control, [handler = std::move(handler)](QObject* watched, QEvent* event) {
         if (event->type() != QEvent::MouseButtonRelease) return false;

@@ -112,6 +112,9 @@ void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
 // control has taken the release.
 void onKeyUp(QWidget* control, std::function<void(int keyCode, int shift)> handler);
 
+// A MouseDown on a control: runs before the control takes the press.
+void onMouseDown(QWidget* control, std::function<void(const MouseArgs&)> handler);
+
 // A MouseUp on a control (a graphical check or option button among them): runs after the control
 // has taken the release, so a toggle the release causes has happened.
 void onMouseUp(QWidget* control, std::function<void(const MouseArgs&)> handler);
