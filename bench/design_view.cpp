@@ -15,20 +15,13 @@
 
 namespace {
 
-QString listingPage(qsizetype units) {
-    return repeatedPage("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n",
-                        "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
-                        "<TD align=right>12.50</TD></TR>\r\n",
-                        "</TABLE></BODY></HTML>", units);
-}
-
 void LargePageRoundTrip(benchmark::State& state) {
     QTemporaryDir dir;
     platform::setProgramFolder(dir.path());
     platform::setBrowserFactory(&platform::createEngineBrowser);
     auto& web = platform::Forms::get<editor::FrmWeb>();
     web.Show();
-    const QString page = listingPage(state.range(0));
+    const QString page = itemTablePage(state.range(0));
     // What the round trip makes of the page: the source holds that from the first pass on.
     web.RichTextBox1->setText(page);
     web.SSTab1->setTab(editor::FrmWeb::TabPreview);
@@ -47,7 +40,7 @@ BENCHMARK(LargePageRoundTrip)->Arg(10 << 20)->Arg(30 << 20)->Unit(benchmark::kMi
 
 // Parsing and serialising, as a design view read does after the engine hands over its markup.
 void DocumentHtmlOfAPage(benchmark::State& state) {
-    const QString page = platform::documentHtml(listingPage(state.range(0)), true);
+    const QString page = platform::documentHtml(itemTablePage(state.range(0)), true);
     for (auto _ : state) benchmark::DoNotOptimize(platform::documentHtml(page, true));
     state.SetBytesProcessed(state.iterations() * page.size());
 }
@@ -56,7 +49,7 @@ BENCHMARK(DocumentHtmlOfAPage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMi
 // The parse alone (gumbo, and freeing its tree): what DocumentHtmlOfAPage spends beyond it is
 // the serializer's.
 void ParseAPage(benchmark::State& state) {
-    const QByteArray page = platform::documentHtml(listingPage(state.range(0)), true).toUtf8();
+    const QByteArray page = platform::documentHtml(itemTablePage(state.range(0)), true).toUtf8();
     for (auto _ : state) {
         platform::DocumentHtmlTree tree(page);
         benchmark::DoNotOptimize(tree.output());

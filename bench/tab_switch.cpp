@@ -12,20 +12,13 @@
 
 namespace {
 
-QString listingPage(int bytes) {
-    return repeatedPage("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n",
-                        "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
-                        "<TD align=right>12.50</TD></TR>\r\n",
-                        "</TABLE></BODY></HTML>", bytes);
-}
-
 void EditorToPreviewAndBack(benchmark::State& state) {
     QTemporaryDir dir;
     platform::setProgramFolder(dir.path());
     platform::setBrowserFactory(&platform::createEngineBrowser);
     auto& web = platform::Forms::get<editor::FrmWeb>();
     web.Show();
-    const QString page = listingPage(static_cast<int>(state.range(0)));
+    const QString page = itemTablePage(state.range(0));
     for (auto _ : state) {
         web.RichTextBox1->setText(page);
         web.SSTab1->setTab(editor::FrmWeb::TabPreview);

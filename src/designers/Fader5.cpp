@@ -24,13 +24,6 @@ namespace {
 
 const QColor kGrey(224, 224, 224);
 
-// A stored box value: "1" or "0"; anything else counts as missing.
-std::optional<bool> storedBox(const QString& value) {
-    if (value == QLatin1String("1")) return true;
-    if (value == QLatin1String("0")) return false;
-    return std::nullopt;
-}
-
 QString settingsFile() { return platform::programFile("web.ini"); }
 
 // Option buttons the code clears: a group with none set.
@@ -176,11 +169,7 @@ void Fader5::buildTable() {
     // Captions whole: a label wider in this font than in the design moves left, clear of its box.
     const std::pair<QLabel*, QLineEdit*> captions[] = {
         {Label7, Combo6}, {Label6, Combo5}, {Label5, Combo3}, {Label3, Combo9}, {Label2, Combo8}};
-    for (const auto& [label, box] : captions) {
-        ctl::fitCaption(label);
-        if (const int over = label->geometry().right() + 2 - box->x(); over > 0)
-            label->move(label->x() - over, label->y());
-    }
+    for (const auto& [label, box] : captions) ctl::fitCaptionBefore(label, box);
     Option6 = ctl::graphicalOptionButton(Frame4, "align_left", "Table Left", 3360, 1920);
     Option5 = ctl::graphicalOptionButton(Frame4, "align_center", "Table Center", 3670, 1920);
     Option4 = ctl::graphicalOptionButton(Frame4, "align_right", "Table Right", 3960, 1920);
@@ -306,8 +295,8 @@ void Fader5::buildWorkingControls() {
 
 void Fader5::Form_Load() {
     const QString ini = settingsFile();
-    if (const auto v = storedBox(ReadINI("Fontpro", "chk", ini))) Check2->setChecked(*v);
-    if (const auto v = storedBox(ReadINI("Fontpro", "chk2", ini))) Check3->setChecked(*v);
+    if (const auto v = StoredTick(ReadINI("Fontpro", "chk", ini))) Check2->setChecked(*v);
+    if (const auto v = StoredTick(ReadINI("Fontpro", "chk2", ini))) Check3->setChecked(*v);
 
     Command1_Click();
     Command3_Click();

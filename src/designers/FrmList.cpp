@@ -153,10 +153,9 @@ FrmList::FrmList() {
 }
 
 void FrmList::Form_Load() {
-    bool ok = false;
-    const int stored = ReadINI("Listpro", "chk4", settingsFile()).trimmed().toInt(&ok);
     // Only what the box can hold counts; anything else leaves it ticked.
-    if (ok && (stored == 0 || stored == 1)) Check3->setChecked(stored == 1);
+    if (const auto ticked = StoredTick(ReadINI("Listpro", "chk4", settingsFile())))
+        Check3->setChecked(*ticked);
     Command3_Click();
     Command4_Click();
     Command5_Click();

@@ -120,10 +120,9 @@ void FrmList2::Form_Load() {
     LoadListFromFile(titleListFile(), titles);
     TxtTitle->addItems(titles);
     TxtTitle->setEditText(QString());
-    bool ok = false;
-    const int stored = ReadINI("Listpro", "chk3", settingsFile()).trimmed().toInt(&ok);
     // Only what the box can hold counts; anything else leaves it ticked.
-    if (ok && (stored == 0 || stored == 1)) Check3->setChecked(stored == 1);
+    if (const auto ticked = StoredTick(ReadINI("Listpro", "chk3", settingsFile())))
+        Check3->setChecked(*ticked);
     setBulletSizeFromBox();
     WebBrowser1->Navigate("about:blank");
     WebBrowser1->setDesignMode(true);

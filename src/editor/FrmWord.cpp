@@ -54,9 +54,8 @@ void FrmWord::Form_Load() {
     LoadListFromFile(listFile(), words);
     List1->addItems(words);
     // Only a stored 1 or 0 counts; anything else leaves the box ticked.
-    bool numeric = false;
-    const int stored = ReadINI("Quickword", "chk", platform::programFile("web.ini")).toInt(&numeric);
-    if (numeric && (stored == 0 || stored == 1)) Check1->setChecked(stored == 1);
+    if (const auto ticked = StoredTick(ReadINI("Quickword", "chk", platform::programFile("web.ini"))))
+        Check1->setChecked(*ticked);
     // Connected after loading: reading the setting writes nothing back.
     platform::events::onCheckClick(Check1, this, [this] { Check1_Click(); });
 }

@@ -115,11 +115,11 @@ FrmAddTable::FrmAddTable() {
     HScroll2 = controls::hScrollBar(client(), 3840, 2160, 495, 135, 0, 300, 0);
 
     // Captions whole, each ending before the box it names.
-    fitCaptionBefore(Label1, txtRows);
-    fitCaptionBefore(Label2, txtColls);
-    fitCaptionBefore(Label7, Combo2);
-    fitCaptionBefore(Label8, Combo4);
-    fitCaptionBefore(Label9, Combo3);
+    platform::controls::fitCaptionBefore(Label1, txtRows);
+    platform::controls::fitCaptionBefore(Label2, txtColls);
+    platform::controls::fitCaptionBefore(Label7, Combo2);
+    platform::controls::fitCaptionBefore(Label8, Combo4);
+    platform::controls::fitCaptionBefore(Label9, Combo3);
 
     Command1 = controls::button(client(), "Create", 2880, 2640, 975, 375);
     Command2 = controls::button(client(), "Cancel", 4200, 2640, 975, 375);

@@ -281,7 +281,7 @@ void FrmTable::wireEvents() {
 
 void FrmTable::Form_Load() {
     const QString ini = platform::programFile("web.ini");
-    if (const std::optional<bool> close = StoredCheck(ReadINI("Tablepro", "chk3", ini)))
+    if (const std::optional<bool> close = StoredTick(ReadINI("Tablepro", "chk3", ini)))
         Check3->setChecked(*close);
 
     QStringList titles;

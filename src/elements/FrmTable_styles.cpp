@@ -122,7 +122,7 @@ void FrmTable::Combo1_Click() {
         }
     };
     const auto loadCheck = [&](const char* key, QAbstractButton* box) {
-        if (const std::optional<bool> on = StoredCheck(read(key))) box->setChecked(*on);
+        if (const std::optional<bool> on = StoredTick(read(key))) box->setChecked(*on);
     };
 
     loadColor("Borde", BColor1, setA);

@@ -29,7 +29,7 @@ Pics::Pics() {
     Label1 = controls::label(client(), "Enter the URL Address:", 120, 120, 1935, 255);
     controls::fitCaption(Label1);  // room enough before the label on its right
     Label5 = controls::label(client(), "Press Enter to view sample", 4680, 120, 1935, 255);
-    fitCaptionBefore(Label5, tw(4680 + 1935));
+    platform::controls::fitCaptionBefore(Label5, tw(4680 + 1935));
     Text1 = controls::textBox(client(), 120, 360, 6495, 285, "http://");
     platform::controls::setGreyGround(Text1);
     Check1 = controls::checkBox(client(), "Specify size:", 120, 720, 1215, 255);
@@ -48,9 +48,9 @@ Pics::Pics() {
     combo3 = controls::textBox(client(), kSizeRow + 4320, 720, 465, 285, "0");
     platform::controls::setGreyGround(combo3);
     HScroll1 = controls::hScrollBar(client(), kSizeRow + 4320, 960, 375, 135, 0, 200, 0);
-    fitCaptionBefore(Label2, combo1);
-    fitCaptionBefore(Label3, combo2);
-    fitCaptionBefore(Label4, combo3);
+    platform::controls::fitCaptionBefore(Label2, combo1);
+    platform::controls::fitCaptionBefore(Label3, combo2);
+    platform::controls::fitCaptionBefore(Label4, combo3);
     ChkP = controls::checkBox(client(), "paragraph.", 5160, 720, 1095, 255);
     Option1 =
         platform::controls::graphicalOptionButton(client(), "align_left", QString(), 5160, 960, 300, 300);

@@ -42,13 +42,6 @@ std::optional<ColorValue> StoredColor(const QString& text) {
     return static_cast<ColorValue>(value);
 }
 
-std::optional<bool> StoredCheck(const QString& text) {
-    const QString t = text.trimmed();
-    if (t == "0") return false;
-    if (t == "1") return true;
-    return std::nullopt;
-}
-
 std::optional<Align> StoredAlign(const QString& text) {
     if (text == "Left") return Align::Left;
     if (text == "Center") return Align::Center;

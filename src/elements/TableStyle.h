@@ -44,7 +44,6 @@ struct TableStyle {
 // Reading a stored style back: each returns nothing when the stored text does not fit the control,
 // which then keeps its value.
 std::optional<ColorValue> StoredColor(const QString& text);  // decimal 0 to 16777215
-std::optional<bool> StoredCheck(const QString& text);        // "0" or "1"
 std::optional<Align> StoredAlign(const QString& text);       // "Left", "Center", "Right"
 // An alternating colour code: empty or an HTML colour code ("#" and six upper-case hex digits).
 std::optional<QString> StoredAutoColor(const QString& text);

@@ -6,6 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "platform/Form.h"
 
@@ -198,6 +199,16 @@ void setGreyGround(QWidget* box) {
     p.setColor(QPalette::Base, QColor(224, 224, 224));
     box->setPalette(p);
 }
+
+void fitCaptionBefore(QWidget* caption, int rightLimit) {
+    const int needed = caption->sizeHint().width();
+    // A caption that fits its box may still end right against the next control.
+    if (needed <= caption->width() && caption->x() + needed <= rightLimit) return;
+    const int right = std::max(std::min(caption->x() + needed, rightLimit), needed);
+    caption->setGeometry(right - needed, caption->y(), needed, caption->height());
+}
+
+void fitCaptionBefore(QWidget* caption, const QWidget* next) { fitCaptionBefore(caption, next->x() - 3); }
 
 void fitCaption(QWidget* control) {
     control->resize(qMax(control->width(), control->sizeHint().width()), control->height());

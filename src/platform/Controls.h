@@ -83,6 +83,11 @@ W* greyGround(W* box) {
     return box;
 }
 
+// A caption before a control: when the stand-in font makes it wider than its box, it grows to its
+// text towards the left, ending before the control (never past the container's left edge).
+void fitCaptionBefore(QWidget* caption, int rightLimit);
+void fitCaptionBefore(QWidget* caption, const QWidget* next);
+
 // A caption that must show whole: grows the control to its text's width where the stand-in font is
 // wider than the design font.
 void fitCaption(QWidget* control);

@@ -163,6 +163,13 @@ QString GetHexColor(ColorValue value) {
     return u'#' + componentHex(red) + componentHex(green) + componentHex(blue);
 }
 
+std::optional<bool> StoredTick(const QString& value) {
+    const QString t = value.trimmed();
+    if (t == QLatin1String("1")) return true;
+    if (t == QLatin1String("0")) return false;
+    return std::nullopt;
+}
+
 QString SwatchHexCode(ColorValue value) {
     const auto rgb = static_cast<quint32>(value) & 0xFFFFFFu;
     const quint32 swapped = ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 // Settings and list files, file tests, colour codes, text replacement and pauses: the plain
 // routines every window calls.
@@ -30,6 +31,10 @@ QString Hex6(double value);
 ColorValue HtmlToColor(const QString& code);
 float HexToNumber(const QString& text);
 int HexDigit(const QString& character);
+
+// A stored check box value: "1" ticked, "0" unticked (blanks around ignored); anything else counts
+// as missing, so the box keeps its value.
+std::optional<bool> StoredTick(const QString& value);
 
 QString ReplaceAll(const QString& text, const QString& search, const QString& replacement);
 

@@ -204,9 +204,9 @@ TEST(TableStyleTest, KeysInOrderAndStoredValues) {
     EXPECT_EQ(StoredColor("16777215"), 16777215);
     EXPECT_EQ(StoredColor("0"), 0);
     for (const char* bad : {"", "x", "-2147483633", "16777216", "1.5"}) EXPECT_FALSE(StoredColor(bad)) << bad;
-    EXPECT_EQ(StoredCheck("1"), true);
-    EXPECT_EQ(StoredCheck("0"), false);
-    for (const char* bad : {"", "2", "-1", "yes"}) EXPECT_FALSE(StoredCheck(bad)) << bad;
+    EXPECT_EQ(StoredTick("1"), true);
+    EXPECT_EQ(StoredTick(" 0 "), false);
+    for (const char* bad : {"", "2", "-1", "yes"}) EXPECT_FALSE(StoredTick(bad)) << bad;
     EXPECT_EQ(StoredAlign("Right"), Align::Right);
     EXPECT_FALSE(StoredAlign("right"));
     EXPECT_EQ(StoredAutoColor(""), "");
