@@ -20,10 +20,6 @@ QStringView trimBlanks(QStringView s) {
     return s.mid(from, to - from);
 }
 
-bool sameName(QStringView a, QStringView b) {
-    return trimBlanks(a).compare(trimBlanks(b), Qt::CaseInsensitive) == 0;
-}
-
 // A line of the file: its text runs from start to end; next is where the following line starts
 // (after CR LF or LF, or the end of the file when the last line has no line end).
 struct Line {
@@ -84,12 +80,13 @@ Location locate(const QString& text, const QList<Line>& lines, QStringView secti
             parseLine(QStringView(text).mid(lines[i].start, lines[i].end - lines[i].start));
         if (parsed.kind == LineKind::Section) {
             if (where.header) break;
-            if (sameName(parsed.name, section)) where.header = i;
+            if (sameProfileName(parsed.name, section)) where.header = i;
             continue;
         }
         if (!where.header) continue;
         if (parsed.kind == LineKind::Entry || parsed.kind == LineKind::Other) where.lastInSection = i;
-        if (parsed.kind == LineKind::Entry && !where.entry && sameName(parsed.name, key)) where.entry = i;
+        if (parsed.kind == LineKind::Entry && !where.entry && sameProfileName(parsed.name, key))
+            where.entry = i;
     }
     return where;
 }
@@ -102,6 +99,16 @@ QString onOneLine(QString s) {
 }
 
 }  // namespace
+
+bool sameProfileName(QStringView a, QStringView b) {
+    return trimBlanks(a).compare(trimBlanks(b), Qt::CaseInsensitive) == 0;
+}
+
+qsizetype indexOfProfileName(const QStringList& names, QStringView name) {
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (sameProfileName(names[i], name)) return i;
+    return -1;
+}
 
 QString ProfileFile::read(const QString& section, const QString& key, int maxChars) const {
     const std::optional<QString> text = readTextFile(path_);
@@ -122,19 +129,13 @@ QString ProfileFile::read(const QString& section, const QString& key, int maxCha
     return value.toString();
 }
 
-bool ProfileFile::write(const QString& section, const QString& key, const QString& value) const {
-    const QString sectionName = onOneLine(section);
-    const QString keyName = onOneLine(key);
-    const QString entryValue = onOneLine(value);
+namespace {
 
-    QString text;
-    if (QFileInfo::exists(path_)) {
-        // Never replace a file we could not read: its other settings would be lost.
-        const std::optional<QString> old = readTextFile(path_);
-        if (!old) return false;
-        text = *old;
-    }
-    const QString original = text;
+// Puts one key into the file's text in memory.
+void putEntry(QString& text, const ProfileEntry& entry) {
+    const QString sectionName = onOneLine(entry.section);
+    const QString keyName = onOneLine(entry.key);
+    const QString entryValue = onOneLine(entry.value);
     const QList<Line> lines = splitLines(text);
     const Location where = locate(text, lines, sectionName, keyName);
     const QString crlf = QStringLiteral("\r\n");
@@ -146,13 +147,38 @@ bool ProfileFile::write(const QString& section, const QString& key, const QStrin
         text.replace(line.start, line.end - line.start, fileKey + u'=' + entryValue);
     } else if (where.header) {
         const Line& after = lines[where.lastInSection.value_or(*where.header)];
-        QString entry = keyName + u'=' + entryValue + crlf;
-        if (after.next == after.end) entry.prepend(crlf);  // the last line had no line end
-        text.insert(after.next, entry);
+        QString line = keyName + u'=' + entryValue + crlf;
+        if (after.next == after.end) line.prepend(crlf);  // the last line had no line end
+        text.insert(after.next, line);
     } else {
         if (!text.isEmpty() && !text.endsWith(u'\n')) text += crlf;
         text += u'[' + sectionName + u']' + crlf + keyName + u'=' + entryValue + crlf;
     }
+}
+
+}  // namespace
+
+bool ProfileFile::write(const QString& section, const QString& key, const QString& value) const {
+    return write(QList<ProfileEntry>{{section, key, value}});
+}
+
+bool ProfileFile::writeSection(const QString& section, const QList<QPair<QString, QString>>& keys) const {
+    QList<ProfileEntry> entries;
+    entries.reserve(keys.size());
+    for (const auto& [key, value] : keys) entries.append({section, key, value});
+    return write(entries);
+}
+
+bool ProfileFile::write(const QList<ProfileEntry>& entries) const {
+    QString text;
+    if (QFileInfo::exists(path_)) {
+        // Never replace a file we could not read: its other settings would be lost.
+        const std::optional<QString> old = readTextFile(path_);
+        if (!old) return false;
+        text = *old;
+    }
+    const QString original = text;
+    for (const ProfileEntry& entry : entries) putEntry(text, entry);
     if (text == original) return true;  // nothing to change
     return writeTextFile(path_, text);
 }

@@ -1,8 +1,25 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
+
+// Whether two section (or key) names name the same thing in a profile file: blanks around them do
+// not count, nor does letter case. Every lookup of a name that is about to be written uses this, so
+// that a list and its file never disagree about which entry a name means.
+bool sameProfileName(QStringView a, QStringView b);
+// The first of the names that is the same as name in that sense; -1 when there is none.
+qsizetype indexOfProfileName(const QStringList& names, QStringView name);
+
+// One key to write: its section, its name and its value.
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
 
 // An INI-style text file read and written one key at a time. Section and key names match
 // without regard to case; lines end with CR LF.
@@ -18,6 +35,11 @@ class ProfileFile {
     // section with the key at the end of the file. CR and LF in any argument become blanks, so one
     // write never touches another key. The file is rewritten atomically; false when that fails.
     bool write(const QString& section, const QString& key, const QString& value) const;
+    // Writes every entry in order, each as the single write above would, in one rewrite of the
+    // file: either all of them land or the file keeps its old contents.
+    bool write(const QList<ProfileEntry>& entries) const;
+    // The same for keys of one section.
+    bool writeSection(const QString& section, const QList<QPair<QString, QString>>& keys) const;
 
   private:
     QString path_;

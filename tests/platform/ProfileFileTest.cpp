@@ -158,4 +158,61 @@ TEST_F(ProfileFileTest, WriteWhereNoFileCanBeFails) {
     EXPECT_EQ(read("a", "k"), QString());
 }
 
+TEST_F(ProfileFileTest, ManyKeysGoInOneRewriteAsSingleWritesWould) {
+    const QByteArray before = "; top\r\n[Style]\r\nBorder=1\r\n\r\n[Other]\r\nBorder=keep\r\n";
+    const QList<platform::ProfileEntry> entries = {
+        {"style", "border", "3"},     // in place, the file's spelling of the key kept
+        {"Style", "Cell_S", "2"},     // appended to its section
+        {" Style ", "Cell_P", "0"},   // the same section: blanks around the name do not count
+        {"New", "k", "v\r\nj=evil"},  // a new section; a line break cannot add a key
+        {"style", "Cell_S", "4"},     // a later entry wins
+    };
+    writeBytes(path(), before);
+    for (const platform::ProfileEntry& e : entries)
+        ASSERT_TRUE(platform::ProfileFile(path()).write(e.section, e.key, e.value));
+    const QByteArray oneAtATime = readBytes(path());
+
+    writeBytes(path(), before);
+    ASSERT_TRUE(platform::ProfileFile(path()).write(entries));
+    EXPECT_EQ(readBytes(path()), oneAtATime);
+    EXPECT_EQ(readBytes(path()),
+              "; top\r\n[Style]\r\nBorder=3\r\nCell_S=4\r\nCell_P=0\r\n\r\n[Other]\r\nBorder=keep\r\n"
+              "[New]\r\nk=v  j=evil\r\n");
+
+    QFile::remove(path());
+    ASSERT_TRUE(platform::ProfileFile(path()).writeSection("a", {{"1", "#FF0000"}, {"2", ""}}));
+    EXPECT_EQ(readBytes(path()), "[a]\r\n1=#FF0000\r\n2=\r\n");
+}
+
+TEST_F(ProfileFileTest, FailedManyKeyWriteChangesNothing) {
+    // The first keys alone would fit under the limit; all of them do not. A write key by key
+    // would leave the first ones changed.
+    const QByteArray old = "[a]\r\n1=0\r\n2=0\r\n3=0\r\n[b]\r\nk=keep\r\n";
+    writeBytes(path(), old);
+    bool written = true;
+    {
+        FileSizeLimit limit(old.size() + 4);
+        written = platform::ProfileFile(path()).writeSection("a", {{"1", "111"}, {"2", "222"}, {"3", "333"}});
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readBytes(path()), old);
+    EXPECT_EQ(QDir(scratchDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"web.ini"});
+}
+
+TEST_F(ProfileFileTest, NamesMatchAsSectionsAreRead) {
+    const QStringList names = {"Summer", "Winter"};
+    struct Case {
+        const char* name;
+        int index;
+    };
+    for (const Case& c : {Case{"Summer", 0}, Case{"summer", 0}, Case{"Summer ", 0}, Case{"\tWINTER", 1},
+                          Case{"Sum mer", -1}, Case{"Summer.", -1}, Case{"", -1}})
+        EXPECT_EQ(platform::indexOfProfileName(names, QString::fromUtf8(c.name)), c.index) << c.name;
+    // What the name test calls the same section is what the file reads as the same section.
+    const platform::ProfileFile file(path());
+    ASSERT_TRUE(file.write("Summer", "1", "old"));
+    ASSERT_TRUE(file.write(" summer\t", "1", "new"));
+    EXPECT_EQ(readBytes(path()), "[Summer]\r\n1=new\r\n");
+}
+
 }  // namespace
