@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "shared/SharedRoutines.h"
 
@@ -18,9 +19,7 @@ bool isStorableSchemeName(const QString& name) {
 }
 
 int findSchemeName(const QStringList& names, const QString& name) {
-    for (int i = 0; i < names.size(); ++i)
-        if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    return static_cast<int>(platform::indexOfProfileName(names, name));
 }
 
 bool isHtmlColorCode(const QString& text) {
@@ -38,8 +37,10 @@ ColorSlots loadColorScheme(const QString& name) {
     return colors;
 }
 
-void saveColorScheme(const QString& name, const ColorSlots& colors) {
-    for (int k = 1; k <= 9; ++k) WriteINI(name, QString::number(k), colors[k - 1], colorSchemeFile());
+bool saveColorScheme(const QString& name, const ColorSlots& colors) {
+    QList<QPair<QString, QString>> keys;
+    for (int k = 1; k <= 9; ++k) keys.append({QString::number(k), colors[k - 1]});
+    return platform::ProfileFile(colorSchemeFile()).writeSection(name, keys);
 }
 
 }  // namespace builder

@@ -240,16 +240,16 @@ void FrmBuild2::Command19_Click() {
     }
     QStringList names;
     for (int i = 0; i < Combo4->count(); ++i) names << Combo4->itemText(i);
-    if (findSchemeName(names, name) < 0) {
-        Combo4->addItem(name);
-        Combo4->setCurrentText(name);
-        SaveListToFile(colorSchemeListFile(), names << name);
-    } else if (platform::MsgBox("[ " + name + " ] - already exists." + "\r\n" + "Do you want to replace it ?",
-                                platform::mb::YesNo | platform::mb::Information,
-                                "Information") != platform::mb::Yes) {
+    const bool listed = findSchemeName(names, name) >= 0;
+    if (listed &&
+        platform::MsgBox("[ " + name + " ] - already exists." + "\r\n" + "Do you want to replace it ?",
+                         platform::mb::YesNo | platform::mb::Information, "Information") != platform::mb::Yes)
         return;
-    }
-    saveColorScheme(name, Txt);
+    // A name is listed only once its colours are stored.
+    if (!saveColorScheme(name, Txt) || listed) return;
+    Combo4->addItem(name);
+    Combo4->setCurrentText(name);
+    SaveListToFile(colorSchemeListFile(), names << name);
 }
 
 void FrmBuild2::pickSlotColor(int slot) {

@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/PageSurface.h"
@@ -173,15 +174,16 @@ void FrmList2::Command12_Click() {
     if (List1->ListCount() == 0) return;
     if (!shared::page().insertAtCaret(RTB1)) return;
     const QString title = TxtTitle->currentText();
-    const int known = TxtTitle->findText(title, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QStringList titles;
+    for (int i = 0; i < TxtTitle->count(); ++i) titles << TxtTitle->itemText(i);
+    // Titles match as the program's settings files match names: blanks around and letter case aside.
+    const int known = static_cast<int>(platform::indexOfProfileName(titles, title));
     if (known >= 0) {
         TxtTitle->setCurrentIndex(known);
     } else {
         TxtTitle->addItem(title);
         TxtTitle->setCurrentIndex(TxtTitle->count() - 1);
-        QStringList titles;
-        for (int i = 0; i < TxtTitle->count(); ++i) titles << TxtTitle->itemText(i);
-        SaveListToFile(titleListFile(), titles);
+        SaveListToFile(titleListFile(), titles << title);
     }
     Command14_Click();  // the title picked in the list, as its Click does
     if (Check3->isChecked()) Unload();

@@ -78,8 +78,8 @@ void FrmTable::Command7_Click() {
         return;
     }
     const QString title = answer.trimmed();
-    // Sections match without regard to case, so the list does too.
-    const bool listed = comboItems(Combo1).contains(title, Qt::CaseInsensitive);
+    // The list matches titles as the file matches its sections.
+    const bool listed = platform::indexOfProfileName(comboItems(Combo1), title) >= 0;
     if (listed && platform::MsgBox("[ " + title + " ] - already exists.\r\nDo you want to replace it ?",
                                    mb::YesNo | mb::Information, "Information") != mb::Yes)
         return;
@@ -88,9 +88,8 @@ void FrmTable::Command7_Click() {
 }
 
 bool FrmTable::saveStyle(const QString& title, bool listed) {
-    const platform::ProfileFile file(styleFile());
-    for (const auto& [key, value] : currentStyle().keys())
-        if (!file.write(title, key, value)) return false;
+    // The title is listed only once its keys are all written, in one rewrite of the file.
+    if (!platform::ProfileFile(styleFile()).writeSection(title, currentStyle().keys())) return false;
     if (listed) return true;
     QStringList titles = comboItems(Combo1);
     titles << title;

@@ -6,10 +6,10 @@ namespace shared {
 
 bool saveColorPreset(const QString& path, const QString& section, const std::vector<PresetKey>& keys,
                      const QStringList& values) {
-    const platform::ProfileFile file(path);
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (!file.write(section, keys[i].key, values.value(int(i)))) return false;
-    return true;
+    // One rewrite: a preset is never left half old, half new.
+    QList<QPair<QString, QString>> entries;
+    for (size_t i = 0; i < keys.size(); ++i) entries.append({keys[i].key, values.value(int(i))});
+    return platform::ProfileFile(path).writeSection(section, entries);
 }
 
 std::optional<QStringList> loadColorPreset(

@@ -6,6 +6,7 @@
 #include "builder/FrmBuild2.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
 using builder::FrmBuild1;
@@ -193,6 +194,52 @@ TEST_F(FrmBuild2Test, SavesAndLoadsSchemes) {
     EXPECT_EQ(w.Txt[8], "");
     EXPECT_EQ(w.schematic.label(8).back, 0xEFCDAB);
     EXPECT_EQ(w.schematic.LineDe[3], 0);
+}
+
+TEST_F(FrmBuild2Test, ANameWithBlanksAroundItIsTheListedScheme) {
+    const QByteArray summer = "[Summer]\r\n1=#FF0000\r\n";
+    writeBytes(schemeList(), "Summer\r\n");
+    writeBytes(schemes(), summer);
+    FrmBuild2& w = open();
+    // The file reads each of these as the section [Summer]: never a second entry, never unasked.
+    for (const char* name : {"Summer ", " summer", "\tSUMMER\t"}) {
+        SCOPED_TRACE(name);
+        ui.expectInput(name);
+        ui.expectMsgBox("] - already exists.", mb::No);
+        click(w.Command19);
+        EXPECT_EQ(readBytes(schemes()), summer);
+    }
+    ui.expectInput("Summer ");
+    ui.expectMsgBox("] - already exists.", mb::Yes);
+    click(w.Command19);
+    EXPECT_EQ(ReadINI("Summer", "1", schemes()), "#000000");
+    EXPECT_EQ(readBytes(schemes()).count("["), 1);
+    EXPECT_EQ(w.Combo4->count(), 1);
+    EXPECT_EQ(readBytes(schemeList()), "Summer\r\n");
+}
+
+TEST_F(FrmBuild2Test, ASchemeIsWrittenWholeAndListedOnlyThen) {
+    // A set with four keys: a save replaces them in place and then adds five.
+    const QByteArray stored = "[Summer]\r\n1=#FF0000\r\n2=#FF0000\r\n3=#FF0000\r\n4=#FF0000\r\n";
+    writeBytes(schemeList(), "Summer\r\n");
+    writeBytes(schemes(), stored);
+    FrmBuild2& w = open();
+    {
+        testing_support::FileSizeLimit limit(stored.size() + 8);
+        ui.expectInput("Summer");
+        ui.expectMsgBox("already exists", mb::Yes);
+        click(w.Command19);
+        ui.expectInput("Autumn");
+        click(w.Command19);
+    }
+    EXPECT_EQ(readBytes(schemes()), stored);
+    EXPECT_EQ(readBytes(schemeList()), "Summer\r\n");
+    EXPECT_EQ(w.Combo4->count(), 1);
+
+    ui.expectInput("Autumn");
+    click(w.Command19);
+    EXPECT_EQ(readBytes(schemeList()), "Summer\r\nAutumn\r\n");
+    EXPECT_EQ(ReadINI("Autumn", "9", schemes()), "#000000");
 }
 
 TEST_F(FrmBuild2Test, LoadingAShortSchemePaintsMissingSlotsBlack) {

@@ -6,6 +6,7 @@
 #include "elements/FrmHR.h"
 #include "platform/ColorSliderTrio.h"
 #include "platform/Colors.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -97,6 +98,27 @@ TEST_F(ColorPresetsTest, RuleAndListShareAFileEachWithItsOwnSection) {
     ui.expectOpen(path);
     hr.Command10->click();
     EXPECT_EQ(swatchColor(hr.FColor1), QColor(0, 0, 0));
+}
+
+TEST_F(ColorPresetsTest, APresetIsWrittenWholeOrNotAtAll) {
+    const QByteArray old =
+        "[HR]\r\nFcolor1=255\r\n[body]\r\ncolor1=0\r\ncolor2=0\r\ncolor3=0\r\ncolor4=0\r\n"
+        "text1=\r\ntext2=\r\ntext3=\r\ntext4=\r\n";
+    writeBytes(path, old);
+    elements::FrmBody& b = window<elements::FrmBody>();
+    {
+        // Room for the first colour alone: each one grows the file by ten characters.
+        testing_support::FileSizeLimit limit(old.size() + 15);
+        ui.expectSave(path);
+        ui.expectMsgBox("There has been an error, Cannot save file.", platform::mb::OK);
+        b.Command4->click();
+    }
+    EXPECT_EQ(readBytes(path), old);
+    ui.expectSave(path);
+    b.Command4->click();
+    EXPECT_EQ(readBytes(path),
+              "[HR]\r\nFcolor1=255\r\n[body]\r\ncolor1=-2147483633\r\ncolor2=-2147483633\r\n"
+              "color3=-2147483633\r\ncolor4=-2147483633\r\ntext1=\r\ntext2=\r\ntext3=\r\ntext4=\r\n");
 }
 
 }  // namespace

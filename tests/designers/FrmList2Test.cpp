@@ -89,16 +89,22 @@ TEST_F(FrmList2Test, AddToEditorRemembersTitlesThatReadBackWhole) {
     list.TxtTitle->setEditText("Fruit, \"fresh\"");
     list.Command12->click();
     list.Command12->click();  // the same title again: stored once
-    list.TxtTitle->setEditText("fruit, \"fresh\"");
-    list.Command12->click();  // other letter case: a new title
-    EXPECT_EQ(web().RichTextBox1->Text(), "[" + kApples + kApples + kApples + "]");
+    // Other letter case or blanks around it: the same title, as the program's names match.
+    for (const char* same : {"fruit, \"fresh\"", " Fruit, \"fresh\"\t"}) {
+        list.TxtTitle->setEditText(same);
+        list.Command12->click();
+        EXPECT_EQ(list.TxtTitle->count(), 1) << same;
+    }
+    list.TxtTitle->setEditText("Fruit, \"dried\"");
+    list.Command12->click();  // a new title
+    EXPECT_EQ(web().RichTextBox1->Text(), "[" + kApples + kApples + kApples + kApples + kApples + "]");
     list.Unload();
     processEvents();
 
     FrmList2& again = open();
     ASSERT_EQ(again.TxtTitle->count(), 2);
     EXPECT_EQ(again.TxtTitle->itemText(0), "Fruit, \"fresh\"");
-    EXPECT_EQ(again.TxtTitle->itemText(1), "fruit, \"fresh\"");
+    EXPECT_EQ(again.TxtTitle->itemText(1), "Fruit, \"dried\"");
     EXPECT_TRUE(again.TxtTitle->currentText().isEmpty());
 }
 

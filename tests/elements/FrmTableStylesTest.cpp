@@ -7,6 +7,7 @@
 #include "elements/FrmTable.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
 using editor::FrmWeb;
@@ -178,6 +179,36 @@ TEST_F(FrmTableStylesTest, AFailedSaveSaysSoAndListsNothing) {
     save(w, "Blue", "There has been an error, Cannot save file.");
     EXPECT_EQ(w.Combo1->count(), 0);
     EXPECT_EQ(w.Combo1->currentText(), "Load here");
+}
+
+TEST_F(FrmTableStylesTest, AListedTitleWithBlanksAroundItIsTheSameStyle) {
+    // A list written elsewhere may keep blanks around a title; the file reads it as [Summer].
+    writeBytes(titleList(), "\"Summer \"\r\n");
+    writeBytes(styles(), "[Summer]\r\nBorder=5\r\n");
+    FrmTable& w = open();
+    ASSERT_EQ(titles(w), QStringList({"Summer "}));
+    save(w, "summer", "already exists.", mb::No);
+    EXPECT_EQ(readBytes(styles()), "[Summer]\r\nBorder=5\r\n");
+    EXPECT_EQ(readBytes(titleList()), "\"Summer \"\r\n");
+}
+
+TEST_F(FrmTableStylesTest, AStyleIsWrittenWholeOrNotAtAll) {
+    FrmTable& w = open();
+    save(w, "Blue");
+    const QByteArray stored = readBytes(styles());
+    w.Combo2->setText("7");                            // "Border": the same size
+    w.Combo7->setEditText("A much longer font name");  // "FontFace": the file grows here
+    {
+        testing_support::FileSizeLimit limit(stored.size() + 4);
+        ui.expectInput("Blue");
+        ui.expectMsgBox("already exists.", mb::Yes);
+        ui.expectMsgBox("There has been an error, Cannot save file.", mb::OK);
+        QTest::mouseClick(w.Command7, Qt::LeftButton);
+    }
+    EXPECT_EQ(readBytes(styles()), stored);
+    save(w, "Blue", "already exists.", mb::Yes);
+    EXPECT_EQ(ReadINI("Blue", "Border", styles()), "7");
+    EXPECT_EQ(ReadINI("Blue", "FontFace", styles()), "A much longer font name");
 }
 
 TEST_F(FrmTableStylesTest, StoredValuesThatDoNotFitAreIgnored) {
