@@ -3,10 +3,12 @@
 #include "builder/FrmBuild2.h"
 #include "builder/FrmTerms.h"
 #include "builder/NextChecks.h"
+#include "platform/BoxText.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
@@ -220,7 +222,7 @@ Page1Model FrmBuild1::values() const {
     Page1Model m;
     m.Text1 = Text1->text();
     // Lines end in CR LF, as everywhere in the pages the program writes.
-    m.Text2 = Text2->toPlainText().replace('\n', "\r\n");
+    m.Text2 = platform::boxText(Text2);
     m.List1 = List1.items();
     m.List2 = List2.items();
     m.List3 = List3;
@@ -284,19 +286,21 @@ void FrmBuild1::Form_Load() {
 
 void FrmBuild1::Form_Unload(bool& cancel) {
     (void)cancel;
-    const QString file = ini();
-    for (int i = 0; i < 11; ++i) WriteINI("GVCPay", paymentKey(i), flag(ChKPay[i]->isChecked()), file);
-    WriteINI("GVCPay", "11", Txtother->text().isEmpty() ? "0" : Txtother->text(), file);
-    for (int i = 0; i < 8; ++i) WriteINI("GVCLP", regionKey(i), flag(ChkLS[i]->isChecked()), file);
-    WriteINI("GVCLP", "txt2", Txtother2->text().isEmpty() ? "0" : Txtother2->text(), file);
-    WriteINI("GVCPS", "txt", TxST1->text(), file);
-    WriteINI("GVCPS", "txt2", TxST2->currentText(), file);
-    WriteINI("GVCPS", "TxSH1", TxSH1->text(), file);
-    WriteINI("GVCPS", "TxSH2", TxSH2->text(), file);
-    WriteINI("GVCPS", "TxSI1", TxSI1->text(), file);
-    WriteINI("GVCPS", "TxSI2", TxSI2->text(), file);
-    WriteINI("GVCPS", "TxAI1", TxAI1->text(), file);
-    WriteINI("GVCPS", "TxAI2", TxAI2->text(), file);
+    // All the choices in one rewrite of the file.
+    QList<platform::ProfileEntry> keys;
+    for (int i = 0; i < 11; ++i) keys.append({"GVCPay", paymentKey(i), flag(ChKPay[i]->isChecked())});
+    keys.append({"GVCPay", "11", Txtother->text().isEmpty() ? "0" : Txtother->text()});
+    for (int i = 0; i < 8; ++i) keys.append({"GVCLP", regionKey(i), flag(ChkLS[i]->isChecked())});
+    keys.append({"GVCLP", "txt2", Txtother2->text().isEmpty() ? "0" : Txtother2->text()});
+    keys.append({"GVCPS", "txt", TxST1->text()});
+    keys.append({"GVCPS", "txt2", TxST2->currentText()});
+    keys.append({"GVCPS", "TxSH1", TxSH1->text()});
+    keys.append({"GVCPS", "TxSH2", TxSH2->text()});
+    keys.append({"GVCPS", "TxSI1", TxSI1->text()});
+    keys.append({"GVCPS", "TxSI2", TxSI2->text()});
+    keys.append({"GVCPS", "TxAI1", TxAI1->text()});
+    keys.append({"GVCPS", "TxAI2", TxAI2->text()});
+    platform::ProfileFile(ini()).write(keys);
 }
 
 void FrmBuild1::ChKPay_Click(int index) {
@@ -406,7 +410,7 @@ void FrmBuild1::openTermsEditor(int which) {
 bool FrmBuild1::nextChecksPass() {
     NextInput in;
     in.title = Text1->text();
-    in.description = Text2->toPlainText();
+    in.description = platform::boxText(Text2);
     for (QCheckBox* box : ChKPay) in.anyPaymentTicked = in.anyPaymentTicked || box->isChecked();
     in.regionsOption = OptLS3->isChecked();
     for (QCheckBox* box : ChkLS) in.anyRegionTicked = in.anyRegionTicked || box->isChecked();

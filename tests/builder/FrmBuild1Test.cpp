@@ -7,6 +7,7 @@
 #include "editor/FrmWeb.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
 using builder::FrmBuild1;
@@ -375,6 +376,46 @@ TEST_F(FrmBuild1Test, CancelClosesAndStores) {
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<FrmBuild1>());
     EXPECT_EQ(stored("GVCPay", "2"), "1");
+}
+
+TEST_F(FrmBuild1Test, TheDescriptionGoesInAsTheBoxHoldsIt) {
+    FrmBuild1& w = open();
+    fillValid(w);
+    w.Text2->clear();
+    w.Text2->setFocus();
+    // Spacing pasted from a web page, a paragraph (Enter) and a line break (Shift+Enter).
+    QTest::keyClicks(w.Text2, QStringLiteral(u"Old\u00A0\u00A0lamp"));
+    QTest::keyClick(w.Text2, Qt::Key_Return);
+    QTest::keyClicks(w.Text2, "fine");
+    QTest::keyClick(w.Text2, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(w.Text2, "shape");
+    EXPECT_EQ(w.values().Text2, QStringLiteral(u"Old\u00A0\u00A0lamp\r\nfine\r\nshape"));
+    click(w, w.Command1);
+    FrmBuild2* page2 = Forms::find<FrmBuild2>();
+    ASSERT_NE(page2, nullptr);
+    EXPECT_TRUE(page2->RTB1.contains("Old&nbsp;&nbsp;lamp\r\nfine\r\nshape")) << page2->RTB1.toStdString();
+}
+
+TEST_F(FrmBuild1Test, ClosingStoresEveryChoiceOrNone) {
+    // Stored choices of an earlier session, then this session's changes.
+    close(open());
+    FrmBuild1& w = open();
+    click(w, w.ChKPay[0]);                    // "1" in the first key: the same size
+    type(w.Txtother, "Cash on pickup only");  // "11": the file grows here
+    const QByteArray before = readBytes(ini());
+    {
+        testing_support::FileSizeLimit limit(before.size() + 4);
+        close(w);
+    }
+    // A write key by key would have stored the tick without the text.
+    EXPECT_EQ(readBytes(ini()), before);
+
+    FrmBuild1& again = open();
+    click(again, again.ChKPay[0]);
+    type(again.Txtother, "Cash on pickup only");
+    close(again);
+    EXPECT_EQ(stored("GVCPay", "1"), "1");
+    EXPECT_EQ(stored("GVCPay", "11"), "Cash on pickup only");
 }
 
 }  // namespace
