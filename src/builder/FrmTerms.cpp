@@ -87,7 +87,14 @@ void FrmTerms::openTerms(terms::Which which) {
     // A file that cannot be read shows an empty document, never the text shown before: OK would
     // otherwise store that text in this file.
     const QString name = terms::fileNameForCaption(caption());
-    WebBrowser1->writePage(platform::readTextFile(platform::programFile(name)).value_or(QString()));
+    QString text = platform::readTextFile(platform::programFile(name)).value_or(QString());
+    // OK ends the file with a line break after the document; read back, that break would land
+    // inside the body and every OK would add one more.
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    else if (text.endsWith(u'\n'))
+        text.chop(1);
+    WebBrowser1->writePage(text);
 }
 
 // --- formatting bar -----------------------------------------------------------------------------

@@ -3,12 +3,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "builder/FrmBuild1.h"
 #include "builder/FrmTerms.h"
 #include "builder/TermsText.h"
 #include "platform/Desktop.h"
 #include "platform/ParsedBrowser.h"
 #include "support/Fixture.h"
 
+using builder::FrmBuild1;
 using builder::FrmTerms;
 using platform::Forms;
 namespace terms = builder::terms;
@@ -91,12 +93,43 @@ TEST_F(FrmTermsTest, OpeningShowsTheFilesTextOrAnEmptyDocument) {
     FrmTerms& t = open(terms::Payment);
     EXPECT_EQ(t.caption(), "- Payment - Terms of Lists");
     EXPECT_TRUE(t.isVisible());
-    EXPECT_EQ(doc(t).writtenHtml(), "<B>Paid \u20AC</B>\r\n");
+    EXPECT_EQ(doc(t).writtenHtml(), "<B>Paid \u20AC</B>");  // the file's closing line break is not text
     // weblst2.ini is missing: the payment text must not come along into it.
     open(terms::LocationShipping);
     EXPECT_EQ(doc(t).writtenHtml(), "");
     t.Command14->click();
     EXPECT_EQ(readBytes(programFile("weblst2.ini")), "\r\n<BODY></BODY>\r\n");
+}
+
+TEST_F(FrmTermsTest, OpenThenOkGivesTheFileBackUnchanged) {
+    struct Row {
+        const char* name;
+        QByteArray file;
+        QByteArray stored;  // what the first OK writes; every later Open and OK keeps it
+    };
+    const Row rows[] = {
+        {"empty document", "\r\n<BODY></BODY>\r\n", "\r\n<BODY></BODY>\r\n"},
+        {"text", "\r\n<BODY><P>Cash</P></BODY>\r\n", "\r\n<BODY><P>Cash</P></BODY>\r\n"},
+        {"a body ending in a line break", "\r\n<BODY><P>Cash</P>\r\n</BODY>\r\n",
+         "\r\n<BODY><P>Cash</P>\r\n</BODY>\r\n"},
+        {"written by hand", "<P>Cash</P>\r\n", "\r\n<BODY><P>Cash</P></BODY>\r\n"},
+        {"missing", {}, "\r\n<BODY></BODY>\r\n"},
+    };
+    FrmBuild1& page1 = window<FrmBuild1>();
+    page1.Show();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QFile::remove(programFile("weblst.ini"));
+        if (!r.file.isNull()) writeBytes(programFile("weblst.ini"), r.file);
+        for (int round = 0; round < 3; ++round) {
+            page1.SSTab1->setTab(2);
+            QTest::mouseClick(page1.Command3, Qt::LeftButton);  // the payment terms
+            FrmTerms& t = window<FrmTerms>();
+            ASSERT_TRUE(t.isVisible());
+            QTest::mouseClick(t.Command14, Qt::LeftButton);
+            EXPECT_EQ(readBytes(programFile("weblst.ini")), r.stored) << "round " << round;
+        }
+    }
 }
 
 TEST_F(FrmTermsTest, FailedSaveSaysSoAndKeepsTheWindow) {
@@ -127,7 +160,7 @@ TEST_F(FrmTermsTest, CancelUnloadsWithoutStoringOkKeepsTheWindowLoaded) {
     EXPECT_EQ(Forms::find<FrmTerms>(), nullptr);
 
     FrmTerms& second = open(terms::PaysShipping);
-    EXPECT_EQ(doc(second).writtenHtml(), "old\r\n");
+    EXPECT_EQ(doc(second).writtenHtml(), "old");
     const int fonts = second.Combo1->count();
     second.Command14->click();
     processEvents();

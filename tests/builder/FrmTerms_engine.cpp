@@ -23,11 +23,10 @@ TEST_F(FrmTermsEngineTest, OkStoresTheBodyWithoutAnyHead) {
         const char* stored;
     };
     const Row rows[] = {
-        {"<P>Pay within <B>7</B> days.</P>\r\n", "\r\n<BODY><P>Pay within <B>7</B> days.</P>\r\n</BODY>\r\n"},
-        {"<HEAD><TITLE>Old</TITLE></HEAD><BODY>Ships daily.</BODY>\r\n",
-         "\r\n<BODY>Ships daily.\r\n</BODY>\r\n"},
+        {"<P>Pay within <B>7</B> days.</P>\r\n", "\r\n<BODY><P>Pay within <B>7</B> days.</P></BODY>\r\n"},
+        {"<HEAD><TITLE>Old</TITLE></HEAD><BODY>Ships daily.</BODY>\r\n", "\r\n<BODY>Ships daily.</BODY>\r\n"},
         {"<HEAD><STYLE>p{}</STYLE></HEAD><HEAD><TITLE>2</TITLE></HEAD>Two heads\r\n",
-         "\r\n<BODY>Two heads\r\n</BODY>\r\n"},
+         "\r\n<BODY>Two heads</BODY>\r\n"},
         {"", "\r\n<BODY></BODY>\r\n"},
     };
     for (const Row& r : rows) {
@@ -41,6 +40,19 @@ TEST_F(FrmTermsEngineTest, OkStoresTheBodyWithoutAnyHead) {
             << r.file;
         EXPECT_FALSE(t.isVisible());
         EXPECT_EQ(platform::ClipboardGetText(), "the user's copy");
+    }
+}
+
+TEST_F(FrmTermsEngineTest, OpenThenOkGivesTheFileBackUnchanged) {
+    for (const char* file : {"\r\n<BODY></BODY>\r\n", "\r\n<BODY><P>Pay within <B>7</B> days.</P></BODY>\r\n",
+                             "\r\n<BODY><P>Cash</P>\r\n<P>or card</P>\r\n</BODY>\r\n"}) {
+        writeBytes(programFile("weblst3.ini"), file);
+        for (int round = 0; round < 3; ++round) {
+            FrmTerms& t = window<FrmTerms>();
+            t.openTerms(terms::PaysShipping);
+            t.Command14->click();
+            EXPECT_EQ(readBytes(programFile("weblst3.ini")), file) << "round " << round;
+        }
     }
 }
 

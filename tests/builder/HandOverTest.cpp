@@ -216,7 +216,8 @@ TEST_F(HandOverTest, EditedTermsReachTheNextPage) {
     p1.Command4->click();  // location terms
     builder::FrmTerms& terms = window<builder::FrmTerms>();
     EXPECT_EQ(terms.caption(), "- Location Shipping - Terms of Lists");
-    EXPECT_EQ(static_cast<platform::ParsedBrowser&>(*terms.WebBrowser1).writtenHtml(), "<P>old</P>\r\n");
+    // The line break that ends the file is not part of the text.
+    EXPECT_EQ(static_cast<platform::ParsedBrowser&>(*terms.WebBrowser1).writtenHtml(), "<P>old</P>");
     terms.WebBrowser1->writePage("<P>Ships within <B>2</B> days</P>");
     terms.Command14->click();
     FrmBuild2& p2 = reachPage2(QString());
