@@ -45,6 +45,8 @@ void FrmBuild2::handOver(bool toPreview) {
     }
     if (web.currentTab() != shared::PageSurface::TabEditor) web.setTab(shared::PageSurface::TabEditor);
     web.setText(RTB1);
+    // A new page: the next Save must not write it over the file the replaced page came from.
+    web.makeUntitled();
     web.stampGenerator();
 
     if (!toPreview) {

@@ -314,6 +314,7 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     void setWaitVisible(bool visible) override;
     void stampGenerator() override { StampGenerator(); }
     bool confirmReplacePage() override;
+    void makeUntitled() override;
     void writeDesignView(const QString& html) override;
     void writePreview(const QString& html) override;
 

@@ -97,6 +97,12 @@ bool FrmWeb::confirmReplacePage() {
     return !SaveCancelled;
 }
 
+void FrmWeb::makeUntitled() {
+    Text2->setText(kUntitled);
+    pageFormat = {};
+    setPageCaption(kUntitled);
+}
+
 void FrmWeb::writeDesignView(const QString& html) { WebBrowser1->writePage(html); }
 void FrmWeb::writePreview(const QString& html) { WebBrowser3->writePage(html); }
 

@@ -63,6 +63,9 @@ class PageSurface {
     // The main window's save question before its page is replaced: true to go on (saved, declined,
     // or nothing to save), false when the user cancelled or the save did not happen.
     virtual bool confirmReplacePage() = 0;
+    // The page no longer belongs to its file: no file path, the untitled caption, so that the next
+    // Save asks for a name. The text and the changed flag stay.
+    virtual void makeUntitled() = 0;
 
     // Writes a whole page into the design view and into the preview.
     virtual void writeDesignView(const QString& html) = 0;

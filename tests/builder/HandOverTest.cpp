@@ -227,4 +227,52 @@ TEST_F(HandOverTest, EditedTermsReachTheNextPage) {
         << p2.RTB1.toStdString();
 }
 
+TEST_F(HandOverTest, TheHandedOverPageIsANewUntitledPage) {
+    // The main window holds draft.htm; whatever the save question's answer, the listing must not
+    // go over that file at the next Save.
+    struct Row {
+        const char* name;
+        bool edited;  // the draft has unsaved changes: the save question comes
+        int answer;   // to the save question
+        const char* draftAfter;
+    };
+    const Row rows[] = {
+        {"Yes", true, mb::Yes, "<P>draft, edited</P>\r\n"},  // saved where it came from
+        {"No", true, mb::No, "<P>draft</P>\r\n"},
+        {"no question", false, 0, "<P>draft</P>\r\n"},
+    };
+    const QString draft = scratchFile("draft.htm");
+    for (const bool toPreview : {false, true}) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + (toPreview ? ", Open with Preview" : ", Open with Editor"));
+            FrmWeb& w = web();
+            w.SSTab1->setTab(FrmWeb::TabEditor);
+            writeBytes(draft, "<P>draft</P>");
+            if (w.Changed) ui.expectMsgBox("File has changed", mb::No);
+            ui.expectOpen(draft);
+            w.MnOpen->trigger();
+            w.mnsave->trigger();  // nothing to lose now: no question at the hand-over
+            ASSERT_EQ(w.caption(), "draft.htm - Gavelry 1.0");
+            if (r.edited) w.RichTextBox1->setText("<P>draft, edited</P>");
+
+            FrmBuild2& p2 = reachPage2();
+            if (r.edited) ui.expectMsgBox("File has changed", r.answer);
+            (toPreview ? p2.Command24 : p2.Command23)->click();
+            processEvents();
+            ASSERT_TRUE(w.RichTextBox1->Text().startsWith(kStampedHead));
+            EXPECT_EQ(w.caption(), "Untitled - Gavelry 1.0");
+
+            // The first Save asks for a name.
+            const QString listing = scratchFile("listing.htm");
+            QFile::remove(listing);
+            ui.expectSave(listing);
+            w.mnsave->trigger();
+            EXPECT_EQ(ui.last().kind, "save");
+            EXPECT_EQ(readBytes(draft), r.draftAfter);
+            EXPECT_TRUE(readBytes(listing).contains("body-buildvorlet0"));
+            EXPECT_EQ(w.caption(), "listing.htm - Gavelry 1.0");
+        }
+    }
+}
+
 }  // namespace
