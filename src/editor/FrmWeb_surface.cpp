@@ -54,6 +54,9 @@ void FrmWeb::selectSection(const shared::SectionMarkerPair& pair) {
     RichTextBox1->setFocus();
     const shared::TextSelection s = shared::sectionSelection(RichTextBox1->Text(), pair);
     RichTextBox1->select(s.start, s.length);
+    // Selecting scrolls only to the caret at its end: on a page scrolled past the section the
+    // selected text would stay out of sight.
+    RichTextBox1->showSelection();
 }
 
 int FrmWeb::currentTab() const { return SSTab1->Tab(); }

@@ -235,6 +235,13 @@ void SourceBox::select(int start, int length) {
     impl_->send(Sci::SCI_SETSEL, impl_->toByte(from), impl_->toByte(to));
 }
 
+void SourceBox::showSelection() {
+    // Scintilla shows the first position first and then as much of the range as fits: the start
+    // stays in view when the whole selection does not fit.
+    impl_->send(Sci::SCI_SCROLLRANGE, impl_->send(Sci::SCI_GETSELECTIONSTART),
+                impl_->send(Sci::SCI_GETSELECTIONEND));
+}
+
 QString SourceBox::SelText() const {
     const long from = impl_->send(Sci::SCI_GETSELECTIONSTART);
     const long to = impl_->send(Sci::SCI_GETSELECTIONEND);

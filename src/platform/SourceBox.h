@@ -37,6 +37,8 @@ class SourceBox : public QWidget {
     int SelLength() const;
     void setSelLength(int length);  // from SelStart
     void select(int start, int length);
+    // Scrolls the selection into view: whole where it fits, else from its start.
+    void showSelection();
     QString SelText() const;
     // Replaces the selection (inserts at the caret when nothing is selected); caret after it.
     void setSelText(const QString& text);

@@ -1,6 +1,10 @@
 // Section selection by marker comments, the section buttons by layout, and the section menus.
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
 #include <QCursor>
+#include <QScrollBar>
+#include <functional>
 
 #include "builder/FrmPop.h"
 #include "editor/FrmWeb.h"
@@ -240,6 +244,63 @@ TEST_F(SectionsTest, CellButtonPopsTheCellMenu) {
     EXPECT_EQ(pop->mucell->pos(), pointer);
     EXPECT_FALSE(pop->isVisible());
     pop->mucell->hide();
+}
+
+TEST_F(SectionsTest, TheSelectedSectionIsScrolledIntoView) {
+    // Filler lines push each section far from the others; the box shows a few dozen lines.
+    QString filler;
+    for (int i = 0; i < 300; ++i) filler += "<P>line " + QString::number(i) + "</P>\r\n";
+    QString longDescription;
+    for (int i = 0; i < 200; ++i) longDescription += "part " + QString::number(i) + "\r\n";
+    const SectionMarkerPair title = sections::Title, description = sections::Description;
+    const QString page = "<HTML><BODY>" + shared::layoutMarker(3) + "\r\n" + title.start + "Camera\r\nlens" +
+                         title.end + "\r\n" + filler + description.start + longDescription + description.end +
+                         "\r\n" + filler + sections::PaymentCell.start + "Pay\r\nnow" +
+                         sections::PaymentCell.end + "\r\n" + filler + "</BODY></HTML>";
+    FrmWeb& w = web();
+    w.Show();
+    w.RichTextBox1->setText(page);
+    w.UpdateSectionButtons();
+    processEvents();
+    QsciScintilla* box = w.RichTextBox1->editor();
+    const auto lineOf = [&](int position) {
+        const long line = box->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
+        return box->SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE, line);
+    };
+    const auto shown = [&](int position) {
+        const long first = box->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+        const long count = box->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN);
+        const long line = lineOf(position);
+        return line >= first && line < first + count;
+    };
+    FrmPop& pop = Forms::get<FrmPop>();
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+        bool fromBottom;  // the page scrolled to its end before, else to its start
+        bool wholeFits;
+    };
+    const Case cases[] = {
+        {"Title from the end of the page", [&] { w.CmdTitle->click(); }, true, true},
+        {"a long Description from the start", [&] { w.CmdDes->click(); }, false, false},
+        {"a long Description from the end", [&] { w.CmdDes->click(); }, true, false},
+        {"a cell menu entry from the end", [&] { pop.mupayment->trigger(); }, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QScrollBar* scroll = box->verticalScrollBar();
+        scroll->setValue(c.fromBottom ? scroll->maximum() : 0);
+        processEvents();
+        c.press();
+        processEvents();
+        const int start = w.RichTextBox1->SelStart();
+        ASSERT_GT(w.RichTextBox1->SelLength(), 0);
+        EXPECT_TRUE(shown(start)) << "start line " << lineOf(start) << ", first visible "
+                                  << box->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+        if (c.wholeFits) {
+            EXPECT_TRUE(shown(start + w.RichTextBox1->SelLength()));
+        }
+    }
 }
 
 }  // namespace
