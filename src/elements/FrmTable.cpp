@@ -229,7 +229,7 @@ void FrmTable::wireEvents() {
     const std::pair<platform::ColorSliderTrio*, QPushButton*> refreshers[] = {
         {setA, Command6}, {setH, Command11}, {setG, Command10}, {setI, Command12}};
     for (const auto& [set, refresher] : refreshers) {
-        connect(set, &platform::ColorSliderTrio::changed, this, [refresher] { refresher->click(); });
+        connect(set, &platform::ColorSliderTrio::changed, this, [button = refresher] { button->click(); });
         connect(set, &platform::ColorSliderTrio::dragged, this, [this] { Command9_Click(); });
     }
     events::onClick(Command6, this, [this] { Command6_Click(); });
