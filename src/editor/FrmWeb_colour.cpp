@@ -8,6 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/ProfileFile.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
 
@@ -130,12 +131,13 @@ void FrmWeb::munsetfont_Click() {
     font.setItalic(chosen->italic);
     RichTextBox1->setFont(font);
 
-    const QString ini = settingsFile();
-    WriteINI("Font", "name", chosen->name, ini);
-    // A single-precision number as decimal text: 12, 9.75.
-    WriteINI("Font", "size", QString::number(static_cast<float>(chosen->size)), ini);
-    WriteINI("Font", "bold", boolText(chosen->bold), ini);
-    WriteINI("Font", "italic", boolText(chosen->italic), ini);
+    // One rewrite: the stored font is never partly an earlier choice. The size is a
+    // single-precision number as decimal text: 12, 9.75.
+    platform::ProfileFile(settingsFile())
+        .writeSection("Font", {{"name", chosen->name},
+                               {"size", QString::number(static_cast<float>(chosen->size))},
+                               {"bold", boolText(chosen->bold)},
+                               {"italic", boolText(chosen->italic)}});
 }
 
 void FrmWeb::munEBC_Click() {

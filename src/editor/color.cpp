@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
+#include "platform/ProfileFile.h"
 
 namespace editor {
 
@@ -80,8 +81,11 @@ void color::Command1_Click() {
     const QString ini = FrmWeb::settingsFile();
     const std::pair<const char*, QLabel*> swatches[] = {
         {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"Back", Color5}};
+    // One rewrite: the stored colours are never partly those of an earlier OK.
+    QList<QPair<QString, QString>> keys;
     for (const auto& [key, swatch] : swatches)
-        WriteINI("Color", key, QString::number(platform::toColorValue(platform::swatchColor(swatch))), ini);
+        keys.append({key, QString::number(platform::toColorValue(platform::swatchColor(swatch)))});
+    platform::ProfileFile(ini).writeSection("Color", keys);
     Unload();
 }
 

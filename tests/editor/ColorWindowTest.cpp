@@ -7,6 +7,7 @@
 #include "platform/ColorSliderTrio.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
 using editor::color;
@@ -126,6 +127,19 @@ TEST_F(ColorWindowTest, OkWritesFiveKeysInOrderAndCancelWritesNothing) {
     WriteINI("Color", "Back", "255", ini());
     processEvents();
     EXPECT_EQ(swatchColor(Forms::get<color>().Color5), QColor(255, 0, 0));
+}
+
+TEST_F(ColorWindowTest, OkStoresAllFiveOrNone) {
+    const QByteArray old = "[Color]\r\none=0\r\ntwo=0\r\nthree=0\r\nfour=0\r\nBack=0\r\n";
+    writeBytes(ini(), old);
+    color& w = Forms::get<color>();
+    for (QLabel* swatch : swatches(w)) platform::setSwatchColor(swatch, QColor(255, 255, 255));
+    {
+        // Room for the first colour alone.
+        testing_support::FileSizeLimit limit(old.size() + 10);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+    }
+    EXPECT_EQ(readBytes(ini()), old);
 }
 
 TEST_F(ColorWindowTest, HighlightColorMenuShowsTheWindow) {

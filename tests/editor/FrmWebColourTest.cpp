@@ -7,6 +7,7 @@
 #include "platform/Desktop.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
+#include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
 using editor::FrmWeb;
@@ -263,6 +264,19 @@ TEST_F(FrmWebColourTest, EditorFontSetsTheBoxAndStoresFourKeys) {
     EXPECT_EQ(ReadINI("Font", "size", ini()), "12");
     EXPECT_EQ(ReadINI("Font", "italic", ini()), "True");
     EXPECT_EQ(ReadINI("Font", "name", ini()), "DejaVu Serif");
+}
+
+TEST_F(FrmWebColourTest, EditorFontStoresAllFourKeysOrNone) {
+    const QByteArray old = "[Font]\r\nname=A\r\nsize=9\r\nbold=False\r\nitalic=False\r\n";
+    writeBytes(ini(), old);
+    FrmWeb& w = web();
+    {
+        // Room for the name alone.
+        testing_support::FileSizeLimit limit(old.size() + 16);
+        ui.expectFont(platform::FontChoice{"DejaVu Sans Mono", 10.5, true, false});
+        w.munsetfont->trigger();
+    }
+    EXPECT_EQ(readBytes(ini()), old);
 }
 
 TEST_F(FrmWebColourTest, EditorBackgroundColourSetsBoxAndCoverAndStoresBG) {
