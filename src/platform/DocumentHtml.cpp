@@ -21,7 +21,6 @@ using Out = std::string;
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-constexpr std::string_view kNbsp = "\xC2\xA0";
 
 std::string_view view(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 std::string_view view(const GumboStringPiece& piece) { return {piece.data, piece.length}; }

@@ -13,6 +13,8 @@ class SourceBoxAccessible : public QAccessibleWidget, public QAccessibleTextInte
   public:
     explicit SourceBoxAccessible(SourceBoxEditor* editor);
 
+    // The widget's own text (name, description) next to the text interface's ranges.
+    using QAccessibleWidget::text;
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
 
