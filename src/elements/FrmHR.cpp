@@ -5,7 +5,6 @@
 
 #include "elements/DialogParts.h"
 #include "elements/RuleMarkup.h"
-#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/PresetFiles.h"
@@ -153,16 +152,15 @@ const std::vector<shared::PresetKey> kPresetKeys = {{"Fcolor1"}};
 }  // namespace
 
 void FrmHR::Command9_Click() {
-    platform::savePresetFile(
-        "1HRcolor", "HR", kPresetKeys,
-        QStringList{QString::number(platform::toColorValue(platform::swatchColor(FColor1)))});
+    platform::savePresetFile("1HRcolor", "HR", kPresetKeys,
+                             QStringList{QString::number(platform::swatchValue(FColor1))});
 }
 
 void FrmHR::Command10_Click() {
     const auto values = platform::loadPresetFile("HR", kPresetKeys);
     if (!values) return;
     // The swatch and its code; the sliders and the sample stay as they are.
-    platform::setSwatchColor(FColor1, platform::toQColor(values->at(0).toInt()));
+    platform::setSwatchValue(FColor1, values->at(0).toInt());
     Command5_Click();
 }
 
