@@ -24,13 +24,15 @@ void Fader5::Command5_Click() {
     QLabel* swatches[] = {Color1,  color2,  color3,  color4,   Color5,
                           Hcolor1, FColor1, BColor1, TbColor1, TbColor2};
     for (int i = 0; i < 10; ++i) platform::setSwatchValue(swatches[i], values->at(i).toInt());
-    // The fade and the codes follow the loaded colours; the sliders stay where they are.
+    // The fade and the codes follow the loaded colours, and the sample with them, so that it shows
+    // what Copy and Add to Editor give; the sliders stay where they are.
     Command1_Click();
     Command3_Click();
     Command10_Click();
     Command11_Click();
     Command12_Click();
     Command13_Click();
+    Command8_Click();
 }
 
 }  // namespace designers

@@ -256,12 +256,14 @@ void FrmList::Command9_Click() {
 void FrmList::Command10_Click() {
     const auto values = platform::loadPresetFile("ListProperties", kPresetKeys);
     if (!values) return;
-    // The swatches and their codes; the sliders and the sample stay as they are.
+    // The swatches, their codes and the sample (which Copy copies), so that the sample and Copy give
+    // what Add to Editor inserts; the sliders stay as they are.
     QLabel* swatches[] = {Hcolor1, FColor1, Lcolor1};
     for (int i = 0; i < 3; ++i) platform::setSwatchValue(swatches[i], values->at(i).toInt());
     Command3_Click();
     Command4_Click();
     Command5_Click();
+    Command8_Click();
 }
 
 void FrmList::Command3_Click() { Text5 = platform::swatchHexCode(Lcolor1); }

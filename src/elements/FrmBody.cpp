@@ -227,6 +227,8 @@ void FrmBody::Command5_Click() {
         platform::setSwatchValue(pictures[i], values->at(i).toInt());
         tags[i]->setText(values->at(4 + i));
     }
+    // The link sample shows the loaded link colour, as ticking the link box shows the taken one.
+    Command3_Click();
 }
 
 }  // namespace elements

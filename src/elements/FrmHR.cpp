@@ -159,9 +159,11 @@ void FrmHR::Command9_Click() {
 void FrmHR::Command10_Click() {
     const auto values = platform::loadPresetFile("HR", kPresetKeys);
     if (!values) return;
-    // The swatch and its code; the sliders and the sample stay as they are.
+    // The swatch, its code and the sample, so that the sample shows what Copy and Add to Editor give;
+    // the sliders stay as they are.
     platform::setSwatchValue(FColor1, values->at(0).toInt());
     Command5_Click();
+    Command8_Click();
 }
 
 }  // namespace elements

@@ -105,8 +105,125 @@ TEST_F(ColorPresetsTest, LoadThenSaveGivesThePresetFileBackByteForByte) {
     }
 }
 
+// A file the window refuses (a key that is no colour or no tag of its own, the last one read), a
+// file that is missing, or a cancelled dialog: swatches, codes and sample stay as they were.
+TEST_F(ColorPresetsTest, ARefusedLoadChangesNothing) {
+    for (const PresetWindow& w : presetWindows()) {
+        SCOPED_TRACE(w.name);
+        const QString before = w.seen();
+        QByteArray lastKeyUnusable = w.file;
+        const int equals = lastKeyUnusable.lastIndexOf('=', lastKeyUnusable.size() - 3);
+        lastKeyUnusable.replace(equals + 1, lastKeyUnusable.size() - 2 - equals - 1, "<x>");
+        writeBytes(path, lastKeyUnusable);
+        for (const std::optional<QString>& chosen :
+             {std::optional<QString>(path), std::optional<QString>(scratchFile("missing.fpc")),
+              std::optional<QString>()}) {
+            ui.expectOpen(chosen);
+            w.load->click();
+            EXPECT_EQ(w.seen(), before) << chosen.value_or("(cancelled)").toStdString();
+        }
+    }
+}
+
+// After a load, Copy, the sample and Add to Editor give one fragment, in the loaded colour.
+TEST_F(ColorPresetsTest, AfterALoadCopyTheSampleAndAddToEditorAgree) {
+    editor::FrmWeb& main = web();
+    designers::Fader5& f = window<designers::Fader5>();
+    elements::FrmHR& hr = window<elements::FrmHR>();
+    designers::FrmList& list = window<designers::FrmList>();
+    f.Show();
+    f.Text1->setFocus();
+    QTest::keyClicks(f.Text1, "abc");
+    list.Text1->setText("item");
+    list.Command1->click();
+    for (QCheckBox* closeBox : {f.Check3, hr.Check3, list.Check3}) closeBox->setChecked(false);
+
+    const struct {
+        const char* name;
+        QAbstractButton *load, *copy, *add;
+        QByteArray file;
+        std::function<QString()> sample;
+        QString lineEnd;  // what Copy and Add to Editor write after the sample's fragment
+    } cases[] = {
+        {"text designer", f.Command5, f.Command16, f.Command2,
+         "[Fader5]\r\ncolor1=0\r\ncolor2=0\r\ncolor3=0\r\ncolor4=0\r\ncolor5=0\r\nHcolor1=0\r\n"
+         "Fcolor1=255\r\nBcolor1=0\r\nTbcolor1=0\r\nTbcolor2=0\r\n",
+         [&f] { return sampleOf(f.WebBrowser1); }, "\r\n"},
+        {"rule", hr.Command10, hr.Command1, hr.Command6, "[HR]\r\nFcolor1=255\r\n",
+         [&hr] { return sampleOf(hr.WebBrowser1); }, ""},
+        {"list", list.Command10, list.Command22, list.Command6,
+         "[ListProperties]\r\nHcolor1=0\r\nFcolor1=0\r\nLcolor1=255\r\n",
+         [&list] { return sampleOf(list.WebBrowser1); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.file);
+        ui.expectOpen(path);
+        c.load->click();
+        EXPECT_TRUE(c.sample().contains("#FF0000")) << c.sample().toStdString();
+        c.copy->click();
+        EXPECT_EQ(QApplication::clipboard()->text(), c.sample() + c.lineEnd);
+        main.RichTextBox1->setText(QString());
+        c.add->click();
+        EXPECT_EQ(main.RichTextBox1->Text(), c.sample() + c.lineEnd);
+    }
+}
+
+TEST_F(ColorPresetsTest, TextDesignerSavesItsTenSwatchesAndLoadsThemWithTheirCodes) {
+    designers::Fader5& f = window<designers::Fader5>();
+    platform::setSwatchColor(f.Color1, QColor(255, 0, 0));
+    ui.expectSave(path);
+    f.Command4->click();
+    EXPECT_EQ(ui.last().file.fileName, "1color");
+    EXPECT_EQ(readBytes(path),
+              "[Fader5]\r\ncolor1=255\r\ncolor2=0\r\ncolor3=0\r\ncolor4=0\r\ncolor5=0\r\n"
+              "Hcolor1=0\r\nFcolor1=0\r\nBcolor1=0\r\nTbcolor1=0\r\nTbcolor2=0\r\n");
+
+    writeBytes(path,
+               "[Fader5]\r\ncolor1=0\r\ncolor2=0\r\ncolor3=0\r\ncolor4=0\r\ncolor5=0\r\n"
+               "Hcolor1=65280\r\nFcolor1=16711680\r\nBcolor1=0\r\nTbcolor1=0\r\nTbcolor2=0\r\n");
+    ui.expectOpen(path);
+    f.Command5->click();
+    EXPECT_EQ(swatchColor(f.FColor1), QColor(0, 0, 255));
+    EXPECT_EQ(f.Text8->text(), "#0000FF");
+    EXPECT_EQ(f.Text5->text(), "#00FF00");
+    EXPECT_EQ(swatchColor(f.Color1), QColor(0, 0, 0));
+}
+
+TEST_F(ColorPresetsTest, BodyColoursKeepTheButtonFaceAndTakeOnlyTheirOwnTags) {
+    elements::FrmBody& b = window<elements::FrmBody>();
+    ui.expectSave(path);
+    b.Command4->click();
+    EXPECT_EQ(ui.last().file.fileName, "1bodycolor");
+    EXPECT_EQ(readBytes(path),
+              "[body]\r\ncolor1=-2147483633\r\ncolor2=-2147483633\r\ncolor3=-2147483633\r\n"
+              "color4=-2147483633\r\ntext1=\r\ntext2=\r\ntext3=\r\ntext4=\r\n");
+    ui.expectOpen(path);
+    b.Command5->click();
+    for (QCheckBox* box : {b.Check1, b.Check2, b.Check4, b.Check5}) EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(b.Text1->text().isEmpty());
+
+    // A tag that is not its row's own tag: nothing is taken, not even the ticks.
+    elements::FrmBody& fresh = (b.Unload(), processEvents(), window<elements::FrmBody>());
+    writeBytes(path,
+               "[body]\r\ncolor1=255\r\ncolor2=0\r\ncolor3=0\r\ncolor4=0\r\n"
+               "text1=<body bgcolor=#FF0000><script>x()</script>\r\ntext2=\r\ntext3=\r\ntext4=\r\n");
+    ui.expectOpen(path);
+    fresh.Command5->click();
+    EXPECT_FALSE(fresh.Check1->isChecked());
+    EXPECT_TRUE(fresh.Text1->text().isEmpty());
+
+    writeBytes(path,
+               "[body]\r\ncolor1=255\r\ncolor2=0\r\ncolor3=0\r\ncolor4=0\r\n"
+               "text1=<body bgcolor=#FF0000>\r\ntext2=\r\ntext3=\r\ntext4=\r\n");
+    ui.expectOpen(path);
+    fresh.Command5->click();
+    EXPECT_EQ(fresh.Text1->text(), "<body bgcolor=#FF0000>");
+    EXPECT_EQ(swatchColor(fresh.Picture1), QColor(255, 0, 0));
+}
+
 // A mixed colour that looks like the button face is stored as mixed; an untaken row keeps the
-// button face as the system colour.
+// button face as the system colour. The link sample shows the loaded link colour.
 TEST_F(ColorPresetsTest, BodyColoursStoreAMixedColourAsMixed) {
     elements::FrmBody& b = window<elements::FrmBody>();
     b.Show();
@@ -122,6 +239,13 @@ TEST_F(ColorPresetsTest, BodyColoursStoreAMixedColourAsMixed) {
               "[body]\r\ncolor1=-2147483633\r\ncolor2=" + mixed +
                   "\r\ncolor3=-2147483633\r\ncolor4=-2147483633\r\ntext1=\r\ntext2=<body text=" +
                   shownCode(kButtonFace).toLatin1() + ">\r\ntext3=\r\ntext4=\r\n");
+
+    writeBytes(path,
+               "[body]\r\ncolor1=0\r\ncolor2=0\r\ncolor3=32768\r\ncolor4=0\r\n"
+               "text1=\r\ntext2=\r\ntext3=<body link=#008000>\r\ntext4=\r\n");
+    ui.expectOpen(path);
+    b.Command5->click();
+    EXPECT_EQ(b.labColor(), QColor(0, 128, 0));
 }
 
 // The codes show the six digits of the colour a loaded swatch shows; a colour then mixed on the
@@ -141,6 +265,7 @@ TEST_F(ColorPresetsTest, LoadedSystemColoursShowTheirCodesAndGivePlaceToMixedOne
     ui.expectOpen(path);
     hr.Command10->click();
     EXPECT_EQ(hr.Text11->text(), shownCode(kButtonFace));
+    EXPECT_TRUE(sampleOf(hr.WebBrowser1).contains("color=" + shownCode(kButtonFace)));
 
     ui.expectColor(platform::toQColor(kButtonFace));
     QTest::mouseClick(f.FColor1, Qt::LeftButton);
