@@ -16,7 +16,7 @@
 #include "platform/ParsedBrowser.h"
 #include "shared/FadeEngine.h"
 #include "shared/SharedRoutines.h"
-#include "support/Fixture.h"
+#include "support/WindowTest.h"
 
 using designers::Fader5;
 using editor::FrmWeb;
@@ -28,14 +28,13 @@ namespace {
 
 const QString kAbc = "<Font face=Arial size=3 color=#000000>abc</FONT>";
 
-class Fader5Test : public testing_support::GavelryTest {
+class Fader5Test : public testing_support::WindowTest<Fader5> {
   protected:
     // Opened from the main window's toolbar, as the user does.
     Fader5& open() {
         web().Toolbar1->click(FrmWeb::ButtonText);
         return Forms::get<Fader5>();
     }
-    static QString sample(Fader5& w) { return static_cast<ParsedBrowser*>(w.WebBrowser1)->writtenHtml(); }
     static ParsedBrowser& browser(platform::Browser* b) { return *static_cast<ParsedBrowser*>(b); }
     static void type(QWidget* box, const QString& text) {
         box->setFocus();
@@ -50,11 +49,6 @@ class Fader5Test : public testing_support::GavelryTest {
         QTest::keyClick(combo->view(), Qt::Key_Return);
     }
     static void clickSwatch(QLabel* swatch) { QTest::mouseClick(swatch, Qt::LeftButton); }
-    static QString clipboard() { return QApplication::clipboard()->text(); }
-    bool closed() {
-        processEvents();
-        return Forms::find<Fader5>() == nullptr;
-    }
     QString ini() const { return programFile("web.ini"); }
 };
 
