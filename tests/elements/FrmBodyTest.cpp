@@ -109,11 +109,12 @@ TEST_F(FrmBodyTest, SpaceRightAfterOpeningTicksTheBackground) {
 
 TEST_F(FrmBodyTest, SystemColourOnTheSwatchGivesSixDigits) {
     FrmBody& d = open();
+    const ButtonFace face(QColor(0xD4, 0xD0, 0xC8));
     platform::setSwatchColor(d.FColor1, platform::toQColor(-2147483633));
     d.Command10_Click();
-    EXPECT_EQ(d.Text8->text().size(), 7);
+    EXPECT_EQ(d.Text8->text(), "#D4D0C8");
     QTest::mouseClick(d.Check2, Qt::LeftButton);
-    EXPECT_EQ(d.Text2->text().size(), QString("<body text=#000000>").size());
+    EXPECT_EQ(d.Text2->text(), "<body text=#D4D0C8>");
 }
 
 // Each attribute's caption shows whole, ending before the swatch of its row.

@@ -51,11 +51,11 @@ TEST_F(FrmColorcodeTest, SlidersGiveTheSixDigitCode) {
     QTest::keyClick(d.RedB, Qt::Key_Left);
     EXPECT_EQ(d.Text3->text(), "#FEFFFF");
 
-    // A system colour on the swatch still gives six digits.
+    // A system colour on the swatch gives the six digits of the colour it shows.
+    const ButtonFace face(QColor(0xD4, 0xD0, 0xC8));
     platform::setSwatchColor(d.Hcolor2, platform::toQColor(-2147483633));
     d.Command3_Click();
-    EXPECT_EQ(d.Text3->text().size(), 7);
-    EXPECT_TRUE(d.Text3->text().startsWith('#'));
+    EXPECT_EQ(d.Text3->text(), "#D4D0C8");
 }
 
 TEST_F(FrmColorcodeTest, PickedColourSetsOnlyTheCode) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QPalette>
 #include <QTest>
 #include <type_traits>
 
@@ -47,6 +48,23 @@ class WindowTest : public GavelryTest {
         processEvents();
         return platform::Forms::find<T>() == nullptr;
     }
+
+    // The system's button face shown in a known colour while it lives (the platform's own is grey,
+    // the same in each channel).
+    class ButtonFace {
+      public:
+        explicit ButtonFace(const QColor& color) : saved_(QApplication::palette()) {
+            QPalette palette = saved_;
+            palette.setColor(QPalette::Button, color);
+            QApplication::setPalette(palette);
+        }
+        ~ButtonFace() { QApplication::setPalette(saved_); }
+        ButtonFace(const ButtonFace&) = delete;
+        ButtonFace& operator=(const ButtonFace&) = delete;
+
+      private:
+        QPalette saved_;
+    };
 
     // As the user picks from a combo box: its list opens, the arrow keys go to the item, Enter takes
     // it and the list closes.
