@@ -139,8 +139,7 @@ TEST_F(FrmList2Test, BulletColourFollowsTheSlidersAndTheSizeBox) {
     type(list, "a");
     list.BlueA->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_TRUE(sample(list).contains("color=#00000A>4</FONT>"));
-    list.Combo2->setCurrentIndex(0);
-    emit list.Combo2->activated(0);  // "8" picked from the list
+    pickFromList(list.Combo2, "8");
     EXPECT_EQ(list.LabV->font().pointSize(), 8);
     EXPECT_TRUE(sample(list).contains("<FONT face=Webdings size=1 color=#00000A>"));
 }

@@ -207,12 +207,7 @@ TEST_F(FrmTableTest, EachSettingReachesTheTable) {
          kPlainTag,
          "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Right><i><u><Font face=Arial size=3 "
          "color=#000000>Item</FONT>"},
-        {"size picked from the list",
-         [](FrmTable& w) {
-             w.Combo6->setCurrentIndex(w.Combo6->findText("24"));
-             emit w.Combo6->activated(w.Combo6->currentIndex());
-         },
-         kPlainTag,
+        {"size picked from the list", [](FrmTable& w) { pickFromList(w.Combo6, "24"); }, kPlainTag,
          "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Left><Font face=Arial size=6 "
          "color=#000000>Item</FONT>"},
         {"colours dragged",
