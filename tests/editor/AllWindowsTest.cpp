@@ -65,6 +65,7 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<builder::FrmBuild1>("FrmBuild1", "Gavelry Create 1 of 2", 8805, 4785),
         row<builder::FrmBuild2>("FrmBuild2", "Gavelry Create 2 of 2 ", 7440, 4200),
         row<builder::FrmTerms>("FrmTerms", "Terms of Lists", 9570, 5625),
+        row<builder::FrmPop>("FrmPop", "Popup", 4680, 15),  // a menu bar over a client of one pixel
         row<elements::FrmAddTable>("FrmAddTable", "Add Table", 5430, 3270),
         row<elements::FrmBody>("FrmBody", "Body Attributes", 3660, 4110),
         row<elements::FrmColorcode>("FrmColorcode", "Color HTML Code", 3195, 1965),

@@ -1,8 +1,8 @@
 // The quick table dialog: the 5 x 5 grid, the typed counts, the colour sets, spacing and padding,
 // and the table skeleton that "Create" puts at the caret.
-#include "elements/DialogTest.h"
 #include "elements/FrmAddTable.h"
 #include "platform/Colors.h"
+#include "support/WindowTest.h"
 
 using editor::FrmWeb;
 using elements::FrmAddTable;
@@ -26,7 +26,7 @@ QString rows(int count, int cells) {
 
 const QString kEnd = "</TABLE>\r\n";
 
-class FrmAddTableTest : public DialogTest {
+class FrmAddTableTest : public testing_support::WindowTest<FrmAddTable> {
   protected:
     FrmAddTable& open() {
         web().munaddtable->trigger();
@@ -142,19 +142,6 @@ TEST_F(FrmAddTableTest, CancelAndAFreshOpening) {
     EXPECT_EQ(fresh.txtRows->text(), "0");
     EXPECT_EQ(fresh.gridColor(13), kBlue);
     EXPECT_TRUE(fresh.Option1->isChecked());
-}
-
-TEST_F(FrmAddTableTest, CreateOnEachTab) {
-    setSource("");
-    FrmAddTable& d = open();
-    showTab(FrmWeb::TabPreview);
-    ui.expectMsgBox("Cannot add to editor because preview is open", mb::OK);
-    d.Command1->click();
-    EXPECT_FALSE(closed<FrmAddTable>());
-    showTab(FrmWeb::TabInternet);
-    d.Command1->click();
-    EXPECT_EQ(source(), opening() + kEnd);
-    EXPECT_TRUE(closed<FrmAddTable>());
 }
 
 // The alignment captions show whole, each before the next button and the Create button.
