@@ -46,7 +46,7 @@ FrmHR::FrmHR() {
     platform::controls::setGreyGround(Text3);
     HScroll2 = controls::hScrollBar(client(), 4320, 720, 495, 135, 0, 500, 0);
     platform::controls::fitCaptionBefore(Label3, Text1);
-    platform::controls::fitCaptionBefore(Label1, Text3);
+    platform::controls::fitCaptionBetween(Label1, Text1, {Text3, HScroll2});
     Option5 = platform::controls::graphicalOptionButton(client(), "align_left", "Left", 5040, 480, 375, 375);
     Option4 =
         platform::controls::graphicalOptionButton(client(), "align_center", "Center", 5400, 480, 375, 375);

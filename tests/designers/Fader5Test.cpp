@@ -295,7 +295,7 @@ TEST_F(Fader5Test, SampleFollowsEachChange) {
              w.Combo1->addItem("Gavelry Test Face");
              pick(w.Combo1, "Gavelry Test Face");
          },
-         "<Font face=Gavelry Test Face size=7 color=#000000>abc</FONT>"},
+         "<Font face=\"Gavelry Test Face\" size=7 color=#000000>abc</FONT>"},
         {"table on",
          [&] {
              pick(w.Combo2, "Normal");

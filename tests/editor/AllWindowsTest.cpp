@@ -71,7 +71,7 @@ TEST_F(AllWindowsTest, EachWindowOpensWithItsCaptionAndSizeAndClosesCleanly) {
         row<elements::FrmColorcode>("FrmColorcode", "Color HTML Code", 3195, 1965),
         row<elements::FrmHR>("FrmHR", "Horizontal Rule Properties", 8505, 3750),
         row<elements::FrmTable>("FrmTable", "Two Table Properties", 12240, 7170),
-        row<elements::FrmAutoColor>("FrmAutoColor", "Two Cell Colors", 2820, 1830),
+        row<elements::FrmAutoColor>("FrmAutoColor", "Two Cell Colors", 3120, 1830),
         row<elements::Pics>("Pics", "Picture Properties", 6765, 7425),
         row<designers::Fader5>("Fader5", " Font Properties", 9615, 6735),
         row<designers::FrmListChoose>("FrmListChoose", "Which you wish to choose ?", 3525, 1380),

@@ -35,9 +35,11 @@ TEST(QuickTableMarkup, CountsAsTheBoxesHoldThem) {
         {"0", 0},   {"3", 3},       {" 4 ", 4},     {"2.5", 2},       {"3.5", 4},
         {"2.6", 3}, {"-1", -1},     {"-7", -1},     {"", 0},          {"abc", 0},
         {"3x", 0},  {"1000", 1000}, {"1001", 1000}, {"100000", 1000}, {"99999999999999999999", 1000},
-        {"nan", 0},
+        {"nan", 0}, {"inf", 0},     {"+inf", 0},    {"INF", 0},       {"-inf", 0},
+        {"1e3", 0}, {"0x10", 0},    {".5", 0},      {"+3", 3},        {"5.", 5},
     };
     for (const auto& c : cases) EXPECT_EQ(QuickTableCount(c.text), c.count) << c.text;
+    EXPECT_EQ(QuickTableCount(QString(400, '9')), 1000);  // beyond what a double holds
 }
 
 TEST(QuickTableMarkup, Fragments) {

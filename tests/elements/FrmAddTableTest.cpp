@@ -91,6 +91,9 @@ TEST_F(FrmAddTableTest, TypedCounts) {
         {"rows typed as letters", 0, "abc", "2", ""},
         {"columns emptied", 12, nullptr, "", rows(3, 1)},
         {"a count far too large", 0, "100000", "1", rows(1000, 1)},
+        {"rows typed inf", 0, "inf", "2", ""},
+        {"rows typed +inf", 0, "+inf", "2", ""},
+        {"columns typed INF", 7, nullptr, "INF", rows(2, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pick);

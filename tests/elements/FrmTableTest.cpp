@@ -271,12 +271,14 @@ TEST_F(FrmTableTest, ReturnValueReadsTheClickedCellBack) {
     FrmTable& w = open();
     // Cells whose texts look like attributes.
     w.HScroll6->setValue(33);
-    w.Combo7->setEditText("Times New Roman");
+    w.Combo7->setEditText("DejaVu Sans");
     w.Combo6->setEditText("18");
     QTest::mouseClick(w.chkBold, Qt::LeftButton);
     QTest::mouseClick(w.Option3, Qt::LeftButton);
     w.Opt2->setChecked(true);  // keep the format per cell
     addRow(w, " colSpan=2 width=9", "color=#00FF00>");
+    EXPECT_TRUE(cells(w).value(0).contains("<Font face=\"DejaVu Sans\" size=5 "))
+        << cells(w).value(0).toStdString();
 
     w.HScroll6->setValue(0);
     w.Combo7->setEditText("Arial");
@@ -294,8 +296,8 @@ TEST_F(FrmTableTest, ReturnValueReadsTheClickedCellBack) {
         QAbstractButton* align;
         QString fontCode;
     } cases[] = {
-        {w.List1, 0, "33", "Times New Roman", "18", true, w.Option3, "#000000"},
-        {w.List2, 0, "33", "Times New Roman", "18", true, w.Option3, "#000000"},
+        {w.List1, 0, "33", "DejaVu Sans", "18", true, w.Option3, "#000000"},
+        {w.List2, 0, "33", "DejaVu Sans", "18", true, w.Option3, "#000000"},
         {w.List1, 1, "0", "Arial", "Normal", false, w.Option1, "#008000"},
     };
     for (const auto& c : cases) {
