@@ -1,12 +1,14 @@
 #include "designers/ListMarkup.h"
 
+#include "shared/AttributeValue.h"
+
 namespace designers {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString fontTag(const QString& tag, const FontPick& f) {
-    return "<" + tag + " face=" + f.face + " size=" + f.size + " color=" + f.color + ">";
+    return "<" + tag + " face=" + AttributeValue(f.face) + " size=" + f.size + " color=" + f.color + ">";
 }
 }  // namespace
 
@@ -54,7 +56,7 @@ QString specialTitleLine(const FontPick& titleFont, const QString& title) {
 QString specialItemLine(const Bullet& bullet, const FontPick& itemFont, const QString& text) {
     const QString boldOpen = bullet.bold ? QStringLiteral("<B>") : QString();
     const QString boldClose = bullet.bold ? QStringLiteral("</B>") : QString();
-    return "&nbsp;" + boldOpen + "<FONT face=" + bullet.font + " size=" + bullet.size +
+    return "&nbsp;" + boldOpen + "<FONT face=" + AttributeValue(bullet.font) + " size=" + bullet.size +
            " color=" + bullet.color + ">" + bullet.character + "</FONT>" + boldClose + itemFont.openTags +
            fontTag("FONT", itemFont) + "&nbsp;" + text + "&nbsp;</FONT>" + itemFont.closeTags + "<BR>" +
            kCrLf;

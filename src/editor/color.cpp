@@ -2,7 +2,6 @@
 
 #include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
-#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
@@ -74,7 +73,8 @@ void color::Form_Load() {
     const std::pair<const char*, QLabel*> swatches[] = {
         {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"back", Color5}};
     for (const auto& [key, swatch] : swatches)
-        if (const auto stored = storedColour(key, ini)) platform::setSwatchColor(swatch, *stored);
+        if (const auto stored = colourSetting(ReadINI("Color", key, ini)))
+            platform::setSwatchValue(swatch, *stored);
 }
 
 void color::Command1_Click() {
@@ -84,7 +84,7 @@ void color::Command1_Click() {
     // One rewrite: the stored colours are never partly those of an earlier OK.
     QList<QPair<QString, QString>> keys;
     for (const auto& [key, swatch] : swatches)
-        keys.append({key, QString::number(platform::toColorValue(platform::swatchColor(swatch)))});
+        keys.append({key, QString::number(platform::swatchValue(swatch))});
     platform::ProfileFile(ini).writeSection("Color", keys);
     Unload();
 }
