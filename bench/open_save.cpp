@@ -80,15 +80,16 @@ void settle() {
 }
 
 // The shown main window opening page files through File > Open, two in turn: item rows of more
-// than a hundred characters each, as generated pages have them.
+// than a hundred characters each, as generated pages have them, or shorter rows.
 struct ShownWindow {
-    explicit ShownWindow(qsizetype bytes) {
+    ShownWindow(qsizetype bytes, bool shortRows) {
         platform::setProgramFolder(dir.path());
         platform::setBrowserFactory(&platform::createParsedBrowser);
         platform::Ui::install(&ui);
         for (int i = 0; i < 2; ++i) {
             paths[i] = dir.filePath(QString("page%1.htm").arg(i));
-            platform::writeTextFile(paths[i], itemTablePage(bytes) + QString(QChar('a' + i)));
+            platform::writeTextFile(
+                paths[i], (shortRows ? bigPage(int(bytes)) : itemTablePage(bytes)) + QChar('a' + i));
         }
         web = &platform::Forms::get<editor::FrmWeb>();
         web->Show();
@@ -115,7 +116,7 @@ struct ShownWindow {
 
 // File > Open of a page in the shown main window, until it is painted.
 void OpenInWindow(benchmark::State& state) {
-    ShownWindow shown(state.range(0));
+    ShownWindow shown(state.range(0), false);
     for (auto _ : state) {
         state.PauseTiming();
         settle();
@@ -127,8 +128,9 @@ void OpenInWindow(benchmark::State& state) {
 BENCHMARK(OpenInWindow)->Arg(10 << 20)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The process CPU time over the second after the shown main window opened a page and painted it.
+// Arguments: size, short rows or not.
 void BackgroundCpuAfterOpenInWindow(benchmark::State& state) {
-    ShownWindow shown(state.range(0));
+    ShownWindow shown(state.range(0), state.range(1));
     for (auto _ : state) {
         settle();
         shown.open();
@@ -136,7 +138,8 @@ void BackgroundCpuAfterOpenInWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BackgroundCpuAfterOpenInWindow)
-    ->Arg(100 << 10)
+    ->Args({100 << 10, 0})
+    ->Args({100 << 10, 1})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
