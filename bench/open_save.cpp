@@ -1,8 +1,13 @@
-// Opening and saving a large page in the main window, as a seller waits for it.
+// Opening and saving a large page in the main window, as a seller waits for it, and what the
+// shown window does after opening a page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <ctime>
 
 #include "editor/FrmWeb.h"
 #include "platform/Browser.h"
@@ -49,5 +54,94 @@ void OpenAndSave(benchmark::State& state) {
     platform::Ui::install(nullptr);
 }
 BENCHMARK(OpenAndSave)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+double processCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// Lets the event loop run for `seconds` of wall time; returns the CPU time the process spent.
+double cpuWhileIdle(double seconds) {
+    const double before = processCpuSeconds();
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+    return processCpuSeconds() - before;
+}
+
+// Waits until the window has no background work left (at most a minute), so that one measurement
+// does not pay for the last one.
+void settle() {
+    QElapsedTimer waited;
+    waited.start();
+    while (cpuWhileIdle(0.2) > 0.01 && waited.elapsed() < 60'000) {
+    }
+}
+
+// The shown main window opening page files through File > Open, two in turn: item rows of more
+// than a hundred characters each, as generated pages have them, or shorter rows.
+struct ShownWindow {
+    ShownWindow(qsizetype bytes, bool shortRows) {
+        platform::setProgramFolder(dir.path());
+        platform::setBrowserFactory(&platform::createParsedBrowser);
+        platform::Ui::install(&ui);
+        for (int i = 0; i < 2; ++i) {
+            paths[i] = dir.filePath(QString("page%1.htm").arg(i));
+            platform::writeTextFile(
+                paths[i], (shortRows ? bigPage(int(bytes)) : itemTablePage(bytes)) + QChar('a' + i));
+        }
+        web = &platform::Forms::get<editor::FrmWeb>();
+        web->Show();
+        QCoreApplication::processEvents();
+    }
+    ~ShownWindow() {
+        platform::Forms::discardAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::Ui::install(nullptr);
+    }
+    // Opens the next file and paints it.
+    void open() {
+        ui.path = paths[turn++ % 2];
+        web->Changed = false;
+        web->MnOpen_Click();
+        web->repaint();
+    }
+    QTemporaryDir dir;
+    FixedUi ui;
+    QString paths[2];
+    int turn = 0;
+    editor::FrmWeb* web = nullptr;
+};
+
+// File > Open of a page in the shown main window, until it is painted.
+void OpenInWindow(benchmark::State& state) {
+    ShownWindow shown(state.range(0), false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+        shown.open();
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(OpenInWindow)->Arg(10 << 20)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The process CPU time over the second after the shown main window opened a page and painted it.
+// Arguments: size, short rows or not.
+void BackgroundCpuAfterOpenInWindow(benchmark::State& state) {
+    ShownWindow shown(state.range(0), state.range(1));
+    for (auto _ : state) {
+        settle();
+        shown.open();
+        state.SetIterationTime(cpuWhileIdle(1.0));
+    }
+}
+BENCHMARK(BackgroundCpuAfterOpenInWindow)
+    ->Args({100 << 10, 0})
+    ->Args({100 << 10, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

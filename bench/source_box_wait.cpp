@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "editor/SourceColouring.h"
+#include "platform/Desktop.h"
 #include "platform/SourceBox.h"
 #include "support/Pages.h"
 
@@ -54,8 +55,12 @@ void settle() {
     }
 }
 
+// A box as the main window shows it: its size, and the font it gives the box.
 struct ShownBox {
     ShownBox() {
+        QFont font(platform::installedFamilyOr("Comic Sans MS", "DejaVu Sans"));
+        font.setPointSizeF(9.75);
+        box.setFont(font);
         box.resize(690, 370);
         box.show();
         QCoreApplication::processEvents();
@@ -72,11 +77,12 @@ void setCounters(benchmark::State& state, qsizetype units) {
     state.counters["MB"] = double(units) / (1 << 20);
 }
 
-// The process CPU time over the second after a shown box got a new 10 MB page and painted it.
+// The process CPU time over the second after a shown box got a new page and painted it. Arguments:
+// size in KiB, one line or not.
 void BackgroundCpuAfterOpen(benchmark::State& state) {
     ShownBox shown;
-    const QString pages[2] = {listingPage(state.range(0) << 20, false, 'a'),
-                              listingPage(state.range(0) << 20, false, 'b')};
+    const QString pages[2] = {listingPage(state.range(0) << 10, state.range(1), 'a'),
+                              listingPage(state.range(0) << 10, state.range(1), 'b')};
     int i = 0;
     for (auto _ : state) {
         settle();
@@ -85,7 +91,13 @@ void BackgroundCpuAfterOpen(benchmark::State& state) {
     }
     setCounters(state, pages[0].size());
 }
-BENCHMARK(BackgroundCpuAfterOpen)->Arg(10)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BackgroundCpuAfterOpen)
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({10 << 10, 0})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The colours of a highlight pass; `shade` makes every pass differ from the one before, so
 // that no pass finds its colours already set.
@@ -127,11 +139,12 @@ void press(QWidget* editor, int key, const QString& text) {
 }
 
 // One keystroke (a letter, then a Backspace, in turn) with the caret at `permille` of the page,
-// until the box has painted it. Arguments: size in KiB, one line or not, permille.
-void Keystroke(benchmark::State& state) {
+// until the box has painted it; on a highlighted page when `coloured`.
+void typeInto(benchmark::State& state, bool coloured) {
     ShownBox shown;
     const QString page = listingPage(state.range(0) << 10, state.range(1));
     shown.open(page);
+    if (coloured) shown.box.setTextColors(highlightPass(page, 0));
     shown.box.setFocus();
     shown.box.setSelStart(int(page.size() * state.range(2) / 1000));
     QCoreApplication::processEvents();
@@ -149,9 +162,19 @@ void Keystroke(benchmark::State& state) {
     setCounters(state, page.size());
     state.counters["typed"] = double(changes) / i;  // 1 when every keystroke changed the text
 }
+
+// Arguments: size in KiB, one line or not, permille.
+void Keystroke(benchmark::State& state) { typeInto(state, false); }
 BENCHMARK(Keystroke)
     ->Args({10 << 10, 0, 500})
     ->Args({10 << 10, 0, 1000})
+    ->Args({1 << 10, 1, 500})
+    ->Args({1 << 10, 1, 1000})
+    ->Unit(benchmark::kMillisecond);
+
+void KeystrokeColoured(benchmark::State& state) { typeInto(state, true); }
+BENCHMARK(KeystrokeColoured)
+    ->Args({10 << 10, 0, 500})
     ->Args({1 << 10, 1, 500})
     ->Args({1 << 10, 1, 1000})
     ->Unit(benchmark::kMillisecond);

@@ -8,45 +8,80 @@ namespace editor {
 
 namespace {
 
-struct KindRule {
-    SpanKind kind;
-    QString opening;
-    QString closing;
-    int startOffset;  // the span starts this far after the opening
-};
+constexpr QStringView kScriptOpening = u"<SCRIPT";
+constexpr QStringView kCommentOpening = u"<!--";
 
-const KindRule kRules[] = {
-    {SpanKind::Tag, QStringLiteral("<"), QStringLiteral(">"), 0},
-    // The "=" keeps its colour: the value runs from its opening quote through its closing quote.
-    {SpanKind::Value, QStringLiteral("=\""), QStringLiteral("\""), 1},
-    {SpanKind::Comment, QStringLiteral("<!--"), QStringLiteral("-->"), 0},
-    {SpanKind::Script, QStringLiteral("<SCRIPT"), QStringLiteral("</SCRIPT>"), 0},
-};
+// The spans of one kind, fed its openings in order. The closing text is searched from two
+// characters after the opening, so "<>" is closed by the next ">" further on. The closing found
+// for one opening is still the first one for the next, as long as it lies at or after that
+// opening's search start: one walk through the text per kind, however many openings go unclosed.
+class KindScan {
+  public:
+    KindScan(const QString& text, SpanKind kind, QStringView closing, int startOffset)
+        : text_(text), kind_(kind), closing_(closing), startOffset_(startOffset) {}
 
-void scan(const QString& text, const KindRule& rule, std::vector<Span>& out) {
-    // Only the script texts have letters; the others search faster without case folding.
-    const Qt::CaseSensitivity cs = rule.kind == SpanKind::Script ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    // The closing text is searched from two characters after the opening, so "<>" is closed by the
-    // next ">" further on. The openings come in order, so the closing found for one opening is
-    // still the first one for the next, as long as it lies at or after that opening's search start:
-    // one walk through the text per kind, however many openings go unclosed.
-    qsizetype closing = -1;
-    for (qsizetype p = text.indexOf(rule.opening, 0, cs); p >= 0; p = text.indexOf(rule.opening, p + 1, cs)) {
-        if (closing < p + 2) {
-            closing = text.indexOf(rule.closing, p + 2, cs);
-            if (closing < 0) return;  // and none for any later opening either
+    // The span of the opening at `p`, or nothing when no closing text follows it (nor any later
+    // opening, then).
+    std::optional<Span> open(qsizetype p) {
+        if (closed_) return std::nullopt;
+        if (closingAt_ < p + 2) {
+            // Only the script texts have letters; the others search faster without case folding.
+            const Qt::CaseSensitivity cs =
+                kind_ == SpanKind::Script ? Qt::CaseInsensitive : Qt::CaseSensitive;
+            closingAt_ = text_.indexOf(closing_, p + 2, cs);
+            if (closingAt_ < 0) {
+                closed_ = true;
+                return std::nullopt;
+            }
         }
-        const qsizetype start = p + rule.startOffset;
-        const qsizetype end = closing + rule.closing.size();
-        out.push_back(Span{rule.kind, static_cast<int>(start), static_cast<int>(end - start)});
+        const qsizetype start = p + startOffset_;
+        return Span{kind_, static_cast<int>(start), static_cast<int>(closingAt_ + closing_.size() - start)};
+    }
+
+  private:
+    const QString& text_;
+    SpanKind kind_;
+    QStringView closing_;
+    int startOffset_;
+    qsizetype closingAt_ = -1;
+    bool closed_ = false;
+};
+
+// Every span, found in two walks: one through the "<" (tags, comments, scripts) and one through the
+// "=" (the double-quoted values); `tag`, `value`, `comment` and `script` get the spans of their kind
+// in the order of their openings.
+template <typename Tag, typename Value, typename Comment, typename Script>
+void scanSpans(const QString& text, Tag&& tag, Value&& value, Comment&& comment, Script&& script) {
+    const QStringView view(text);
+    KindScan tags(text, SpanKind::Tag, u">", 0);
+    KindScan comments(text, SpanKind::Comment, u"-->", 0);
+    KindScan scripts(text, SpanKind::Script, u"</SCRIPT>", 0);
+    for (qsizetype p = text.indexOf(u'<'); p >= 0; p = text.indexOf(u'<', p + 1)) {
+        if (const auto span = tags.open(p)) tag(*span);
+        const QStringView rest = view.sliced(p);
+        if (rest.startsWith(kCommentOpening)) {
+            if (const auto span = comments.open(p)) comment(*span);
+        } else if (rest.startsWith(kScriptOpening, Qt::CaseInsensitive)) {
+            if (const auto span = scripts.open(p)) script(*span);
+        }
+    }
+    // The "=" keeps its colour: the value runs from its opening quote through its closing quote.
+    KindScan values(text, SpanKind::Value, u"\"", 1);
+    for (qsizetype p = text.indexOf(u'='); p >= 0; p = text.indexOf(u'=', p + 1)) {
+        if (p + 1 < text.size() && text.at(p + 1) == u'"') {
+            if (const auto span = values.open(p)) value(*span);
+        }
     }
 }
 
 }  // namespace
 
 std::vector<Span> findSpans(const QString& text) {
-    std::vector<Span> spans;
-    for (const KindRule& rule : kRules) scan(text, rule, spans);
+    std::vector<Span> spans, values, comments, scripts;
+    auto into = [](std::vector<Span>& list) { return [&list](const Span& span) { list.push_back(span); }; };
+    scanSpans(text, into(spans), into(values), into(comments), into(scripts));
+    for (const auto* kind : {&values, &comments, &scripts})
+        spans.insert(spans.end(), kind->begin(), kind->end());
     return spans;
 }
 
@@ -75,28 +110,22 @@ HighlightColours readHighlightColours(const QString& iniFile) {
 std::vector<platform::ColorRange> highlightRanges(const QString& text, const HighlightColours& colours) {
     std::vector<platform::ColorRange> ranges;
     if (text.isEmpty()) return ranges;
+    // At most one span per "<" and one per "=": one allocation for all of them.
+    ranges.reserve(1 + text.count(u'<') + text.count(u'='));
     // The plain colour reaches the whole text, however long, so no page is left half coloured.
     if (colours.plain) ranges.push_back({0, static_cast<int>(text.size()), *colours.plain});
-    const std::vector<Span> spans = findSpans(text);
-    ranges.reserve(ranges.size() + spans.size());
-    for (const Span& span : spans) {
-        std::optional<QColor> colour;
-        switch (span.kind) {
-            case SpanKind::Tag:
-                colour = colours.tag;
-                break;
-            case SpanKind::Value:
-                colour = colours.value;
-                break;
-            case SpanKind::Comment:
-                colour = colours.comment;
-                break;
-            case SpanKind::Script:
-                colour = kScriptColour;
-                break;
-        }
-        if (colour) ranges.push_back({span.start, span.length, *colour});
-    }
+    // Tags and values go straight into the runs; comments and scripts (few) wait for their turn.
+    std::vector<platform::ColorRange> comments, scripts;
+    auto into = [](std::vector<platform::ColorRange>& list, const std::optional<QColor>& colour) {
+        return [&list, &colour](const Span& span) {
+            if (colour) list.push_back({span.start, span.length, *colour});
+        };
+    };
+    const std::optional<QColor> script = kScriptColour;
+    scanSpans(text, into(ranges, colours.tag), into(ranges, colours.value), into(comments, colours.comment),
+              into(scripts, script));
+    ranges.insert(ranges.end(), comments.begin(), comments.end());
+    ranges.insert(ranges.end(), scripts.begin(), scripts.end());
     return ranges;
 }
 

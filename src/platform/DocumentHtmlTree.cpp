@@ -4,6 +4,23 @@
 
 namespace platform {
 
+namespace {
+
+// The blocks of parses that are over, kept for the next parse: a fresh block costs a page fault
+// for every page of it (a large share of a parse's time), a block used before costs none. A 1 MB
+// page takes some twenty blocks; up to this many stay, per thread (a parse may run on any).
+constexpr std::size_t kSpareBlocks = 32;
+thread_local std::vector<std::unique_ptr<char[]>> spareBlocks;
+
+}  // namespace
+
+DocumentHtmlTree::Arena::~Arena() {
+    for (auto& block : blocks_) {
+        if (spareBlocks.size() >= kSpareBlocks) break;
+        spareBlocks.push_back(std::move(block));
+    }
+}
+
 void* DocumentHtmlTree::Arena::allocate(size_t size) {
     const size_t rounded = size <= 16 ? 16 : (size + 15) & ~size_t(15);
     if (rounded <= kSmall) {
@@ -18,12 +35,17 @@ void* DocumentHtmlTree::Arena::allocate(size_t size) {
     if (needed > left_) {
         if (needed > kBlock / 4) {
             // A large buffer gets a block of its own, so that the current block is not cut short.
-            blocks_.emplace_back(new char[needed]);
-            char* block = blocks_.back().get();
+            large_.emplace_back(new char[needed]);
+            char* block = large_.back().get();
             std::memcpy(block, &rounded, sizeof rounded);
             return block + kHeader;
         }
-        blocks_.emplace_back(new char[kBlock]);
+        if (spareBlocks.empty()) {
+            blocks_.emplace_back(new char[kBlock]);
+        } else {
+            blocks_.push_back(std::move(spareBlocks.back()));
+            spareBlocks.pop_back();
+        }
         next_ = blocks_.back().get();
         left_ = kBlock;
     }

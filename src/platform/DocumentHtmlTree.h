@@ -24,6 +24,10 @@ class DocumentHtmlTree {
   private:
     class Arena {
       public:
+        Arena() = default;
+        Arena(const Arena&) = delete;
+        Arena& operator=(const Arena&) = delete;
+        ~Arena();
         void* allocate(size_t size);
         void release(void* pointer);
 
@@ -31,7 +35,8 @@ class DocumentHtmlTree {
         static constexpr size_t kHeader = 16;  // the block's size, keeping the alignment malloc gives
         static constexpr size_t kSmall = 256;  // freed blocks up to this size are used again
         static constexpr size_t kBlock = 1 << 20;
-        std::vector<std::unique_ptr<char[]>> blocks_;
+        std::vector<std::unique_ptr<char[]>> blocks_;  // kBlock bytes each
+        std::vector<std::unique_ptr<char[]>> large_;   // a large buffer each
         char* next_ = nullptr;
         size_t left_ = 0;
         std::array<void*, kSmall / 16 + 1> freed_{};

@@ -166,22 +166,36 @@ EngineBrowser::EngineBrowser(BrowserRole role, QWidget* parent) : Browser(parent
     auto* layout = new QVBoxLayout(container_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    view_ = new QWebEngineView(container_);
-    page_ = new EnginePage(role, view_);
-    view_->setPage(page_);
-    layout->addWidget(view_, 1);
     buildFindBar();
     layout->addWidget(findBar_);
+    // The engine starts with the first view (most of a second): the view is made when it is first
+    // shown or asked for, so that a window whose browsers sit on hidden tabs opens at once.
+    container_->installEventFilter(this);
+    if (showsOnlyWrittenPages(role)) qApp->installEventFilter(this);
+}
+
+bool EngineBrowser::ensureView() {
+    if (!viewMade_) createView();
+    return page_ != nullptr;
+}
+
+void EngineBrowser::createView() {
+    viewMade_ = true;
+    if (!container_) return;
+    view_ = new QWebEngineView(container_);
+    page_ = new EnginePage(role_, view_);
+    view_->setPage(page_);
+    static_cast<QVBoxLayout*>(container_->layout())->insertWidget(0, view_, 1);
 
     QWebEngineSettings* settings = page_->settings();
     const bool pageScripts =
-        role == BrowserRole::Preview || role == BrowserRole::Internet || role == BrowserRole::Help;
+        role_ == BrowserRole::Preview || role_ == BrowserRole::Internet || role_ == BrowserRole::Help;
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, pageScripts);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, role == BrowserRole::Help);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, role_ == BrowserRole::Help);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     // Dropping a file on a view would replace the document with that file.
-    settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, role == BrowserRole::Internet);
-    if (role == BrowserRole::DesignView) {
+    settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, role_ == BrowserRole::Internet);
+    if (role_ == BrowserRole::DesignView) {
         // Cut, Copy and Paste of the design view go through execCommand; only our own scripts run there.
         settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
         settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, true);
@@ -207,12 +221,38 @@ EngineBrowser::EngineBrowser(BrowserRole role, QWidget* parent) : Browser(parent
         rendererGone_ = true;
         writeComplete_ = false;  // the written page is gone with its renderer
     });
-    if (showsOnlyWrittenPages(role)) qApp->installEventFilter(this);
+    connect(page_, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult& result) {
+        if (findEdit_->text().isEmpty())
+            findResult_->clear();
+        else if (result.numberOfMatches() == 0)
+            findResult_->setText(QStringLiteral("Not found"));
+        else
+            findResult_->setText(
+                QStringLiteral("%1 of %2").arg(result.activeMatch()).arg(result.numberOfMatches()));
+    });
+    applyZoom();
+}
+
+// A view shown before anything asked for a document gets the blank one it was told to show, as it
+// would have had all along, once the caller that showed it is done.
+void EngineBrowser::showBlankWhenShown() {
+    if (!blankPending_) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!blankPending_ || !ensureView() || !page_->url().isEmpty() || page_->ownNavigation) return;
+        blankPending_ = false;
+        QPointer<EngineBrowser> self(this);
+        if (!navigateAndWait(kBlank) || !self) return;
+        if (designMode_) setDesignMode(true);
+    });
 }
 
 bool EngineBrowser::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Show:
+            if (watched == container_ && !viewMade_) {
+                createView();
+                showBlankWhenShown();
+            }
             if (watched == view_ && hidden_) revealWhenIdle();
             break;
         case QEvent::KeyPress:
@@ -235,13 +275,15 @@ EngineBrowser::~EngineBrowser() {
 }
 
 QVariant EngineBrowser::runScript(const QString& script, int deadlineMs) {
+    if (blankPending_) ensureDocument();
+    if (!ensureView()) return {};
     unchangedSinceWrite_ = false;  // the caller's script may change the document
     reveal();                      // and may expect it laid out
     return evaluate(script, deadlineMs);
 }
 
 QVariant EngineBrowser::evaluate(const QString& script, int deadlineMs) {
-    if (!page_) return {};
+    if (!ensureView()) return {};
     auto wait = std::make_shared<Wait>();
     auto result = std::make_shared<QVariant>();
     wait->endWith(page_);
@@ -289,24 +331,32 @@ bool EngineBrowser::navigateAndWait(const QUrl& url) {
 }
 
 void EngineBrowser::ensureDocument() {
-    if (!page_) return;
+    if (!ensureView()) return;
+    blankPending_ = false;
     if (page_->url().isEmpty() || rendererGone_) navigateAndWait(kBlank);
 }
 
 void EngineBrowser::ensureBlankDocument() {
-    if (!page_) return;
+    if (!ensureView()) return;
+    blankPending_ = false;
     // Written documents live in about:blank: no base address, no access to local files.
     if (page_->url() != kBlank || rendererGone_) navigateAndWait(kBlank);
 }
 
 void EngineBrowser::Navigate(const QString& url) {
-    if (!page_) return;
+    const QUrl target = QUrl::fromUserInput(url);
+    // A view not made yet shows the blank document when it is.
+    if (!viewMade_ && target == kBlank) {
+        blankPending_ = true;
+        return;
+    }
+    if (!ensureView()) return;
+    blankPending_ = false;
     // Whatever comes now is not what was written.
     lastWritten_.clear();
     writeComplete_ = true;
     unchangedSinceWrite_ = false;
     hidden_ = false;  // a new document has none of our style sheets
-    const QUrl target = QUrl::fromUserInput(url);
     if (isNetworkAddress(target)) {
         page_->ownNavigation = target;
         page_->load(target);
@@ -343,12 +393,20 @@ void EngineBrowser::applyZoom() {
     if (!qFuzzyCompare(view_->zoomFactor(), factor)) view_->setZoomFactor(factor);
 }
 
-QWebEngineView* EngineBrowser::view() const { return view_.data(); }
+QWebEngineView* EngineBrowser::view() {
+    ensureView();
+    return view_.data();
+}
 
-QString EngineBrowser::locationUrl() const { return page_ ? page_->url().toString() : QString(); }
+QString EngineBrowser::locationUrl() const {
+    if (!viewMade_) return blankPending_ ? kBlank.toString() : QString();
+    return page_ ? page_->url().toString() : QString();
+}
 
 void EngineBrowser::setDesignMode(bool on) {
     designMode_ = on;
+    // A view not made yet takes the mode with its first document.
+    if (!viewMade_) return;
     QPointer<EngineBrowser> self(this);
     ensureDocument();
     if (!self) return;
@@ -478,7 +536,7 @@ void EngineBrowser::reveal() {
 Browser::DocumentRead EngineBrowser::readDocumentHtml() {
     // A page the engine did not take whole (or lost with its renderer) must not come back as the
     // page: the caller keeps its own text.
-    if (!page_) return serialise(lastWritten_);  // no engine left: the page as last written
+    if (!ensureView()) return serialise(lastWritten_);  // no engine left: the page as last written
     if (!writeComplete_ || rendererGone_) return {lastWritten_, ReadStatus::TooLarge};
     // Page scripts are off here and nothing has touched the document since it was written, so it
     // is still what the engine gave right after the write.
@@ -574,19 +632,10 @@ void EngineBrowser::buildFindBar() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), findBar_);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, [this] { closeFindBar(); });
-    connect(page_, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult& result) {
-        if (findEdit_->text().isEmpty())
-            findResult_->clear();
-        else if (result.numberOfMatches() == 0)
-            findResult_->setText(QStringLiteral("Not found"));
-        else
-            findResult_->setText(
-                QStringLiteral("%1 of %2").arg(result.activeMatch()).arg(result.numberOfMatches()));
-    });
 }
 
 void EngineBrowser::showFindBar() {
-    if (!page_) return;
+    if (!ensureView()) return;
     reveal();
     findBar_->show();
     findEdit_->setFocus();

@@ -60,7 +60,7 @@ class EngineBrowser : public Browser {
     QVariant runScript(const QString& script, int deadlineMs = kDeadlineMs);
 
     BrowserRole role() const { return role_; }
-    QWebEngineView* view() const;
+    QWebEngineView* view();  // made on first need
     QWidget* findBar() const { return findBar_; }
 
     static constexpr int kDeadlineMs = 10000;
@@ -69,6 +69,10 @@ class EngineBrowser : public Browser {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Makes the view on first need; false once it is gone (with its window).
+    bool ensureView();
+    void createView();
+    void showBlankWhenShown();
     // runScript for the browser's own scripts, which read or write what they are meant to.
     QVariant evaluate(const QString& script, int deadlineMs = kDeadlineMs);
     bool writeInChunks(const QString& html);
@@ -95,6 +99,8 @@ class EngineBrowser : public Browser {
     QLineEdit* findEdit_ = nullptr;
     QLabel* findResult_ = nullptr;
 
+    bool viewMade_ = false;
+    bool blankPending_ = false;  // told to show the blank document before the view was made
     bool designMode_ = false;
     int zoomLevel_ = 2;
     bool rendererGone_ = false;

@@ -41,6 +41,10 @@ SourceBox::Impl::Impl(SourceBox* box)
     // With annotations shown Scintilla lays out every inserted line at once (seconds for a big page);
     // hidden, wrapping waits for the screen and for idle time.
     send(Sci::SCI_ANNOTATIONSETVISIBLE, Sci::ANNOTATION_HIDDEN);
+    // No page is wrapped whole in idle time, however small: a hundred KB of short lines costs tens
+    // of ms of CPU after every change, and only the lines shown need it (the scroll thumb can
+    // shift a little as lines not yet shown are wrapped).
+    editor->holdIdleWork(true);
     send(Sci::SCI_SETHSCROLLBAR, 0);
     const long margins = send(Sci::SCI_GETMARGINS);
     for (long i = 0; i < margins; ++i) send(Sci::SCI_SETMARGINWIDTHN, i, 0);
@@ -114,7 +118,6 @@ void SourceBox::Impl::onModified(int type, qsizetype position, qsizetype length)
 void SourceBox::Impl::flush() {
     if (changePending) {
         changePending = false;
-        editor->holdIdleWork(byteLength() > kIdleWrapLimit);
         if (insertedFrom >= 0) twinLongLines(insertedFrom, insertedTo);
         insertedFrom = insertedTo = -1;
         emit q->Change();
@@ -195,6 +198,8 @@ QString SourceBox::Text() const {
 }
 
 void SourceBox::setText(const QString& text) {
+    // The text last read from the box is still its text: no need to compare it byte by byte.
+    if (impl_->textGeneration == impl_->generation && impl_->textCache == text) return;
     const QByteArray bytes = text.toUtf8();
     const qsizetype length = impl_->byteLength();
     if (length == bytes.size() && std::memcmp(impl_->characterPointer(), bytes.constData(), length) == 0)
@@ -210,6 +215,15 @@ void SourceBox::setText(const QString& text) {
     impl_->send(Sci::SCI_SETUNDOCOLLECTION, 1);
     impl_->send(Sci::SCI_SETSAVEPOINT);
     impl_->styles.reset();
+    // All of it is new and uncoloured: its long lines get their twin without reading any styles.
+    impl_->twinNewText();
+    impl_->insertedFrom = impl_->insertedTo = -1;
+    // Reading the text back gives the same text, unless it held a lone surrogate (which UTF-8
+    // cannot hold): no need to build it afresh from the box's bytes.
+    if (text.isValidUtf16()) {
+        impl_->textCache = text;
+        impl_->textGeneration = impl_->generation;
+    }
 }
 
 int SourceBox::TextLength() const { return static_cast<int>(impl_->positions().unitLength()); }

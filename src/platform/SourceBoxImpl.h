@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "platform/SourceBox.h"
@@ -18,12 +19,12 @@
 namespace platform {
 
 struct SourceBox::Impl final : SourceBoxEditor::Host {
-    // Up to this size a page is wrapped whole in idle time (well under a second of work); a
-    // bigger page is wrapped where it is shown.
-    static constexpr qsizetype kIdleWrapLimit = 256 * 1024;
     // Lines longer than this get the twin style in their uncoloured text: Scintilla measures a
     // piece of one style in chunks of up to 100 bytes, and remembers none of them.
     static constexpr qsizetype kLongLine = 100;
+    // Styles are read, built and written this many at a time, in buffers kept for it: a buffer as
+    // large as a big page would cost more in fresh memory than the work done in it.
+    static constexpr qsizetype kPiece = 1 << 16;
 
     // Raises Change and SelChange once, at the end of the outermost operation.
     struct Batch {
@@ -74,14 +75,18 @@ struct SourceBox::Impl final : SourceBoxEditor::Host {
 
     void applyLook();
     void configureStyle(int style, QRgb color) const;
-    std::string stylesBetween(qsizetype from, qsizetype to) const;
+    // The styles of [from, to) into `into`.
+    void readStyles(qsizetype from, qsizetype to, char* into) const;
     void markUsedStyles(SourceBoxStyles::Used& used) const;
-    // Alternates the uncoloured text of the long lines in [from, to) with its twin style.
+    // Gives [from, to) new styles a piece at a time: `fill` sets the cells of each piece, then the
+    // uncoloured text of the long lines in it alternates with its twin style (a line that starts
+    // before `from` is taken from there on).
+    using PieceFill = std::function<void(qsizetype at, char* cells, qsizetype length)>;
+    void writeStyles(qsizetype from, qsizetype to, const PieceFill& fill);
+    // Alternates the uncoloured text of the long lines around [from, to) with its twin style.
     void twinLongLines(qsizetype from, qsizetype to);
-    // The same in styles about to be written at `from` (a line that starts before it is taken
-    // from there on).
-    void twinLongLines(qsizetype from, std::string& cells) const;
-    void writeStyles(qsizetype from, std::string& cells);
+    // The same for a whole text that is new: every character in style 0.
+    void twinNewText();
 
     SourceBox* q;
     SourceBoxEditor* editor = nullptr;
@@ -104,6 +109,9 @@ struct SourceBox::Impl final : SourceBoxEditor::Host {
     // Where text came in since the last flush (its long lines want their twin style).
     qsizetype insertedFrom = -1;
     qsizetype insertedTo = -1;
+
+    std::string pieceCells;          // the styles of one piece being written
+    mutable std::string styledText;  // text and style bytes in turn, as Scintilla hands them out
 
     // Bumped by every change of the text; the text is rebuilt once per generation.
     quint64 generation = 0;

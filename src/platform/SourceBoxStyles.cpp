@@ -33,13 +33,13 @@ bool boundary(char c) {
 
 }  // namespace
 
-void alternateTwins(const char* text, char* styles, qsizetype length, int twin) {
-    bool twinned = false;
+bool alternateTwins(const char* text, char* styles, qsizetype length, int twin, bool twinned) {
     for (qsizetype i = 0; i < length; ++i) {
         if (boundary(text[i])) twinned = !twinned;
         const int style = static_cast<unsigned char>(styles[i]);
         if (style == 0 || style == twin) styles[i] = static_cast<char>(twinned ? twin : 0);
     }
+    return twinned;
 }
 
 std::vector<std::pair<qsizetype, qsizetype>> longLines(const char* text, qsizetype length, qsizetype longer) {

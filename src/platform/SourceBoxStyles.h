@@ -14,7 +14,9 @@ namespace platform {
 // the uncoloured text of a long line alternates between style 0 and its twin, which looks exactly
 // the same, at word and tag boundaries: the pieces become short words and tags whose widths are
 // remembered. Only cells of style 0 or the twin change; colours applied by the program win.
-void alternateTwins(const char* text, char* styles, qsizetype length, int twin);
+// `twinned` is the state the text starts in (a line cut into pieces goes on where the last piece
+// ended); the state at its end comes back.
+bool alternateTwins(const char* text, char* styles, qsizetype length, int twin, bool twinned = false);
 
 // The lines of text (line ends excluded) longer than `longer` bytes, as [start, end) pairs.
 std::vector<std::pair<qsizetype, qsizetype>> longLines(const char* text, qsizetype length, qsizetype longer);

@@ -10,6 +10,38 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
+// Converts UTF-16 positions into byte positions walking along the text from the last one: the runs
+// of a colouring pass come mostly in order, so the walks add up to a few passes over the text.
+class ByteWalk {
+  public:
+    // `text` is the box's text, or null when every character is one byte and one unit.
+    ByteWalk(const Utf16Index& index, const char* text) : index_(&index), text_(text) {}
+
+    qsizetype operator()(qsizetype unit) {
+        if (!text_) return unit;
+        constexpr qsizetype kNear = 1 << 16;
+        if (unit < at_.unit - kNear || unit > at_.unit + kNear) at_ = index_->blockAtUnit(unit);
+        if (unit >= at_.unit) {
+            qsizetype walked = 0;
+            at_.byte +=
+                walkUtf16Units(text_ + at_.byte, index_->byteLength() - at_.byte, unit - at_.unit, walked);
+            at_.unit += walked;
+        } else {
+            while (at_.unit > unit) {
+                do --at_.byte;
+                while (at_.byte > 0 && (static_cast<unsigned char>(text_[at_.byte]) & 0xC0) == 0x80);
+                at_.unit -= static_cast<unsigned char>(text_[at_.byte]) >= 0xF0 ? 2 : 1;
+            }
+        }
+        return at_.byte;
+    }
+
+  private:
+    const Utf16Index* index_;
+    const char* text_;
+    Utf16Index::Mark at_;
+};
+
 // Scintilla colours are 0xBBGGRR.
 long sciColor(QRgb rgb) { return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16); }
 QColor fromSciColor(long c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
@@ -36,21 +68,51 @@ void SourceBox::Impl::applyLook() {
     send(Sci::SCI_SETCARETFORE, sciColor(qGray(back.rgb()) < 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0)));
 }
 
-std::string SourceBox::Impl::stylesBetween(qsizetype from, qsizetype to) const {
-    std::string cells(2 * (to - from) + 2, '\0');
-    editor->SendScintilla(Sci::SCI_GETSTYLEDTEXT, static_cast<long>(from), static_cast<long>(to),
-                          cells.data());
-    std::string result(to - from, '\0');
-    for (qsizetype i = 0; i < to - from; ++i) result[i] = cells[2 * i + 1];
-    return result;
+void SourceBox::Impl::readStyles(qsizetype from, qsizetype to, char* into) const {
+    // Scintilla hands styles out only with their text, a byte of each in turn.
+    for (qsizetype at = from; at < to; at += kPiece) {
+        const qsizetype length = std::min(kPiece, to - at);
+        styledText.resize(2 * kPiece + 2);
+        editor->SendScintilla(Sci::SCI_GETSTYLEDTEXT, static_cast<long>(at), static_cast<long>(at + length),
+                              styledText.data());
+        for (qsizetype i = 0; i < length; ++i) into[at - from + i] = styledText[2 * i + 1];
+    }
 }
 
 void SourceBox::Impl::markUsedStyles(SourceBoxStyles::Used& used) const {
     const qsizetype length = byteLength();
-    constexpr qsizetype kChunk = 1 << 20;
-    for (qsizetype from = 0; from < length; from += kChunk)
-        for (const char s : stylesBetween(from, std::min(length, from + kChunk)))
-            used.set(static_cast<unsigned char>(s));
+    char cells[4096];
+    for (qsizetype from = 0; from < length; from += qsizetype(sizeof cells)) {
+        const qsizetype to = std::min(length, from + qsizetype(sizeof cells));
+        readStyles(from, to, cells);
+        for (qsizetype i = 0; i < to - from; ++i) used.set(static_cast<unsigned char>(cells[i]));
+    }
+}
+
+void SourceBox::Impl::writeStyles(qsizetype from, qsizetype to, const PieceFill& fill) {
+    if (to <= from) return;
+    const char* text = rangePointer(from, to - from);
+    const auto lines = longLines(text, to - from, kLongLine);
+    std::size_t line = 0;
+    bool twinned = false;  // where the line that runs on from the last piece stands
+    pieceCells.resize(std::min(kPiece, to - from));
+    for (qsizetype at = from; at < to; at += kPiece) {
+        const qsizetype length = std::min(kPiece, to - at);
+        char* cells = pieceCells.data();
+        fill(at, cells, length);
+        // Line positions count from `from`.
+        const qsizetype pieceStart = at - from, pieceEnd = pieceStart + length;
+        while (line < lines.size() && lines[line].first < pieceEnd) {
+            const auto [lineStart, lineEnd] = lines[line];
+            const qsizetype start = std::max(lineStart, pieceStart), end = std::min(lineEnd, pieceEnd);
+            twinned = alternateTwins(text + start, cells + (start - pieceStart), end - start,
+                                     SourceBoxStyles::kTwin, start == lineStart ? false : twinned);
+            if (lineEnd > pieceEnd) break;
+            ++line;
+        }
+        send(Sci::SCI_STARTSTYLING, at, 0);
+        editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(length), cells);
+    }
 }
 
 void SourceBox::Impl::twinLongLines(qsizetype from, qsizetype to) {
@@ -65,29 +127,18 @@ void SourceBox::Impl::twinLongLines(qsizetype from, qsizetype to) {
     // Whole lines: the alternation starts afresh at the start of each.
     const qsizetype start = send(Sci::SCI_POSITIONFROMLINE, send(Sci::SCI_LINEFROMPOSITION, from));
     const qsizetype end = send(Sci::SCI_GETLINEENDPOSITION, send(Sci::SCI_LINEFROMPOSITION, to));
-    const char* text = rangePointer(start, end - start);
-    const auto lines = longLines(text, end - start, kLongLine);
+    const auto lines = longLines(rangePointer(start, end - start), end - start, kLongLine);
     if (lines.empty()) return;
-    const qsizetype low = lines.front().first, high = lines.back().second;
-    std::string cells = stylesBetween(start + low, start + high);
-    for (const auto& [lineStart, lineEnd] : lines)
-        alternateTwins(text + lineStart, cells.data() + (lineStart - low), lineEnd - lineStart,
-                       SourceBoxStyles::kTwin);
-    send(Sci::SCI_STARTSTYLING, start + low, 0);
-    editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(cells.size()), cells.data());
+    writeStyles(start + lines.front().first, start + lines.back().second,
+                [this](qsizetype at, char* cells, qsizetype length) { readStyles(at, at + length, cells); });
 }
 
-void SourceBox::Impl::twinLongLines(qsizetype from, std::string& cells) const {
-    const auto size = qsizetype(cells.size());
-    const char* text = rangePointer(from, size);
-    for (const auto& [start, end] : longLines(text, size, kLongLine))
-        alternateTwins(text + start, cells.data() + start, end - start, SourceBoxStyles::kTwin);
-}
-
-void SourceBox::Impl::writeStyles(qsizetype from, std::string& cells) {
-    twinLongLines(from, cells);
-    send(Sci::SCI_STARTSTYLING, from, 0);
-    editor->SendScintilla(Sci::SCI_SETSTYLINGEX, static_cast<uintptr_t>(cells.size()), cells.data());
+void SourceBox::Impl::twinNewText() {
+    const qsizetype length = byteLength();
+    const auto lines = longLines(rangePointer(0, length), length, kLongLine);
+    if (lines.empty()) return;
+    writeStyles(lines.front().first, lines.back().second,
+                [](qsizetype, char* cells, qsizetype length) { std::memset(cells, 0, length); });
 }
 
 void SourceBox::setSelColor(const QColor& color) {
@@ -96,81 +147,118 @@ void SourceBox::setSelColor(const QColor& color) {
     if (to <= from) return;
     const int style = impl_->styles.styleFor(color.isValid() ? color.rgb() : impl_->styles.defaultColor());
     impl_->styles.unpin();
-    std::string cells(to - from, char(style));
-    impl_->writeStyles(from, cells);
+    impl_->writeStyles(
+        from, to, [style](qsizetype, char* cells, qsizetype length) { std::memset(cells, style, length); });
 }
 
 void SourceBox::setTextColors(const std::vector<ColorRange>& ranges) {
-    const Utf16Index& index = impl_->positions();
-    const qsizetype bytes = index.byteLength();
+    Impl& d = *impl_;
+    const Utf16Index& index = d.positions();
     const qsizetype units = index.unitLength();
-    if (ranges.empty() || bytes == 0) return;
+    if (ranges.empty() || index.byteLength() == 0) return;
 
-    // Positions are converted walking along the text from one to the next: the runs of a
-    // colouring pass come mostly in order, so the walks add up to a few passes over the text.
-    const bool narrow = units == bytes;  // every character one byte and one unit
-    const char* text = narrow ? nullptr : impl_->characterPointer();
-    Utf16Index::Mark at;
-    auto toByte = [&](qsizetype unit) -> qsizetype {
-        if (narrow) return unit;
-        constexpr qsizetype kNear = 1 << 16;
-        if (unit < at.unit - kNear || unit > at.unit + kNear) at = index.blockAtUnit(unit);
-        if (unit >= at.unit) {
-            qsizetype walked = 0;
-            at.byte += walkUtf16Units(text + at.byte, bytes - at.byte, unit - at.unit, walked);
-            at.unit += walked;
-        } else {
-            while (at.unit > unit) {
-                do --at.byte;
-                while (at.byte > 0 && (static_cast<unsigned char>(text[at.byte]) & 0xC0) == 0x80);
-                at.unit -= static_cast<unsigned char>(text[at.byte]) >= 0xF0 ? 2 : 1;
-            }
-        }
-        return at.byte;
+    // The UTF-16 span of a run within the text; empty when it colours nothing.
+    auto span = [units](const ColorRange& range) -> std::pair<qsizetype, qsizetype> {
+        if (range.length <= 0) return {0, 0};
+        return {std::clamp<qsizetype>(range.start, 0, units),
+                std::clamp<qsizetype>(qsizetype(range.start) + range.length, 0, units)};
     };
+    qsizetype low = units, high = 0;
+    for (const ColorRange& range : ranges) {
+        const auto [from, to] = span(range);
+        if (to <= from) continue;
+        low = std::min(low, from);
+        high = std::max(high, to);
+    }
+    if (high <= low) return;
+    auto styleOf = [&d](const QColor& color) {
+        return d.styles.styleFor(color.isValid() ? color.rgb() : d.styles.defaultColor());
+    };
+    // What lies under the last run that covers the whole span never shows (a pass that starts with
+    // one colour over the whole text): the pass starts from that run's colour, not from the box's.
+    std::size_t first = 0;
+    int base = -1;
+    for (std::size_t i = ranges.size(); i-- > 0;) {
+        const auto [from, to] = span(ranges[i]);
+        if (from <= low && to >= high) {
+            first = i + 1;
+            base = styleOf(ranges[i].color);
+            break;
+        }
+    }
 
-    struct Run {
+    // The runs come as sweeps along the text (a pass colours the tags, then the values, ...): each
+    // sweep is painted a piece at a time in its turn, with the runs of earlier pieces that reach
+    // into this one, so that a later run still paints over an earlier one.
+    const bool narrow = units == index.byteLength();
+    const char* text = narrow ? nullptr : d.characterPointer();
+    struct Sweep {
+        std::size_t next, end;
+        ByteWalk starts, ends;
+        QRgb lastColor = 0;
+        int lastStyle = -1;
+    };
+    std::vector<Sweep> sweeps;
+    qsizetype lastFrom = 0;
+    for (std::size_t i = first; i < ranges.size(); ++i) {
+        const auto [from, to] = span(ranges[i]);
+        if (to <= from) continue;
+        if (sweeps.empty() || from < lastFrom) sweeps.push_back({i, i, {index, text}, {index, text}});
+        sweeps.back().end = i + 1;
+        lastFrom = from;
+        // Every colour gets its style now, so that none is taken back while the pass runs.
+        Sweep& sweep = sweeps.back();
+        if (sweep.lastStyle < 0 || ranges[i].color.rgb() != sweep.lastColor) {
+            sweep.lastColor = ranges[i].color.rgb();
+            sweep.lastStyle = styleOf(ranges[i].color);
+        }
+    }
+    struct Carried {
+        std::size_t index;
         qsizetype from, to;
         int style;
     };
-    std::vector<Run> runs;
-    runs.reserve(ranges.size());
-    qsizetype low = bytes, high = 0;
-    QRgb lastColor = 0;
-    int lastStyle = -1;
-    for (const ColorRange& range : ranges) {
-        if (range.length <= 0) continue;
-        const qsizetype from = std::clamp<qsizetype>(range.start, 0, units);
-        const qsizetype to = std::clamp<qsizetype>(qsizetype(range.start) + range.length, 0, units);
-        if (to <= from) continue;
-        const qsizetype byteFrom = toByte(from);
-        const qsizetype byteTo = toByte(to);
-        if (byteTo <= byteFrom) continue;
-        if (lastStyle < 0 || range.color.rgb() != lastColor) {
-            lastColor = range.color.rgb();
-            lastStyle =
-                impl_->styles.styleFor(range.color.isValid() ? lastColor : impl_->styles.defaultColor());
+    std::vector<Carried> carried, carriedOn;
+    d.writeStyles(index.toByte(low), index.toByte(high), [&](qsizetype at, char* cells, qsizetype length) {
+        const qsizetype end = at + length;
+        if (base >= 0)
+            std::memset(cells, base, length);
+        else
+            d.readStyles(at, end, cells);
+        auto paint = [&](const Carried& run) {
+            const qsizetype from = std::max(run.from, at), to = std::min(run.to, end);
+            if (to > from) std::memset(cells + (from - at), run.style, to - from);
+            if (run.to > end) carriedOn.push_back(run);
+        };
+        carriedOn.clear();
+        std::size_t c = 0;
+        for (Sweep& sweep : sweeps) {
+            for (; c < carried.size() && carried[c].index < sweep.end; ++c) paint(carried[c]);
+            for (; sweep.next < sweep.end; ++sweep.next) {
+                const ColorRange& range = ranges[sweep.next];
+                const auto [from, to] = span(range);
+                if (to <= from) continue;
+                const qsizetype byteFrom = sweep.starts(from);
+                if (byteFrom >= end) break;
+                if (range.color.rgb() != sweep.lastColor) {
+                    sweep.lastColor = range.color.rgb();
+                    sweep.lastStyle = styleOf(range.color);
+                }
+                paint({sweep.next, byteFrom, sweep.ends(to), sweep.lastStyle});
+            }
         }
-        runs.push_back(Run{byteFrom, byteTo, lastStyle});
-        low = std::min(low, byteFrom);
-        high = std::max(high, byteTo);
-    }
-    impl_->styles.unpin();
-    if (runs.empty()) return;
-
-    std::string styles = impl_->stylesBetween(low, high);
-    for (const Run& run : runs) std::memset(styles.data() + (run.from - low), run.style, run.to - run.from);
-    impl_->writeStyles(low, styles);
+        std::swap(carried, carriedOn);
+    });
+    d.styles.unpin();
 }
 
 void SourceBox::clearTextColors(const QColor& color) {
     impl_->styles.reset();
     const int style = impl_->styles.styleFor(color.isValid() ? color.rgb() : impl_->styles.defaultColor());
     impl_->styles.unpin();
-    const qsizetype length = impl_->byteLength();
-    if (length == 0) return;
-    std::string cells(length, char(style));
-    impl_->writeStyles(0, cells);
+    impl_->writeStyles(0, impl_->byteLength(), [style](qsizetype, char* cells, qsizetype length) {
+        std::memset(cells, style, length);
+    });
 }
 
 QColor SourceBox::textColorAt(int position) const {

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
+#include <QWebEngineView>
 
 #include "editor/FrmWeb.h"
 #include "platform/EngineBrowser.h"
@@ -121,6 +122,22 @@ TEST_F(FrmWebTabsEngineTest, DesignOffRunsThePageAndOnKeepsTheEdits) {
     w.Option1->setChecked(true);
     EXPECT_TRUE(w.WebBrowser1->DocumentHtml().contains("<B>static</B>"));
     EXPECT_TRUE(w.WebBrowser1->designMode());
+}
+
+// The window opens without starting the engine: a browser starts when it is first shown, and a
+// design view shown with nothing written into it is the blank document, ready to be typed into.
+TEST_F(FrmWebTabsEngineTest, BrowsersStartWhenFirstShown) {
+    FrmWeb& w = web();
+    QApplication::processEvents();
+    for (platform::Browser* b : {w.WebBrowser1, w.WebBrowser2, w.WebBrowser3})
+        EXPECT_TRUE(b->widget()->findChildren<QWebEngineView*>().isEmpty());
+    EXPECT_EQ(w.WebBrowser2->locationUrl(), "about:blank");
+
+    ASSERT_EQ(w.RichTextBox1->TextLength(), 0);  // nothing to write: the tab only shows the view
+    w.SSTab1->setTab(FrmWeb::TabPreview);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.WebBrowser1->locationUrl() == "about:blank"; }, 15000));
+    EXPECT_EQ(engine(w.WebBrowser1).runScript("document.designMode").toString(), "on");
+    EXPECT_TRUE(w.WebBrowser2->widget()->findChildren<QWebEngineView*>().isEmpty());
 }
 
 TEST_F(FrmWebTabsEngineTest, BlankDesignViewLeavesThePageUnchanged) {

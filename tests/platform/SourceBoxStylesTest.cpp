@@ -32,6 +32,13 @@ TEST(SourceBoxStylesTest, UncolouredTextAlternatesWithItsTwinAtWordAndTagBoundar
         SCOPED_TRACE(c.name);
         EXPECT_EQ(twinned(c.text, c.styles), c.expected);
     }
+    // A line cut into pieces alternates as it does whole.
+    const std::string text = "<td align=\"x\">ab";
+    std::string styles(text.size(), char(0));
+    const bool state = alternateTwins(text.data(), styles.data(), 5, 9);
+    alternateTwins(text.data() + 5, styles.data() + 5, qsizetype(text.size()) - 5, 9, state);
+    for (char& s : styles) s = s == char(0) ? '0' : 'T';
+    EXPECT_EQ(styles, "TTT000000T00T000");
 }
 
 TEST(SourceBoxStylesTest, FindsTheLongLinesWhateverTheirLineEnds) {

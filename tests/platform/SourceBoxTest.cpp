@@ -69,6 +69,16 @@ TEST_F(SourceBoxTest, TextAndPositionsAreExact) {
     }
 }
 
+// UTF-8 cannot hold a lone surrogate: the text read back is what the box holds, as long as it has it.
+TEST_F(SourceBoxTest, ALoneSurrogateReadsBackAsTheBoxHoldsIt) {
+    const QString text = QString("a") + QChar(0xD800) + "b";
+    box.setText(text);
+    EXPECT_EQ(box.Text(), QString::fromUtf8(text.toUtf8()));
+    EXPECT_EQ(box.TextLength(), box.Text().size());
+    box.setText(box.Text());
+    EXPECT_EQ(box.Text(), QString::fromUtf8(text.toUtf8()));
+}
+
 TEST_F(SourceBoxTest, PositionsClampToTheText) {
     const QString text = "ab" + kEmoji + "cd";  // 6 units
     box.setText(text);
@@ -427,15 +437,20 @@ TEST_F(SourceBoxTest, ManyRunsInAnyOrderLandOnTheirCharacters) {
         if (insideSurrogatePair(text, end)) ++end;
         runs.push_back({start, end - start, QColor::fromRgb(random() % 5 * 50, 0, random() % 3 * 60)});
     }
-    box.setTextColors(runs);
-    const auto expected = paint(text.size(), qRgb(0, 0, 0), runs);
-    int wrong = 0;
-    for (int p = 0; p < text.size(); p += 7) {
-        if (insideSurrogatePair(text, p)) continue;
-        if (box.textColorAt(p).rgb() != expected[p] && ++wrong < 5) ADD_FAILURE() << "colour at " << p;
+    // Over the colours the box has, then over one that covers the whole text first.
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "covered" : "over the box's colours");
+        if (covered) runs.insert(runs.begin(), {-5, int(text.size()) + 9, QColor(7, 8, 9)});
+        box.setTextColors(runs);
+        const auto expected = paint(text.size(), qRgb(0, 0, 0), runs);
+        int wrong = 0;
+        for (int p = 0; p < text.size(); p += 7) {
+            if (insideSurrogatePair(text, p)) continue;
+            if (box.textColorAt(p).rgb() != expected[p] && ++wrong < 5) ADD_FAILURE() << "colour at " << p;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(box.Text(), text);
     }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(box.Text(), text);
 }
 
 // Colours that no character shows any more make room for new ones, however many passes run.
