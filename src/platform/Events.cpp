@@ -67,15 +67,16 @@ void onKeyUp(QWidget* control, std::function<void(int keyCode, int shift)> handl
 }
 
 void onMouseDown(QWidget* control, std::function<void(const MouseArgs&)> handler) {
-    install(control, [handler = std::move(handler)](QObject*, QEvent* event) {
-        if (event->type() == QEvent::MouseButtonPress) handler(mouseArgs(static_cast<QMouseEvent*>(event)));
+    install(control, [control, handler = std::move(handler)](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress && takesMouse(control))
+            handler(mouseArgs(static_cast<QMouseEvent*>(event)));
         return false;
     });
 }
 
 void onMouseUp(QWidget* control, std::function<void(const MouseArgs&)> handler) {
-    install(control, [handler = std::move(handler)](QObject* watched, QEvent* event) {
-        if (event->type() != QEvent::MouseButtonRelease) return false;
+    install(control, [control, handler = std::move(handler)](QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::MouseButtonRelease || !takesMouse(control)) return false;
         const MouseArgs args = mouseArgs(static_cast<QMouseEvent*>(event));
         return afterTheControl(watched, event, [&] { handler(args); });
     });

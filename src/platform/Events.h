@@ -103,6 +103,10 @@ void onComboChange(QComboBox* combo, QObject* context, Handler handler) {
 
 namespace platform::events {
 
+// Whether a control's mouse steps may run: a control that is not enabled, itself or through the
+// frame or window around it, gets no mouse events (Qt's event filters still see them).
+inline bool takesMouse(const QWidget* control) { return control->isEnabled(); }
+
 // A control's KeyPress: the handler gets the character code and may set it to 0 to swallow the
 // key (it then neither beeps nor reaches the control). Keys without a character (arrows, F-keys)
 // do not raise it; Enter gives 13.
