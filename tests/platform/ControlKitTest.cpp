@@ -1,5 +1,5 @@
 // Rules of the control kit that every window shares: a control that is not enabled takes no mouse
-// steps.
+// steps, and the end of typing in a combo box is no pick.
 #include <QAbstractItemView>
 #include <QTest>
 
@@ -68,6 +68,50 @@ TEST_F(ControlKitTest, AControlThatIsNotEnabledTakesNoMouseSteps) {
         c.enable(true);
         EXPECT_EQ(clickAll(), all);
     }
+}
+
+// Qt takes a typed text that names an entry as a pick of it when the typing ends; the windows'
+// Click is a pick from the open list or by the arrow keys only.
+TEST_F(ControlKitTest, TheEndOfTypingInAComboBoxIsNoPick) {
+    QComboBox* combo = controls::typedCombo(&window, 0, 0, 1500);
+    combo->addItems({"One", "Two", "Three"});
+    combo->setCurrentIndex(-1);
+    QLineEdit* elsewhere = controls::textBox(&window, 0, 600, 1500, 285);
+    events::onComboClick(combo, &window, [&] { log << "click " + combo->currentText(); });
+    events::onComboChange(combo, &window, [&] { log << "change"; });
+    showActive();
+    const auto typeInto = [&](QWidget* target, const QString& text) {
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(target, text);
+    };
+
+    typeInto(combo, "Two");
+    QTest::keyClick(combo, Qt::Key_Return);
+    typeInto(combo, "One");
+    QTest::mouseClick(elsewhere, Qt::LeftButton);  // the focus leaves the box
+    typeInto(combo->lineEdit(), "Three");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Enter);
+    combo->setEditText("Two");  // set from code, then passed through with the keyboard
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Tab);
+    EXPECT_EQ(log.filter("click"), QStringList());
+    EXPECT_EQ(combo->currentText(), "Two");
+
+    // Picks: the arrow keys, a click into the open list, Enter in the open list.
+    log.clear();
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(log.filter("click"), QStringList({"click Three"}));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
+    EXPECT_EQ(log.filter("click").last(), "click One");
+    combo->showPopup();
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(log.filter("click"), QStringList({"click Three", "click One", "click Two"}));
 }
 
 }  // namespace
