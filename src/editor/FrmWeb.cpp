@@ -43,6 +43,7 @@ QString FrmWeb::settingsFile() { return platform::programFile("web.ini"); }
 QString FrmWeb::addressListFile() { return platform::programFile("Ils.ini"); }
 
 FrmWeb::FrmWeb() {
+    setMainWindow(this);
     setCaption(kUntitled + " - " + kProgramName);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kLightGrey);
