@@ -1,5 +1,6 @@
 // Rules of the control kit that every window shares: a control that is not enabled takes no mouse
-// steps, and the end of typing in a combo box is no pick.
+// steps, the end of typing in a combo box is no pick, combo lists open wide enough for their
+// entries, and the screen fonts are listed by their family names.
 #include <QAbstractItemView>
 #include <QTest>
 
@@ -112,6 +113,42 @@ TEST_F(ControlKitTest, TheEndOfTypingInAComboBoxIsNoPick) {
     view->setCurrentIndex(view->model()->index(1, 0));
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_EQ(log.filter("click"), QStringList({"click Three", "click One", "click Two"}));
+}
+
+TEST_F(ControlKitTest, ComboListsOpenAsWideAsTheirLongestEntry) {
+    QComboBox* typed = controls::typedCombo(&window, 0, 0, 900);
+    QComboBox* listed = controls::listCombo(&window, 0, 600, 900);
+    window.resize(400, 300);
+    window.show();
+    const QString longest = "A family name far longer than its box";
+    for (QComboBox* combo : {typed, listed}) {
+        combo->addItem("Short");
+        combo->addItems({longest, "Mid length"});
+        combo->showPopup();
+        const int text = combo->view()->fontMetrics().horizontalAdvance(longest);
+        EXPECT_GT(combo->view()->viewport()->width(), text);
+        EXPECT_EQ(combo->width(), platform::tw(900));  // the box keeps its width
+        combo->hidePopup();
+    }
+}
+
+TEST_F(ControlKitTest, ScreenFontsAreNamedByTheirFamiliesEachOnce) {
+    const struct {
+        QStringList qt, plain;
+    } cases[] = {
+        {{"Arial", "C059 [UKWN]", "C059 [urw]", "D050000L [urw]", "D050000L [URW ]", "DejaVu Sans"},
+         {"Arial", "C059", "D050000L", "DejaVu Sans"}},
+        // A lone name with brackets is a family's own name.
+        {{"Odd [Sans]", "Zeta"}, {"Odd [Sans]", "Zeta"}},
+        {{"Foo [a]", "Foo Bar", "Foo [b]"}, {"Foo", "Foo Bar"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::plainFamilyNames(c.qt), c.plain) << c.qt.join("|").toStdString();
+
+    const QStringList fonts = platform::screenFonts();
+    EXPECT_FALSE(fonts.isEmpty());
+    EXPECT_EQ(QSet<QString>(fonts.begin(), fonts.end()).size(), fonts.size());
 }
 
 }  // namespace
