@@ -135,7 +135,7 @@ void FrmChar::Command2_Click() { Unload(); }
 
 bool FrmChar::eventFilter(QObject* watched, QEvent* event) {
     const auto it = std::find(CharC.begin(), CharC.end(), watched);
-    if (it != CharC.end()) {
+    if (it != CharC.end() && platform::events::takesMouse(*it)) {
         const int index = int(it - CharC.begin());
         switch (event->type()) {
             case QEvent::MouseButtonPress:

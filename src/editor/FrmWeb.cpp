@@ -43,6 +43,7 @@ QString FrmWeb::settingsFile() { return platform::programFile("web.ini"); }
 QString FrmWeb::addressListFile() { return platform::programFile("Ils.ini"); }
 
 FrmWeb::FrmWeb() {
+    setMainWindow(this);
     setCaption(kUntitled + " - " + kProgramName);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kLightGrey);
@@ -246,6 +247,7 @@ void FrmWeb::buildPreviewTab() {
     Combo1->setEditText("Arial");
     Combo1->setPalette(grey);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    platform::controls::fitListToEntries(Combo1);
     Combo2 = new QComboBox(Frame2);
     Combo2->setEditable(true);
     Combo2->setGeometry(tw(3480), tw(row), tw(855), tw(315));

@@ -114,8 +114,7 @@ void ColorSliderTrio::enableSwatchPicker() {
 }
 
 bool ColorSliderTrio::eventFilter(QObject* watched, QEvent* event) {
-    // A disabled swatch takes no clicks (the filter sees its mouse events all the same).
-    if (watched == swatch_ && event->type() == QEvent::MouseButtonRelease && swatch_->isEnabled()) {
+    if (watched == swatch_ && event->type() == QEvent::MouseButtonRelease && events::takesMouse(swatch_)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && swatch_->rect().contains(mouse->position().toPoint())) {
             if (const auto chosen = Ui::get().chooseColor()) {

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -84,6 +85,7 @@ class CompactComboStyle : public QProxyStyle {
 QComboBox* compact(QComboBox* box) {
     static CompactComboStyle* const style = new CompactComboStyle;  // shared by every combo box
     box->setStyle(style);
+    fitListToEntries(box);
     return box;
 }
 
@@ -138,6 +140,21 @@ QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height)
 
 QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height) {
     return compact(placed(new QComboBox(parent), left, top, width, height));
+}
+
+void fitListToEntries(QComboBox* box) {
+    const auto widen = [box](int first, int last) {
+        QAbstractItemView* list = box->view();
+        int widest = 0;
+        for (int row = first; row <= last; ++row)
+            widest = std::max(widest,
+                              list->sizeHintForIndex(box->model()->index(row, box->modelColumn())).width());
+        const int needed = widest + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth();
+        if (needed > list->minimumWidth()) list->setMinimumWidth(needed);
+    };
+    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box,
+                     [widen](const QModelIndex&, int first, int last) { widen(first, last); });
+    if (box->count() > 0) widen(0, box->count() - 1);
 }
 
 QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int width, int height) {

@@ -60,6 +60,9 @@ QTextEdit* multiLineTextBox(QWidget* parent, int left, int top, int width, int h
 QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height = 315);
 // A drop-down list: a pick from the list only.
 QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height = 315);
+// Opens the box's list at least as wide as its longest entry, listed now or added later, so that
+// long entries (font names) show whole; the box keeps its width. The kit's combo boxes have it.
+void fitListToEntries(QComboBox* box);
 // A frame: a captioned box that holds other controls (option buttons in it form one group).
 QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 // A graphical check button: a picture or a short styled text that stays pressed while ticked.

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QHash>
 #include <QMimeData>
+#include <QSet>
 #include <QWidget>
 
 namespace platform {
@@ -19,7 +21,38 @@ bool ClipboardHasText() {
     return data && data->hasText();
 }
 
-QStringList screenFonts() { return QFontDatabase::families(); }
+namespace {
+// "Family [foundry]": the family part, or empty when the name has no foundry part.
+QString familyBeforeFoundry(const QString& name) {
+    if (!name.endsWith(']')) return {};
+    const qsizetype open = name.lastIndexOf(" [");
+    if (open <= 0 || name.indexOf(']', open) != name.size() - 1) return {};
+    return name.left(open);
+}
+}  // namespace
+
+QStringList plainFamilyNames(const QStringList& qtFamilies) {
+    // A family Qt lists per foundry has at least two entries; a lone name ending in brackets is a
+    // family's own name and stays whole.
+    QHash<QString, int> entriesPerFamily;
+    for (const QString& name : qtFamilies) {
+        const QString family = familyBeforeFoundry(name);
+        if (!family.isEmpty()) ++entriesPerFamily[family];
+    }
+    QStringList plain;
+    QSet<QString> listed;
+    for (const QString& name : qtFamilies) {
+        const QString family = familyBeforeFoundry(name);
+        const QString shown = !family.isEmpty() && entriesPerFamily.value(family) > 1 ? family : name;
+        if (!listed.contains(shown)) {
+            listed.insert(shown);
+            plain << shown;
+        }
+    }
+    return plain;
+}
+
+QStringList screenFonts() { return plainFamilyNames(QFontDatabase::families()); }
 
 QString installedFamilyOr(const QString& family, const QString& fallback) {
     return QFontDatabase::hasFamily(family) ? family : fallback;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSignalBlocker>
 
 namespace platform::events {
 
@@ -38,7 +39,41 @@ bool afterTheControl(QObject* watched, QEvent* event, const std::function<void()
     return true;
 }
 
+bool endsTyping(const QEvent* event) {
+    if (event->type() == QEvent::FocusOut) return true;
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// When typing ends on a text that names a list entry other than the current one, Qt makes that entry
+// current and reports it as activated. Making it current beforehand, quietly (the text stays as
+// typed), leaves Qt nothing to report.
+void settleTypedText(QComboBox* combo) {
+    const QLineEdit* edit = combo->lineEdit();
+    if (!edit) return;
+    const QString text = edit->text();
+    if (text.isEmpty() || combo->itemText(combo->currentIndex()) == text) return;
+    const int row = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (row < 0) return;
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(row);
+}
+
 }  // namespace
+
+void keepTypingFromPicking(QComboBox* combo) {
+    // Qt matches case-insensitively where a completer says so; the boxes complete nothing.
+    combo->setCompleter(nullptr);
+    const auto settle = [combo](QObject*, QEvent* event) {
+        if (endsTyping(event)) settleTypedText(combo);
+        return false;
+    };
+    // The box hands its keys and focus changes on to its line edit; events sent to the line edit
+    // itself come there directly.
+    install(combo, settle);
+    if (QLineEdit* edit = combo->lineEdit()) install(edit, settle);
+}
 
 void onKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler) {
     install(control, [handler = std::move(handler)](QObject*, QEvent* event) {
@@ -67,15 +102,16 @@ void onKeyUp(QWidget* control, std::function<void(int keyCode, int shift)> handl
 }
 
 void onMouseDown(QWidget* control, std::function<void(const MouseArgs&)> handler) {
-    install(control, [handler = std::move(handler)](QObject*, QEvent* event) {
-        if (event->type() == QEvent::MouseButtonPress) handler(mouseArgs(static_cast<QMouseEvent*>(event)));
+    install(control, [control, handler = std::move(handler)](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress && takesMouse(control))
+            handler(mouseArgs(static_cast<QMouseEvent*>(event)));
         return false;
     });
 }
 
 void onMouseUp(QWidget* control, std::function<void(const MouseArgs&)> handler) {
-    install(control, [handler = std::move(handler)](QObject* watched, QEvent* event) {
-        if (event->type() != QEvent::MouseButtonRelease) return false;
+    install(control, [control, handler = std::move(handler)](QObject* watched, QEvent* event) {
+        if (event->type() != QEvent::MouseButtonRelease || !takesMouse(control)) return false;
         const MouseArgs args = mouseArgs(static_cast<QMouseEvent*>(event));
         return afterTheControl(watched, event, [&] { handler(args); });
     });

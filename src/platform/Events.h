@@ -86,9 +86,14 @@ void onSliderScroll(QScrollBar* slider, QObject* context, Handler handler) {
     QObject::connect(slider, &QScrollBar::sliderMoved, context, [handler](int) { handler(); });
 }
 
-// A combo box's Click: a pick from its list.
+// Keeps the end of typing in an editable combo box (Enter, leaving the box) from counting as a
+// pick, also when the typed text is one of the list's entries.
+void keepTypingFromPicking(QComboBox* combo);
+
+// A combo box's Click: a pick from its open list or by the arrow keys; never the end of typing.
 template <class Handler>
 void onComboClick(QComboBox* combo, QObject* context, Handler handler) {
+    keepTypingFromPicking(combo);
     QObject::connect(combo, &QComboBox::activated, context, [handler](int) { handler(); });
 }
 
@@ -102,6 +107,10 @@ void onComboChange(QComboBox* combo, QObject* context, Handler handler) {
 }  // namespace platform::events
 
 namespace platform::events {
+
+// Whether a control's mouse steps may run: a control that is not enabled, itself or through the
+// frame or window around it, gets no mouse events (Qt's event filters still see them).
+inline bool takesMouse(const QWidget* control) { return control->isEnabled(); }
 
 // A control's KeyPress: the handler gets the character code and may set it to 0 to swallow the
 // key (it then neither beeps nor reaches the control). Keys without a character (arrows, F-keys)

@@ -3,13 +3,19 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/Forms.h"
 
 namespace platform {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), client_(new QWidget(this)) {
+// A dialog-type window, since under X11 only such a window can stand as a transient of the main
+// window (which takes the plain window type back); it keeps the buttons of a plain window.
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      client_(new QWidget(this)) {
     client_->installEventFilter(this);
 }
 
@@ -24,7 +30,9 @@ QMenuBar* Form::menuBar() {
     return menuBar_;
 }
 
+// Shown again, a window comes back from the task bar, to the front and takes the focus.
 void Form::Show() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -55,7 +63,7 @@ void Form::centerOnScreen() {
 }
 
 void Form::setFixedSingleBorder() {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(windowType() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
 }
 
@@ -97,6 +105,29 @@ void Form::placeChildren() {
     const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
     if (menuBar_) menuBar_->setGeometry(0, 0, width(), menuHeight);
     client_->setGeometry(0, menuHeight, width(), qMax(0, height() - menuHeight));
+}
+
+namespace {
+QPointer<Form>& theMainWindow() {
+    static QPointer<Form> main;
+    return main;
+}
+}  // namespace
+
+void Form::setMainWindow(Form* main) {
+    theMainWindow() = main;
+    if (main && main->windowType() != Qt::Window) main->setWindowFlags(Qt::Window);
+}
+
+Form* Form::mainWindow() { return theMainWindow(); }
+
+// The show event comes before the window is mapped, so the window manager learns of the main
+// window with the window. Changing the window flags makes a new native window, hence each show.
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    const Form* main = mainWindow();
+    if (!main || main == this || !windowHandle()) return;
+    if (QWindow* mainHandle = main->windowHandle()) windowHandle()->setTransientParent(mainHandle);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

@@ -58,6 +58,12 @@ class Form : public QWidget {
     // Ends without running the close steps (the program is ending).
     void discard();
 
+    // The program's main window. Every other window, when shown, is made a transient of it: it
+    // stays above the main window (the window manager moves it along in the stack) without being
+    // modal.
+    static void setMainWindow(Form* main);
+    static Form* mainWindow();
+
     static constexpr int kFrameWidthTwips = 90;
     static constexpr int kFrameHeightTwips = 375;
     static constexpr int kMenuHeightTwips = 300;
@@ -66,6 +72,7 @@ class Form : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void placeChildren();

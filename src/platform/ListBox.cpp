@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "platform/Events.h"
 #include "platform/Form.h"
 
 namespace platform {
@@ -54,13 +55,13 @@ QStringList ListBox::items() const {
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
-    emit mouseDown(mouseArgs(event));
+    if (events::takesMouse(this)) emit mouseDown(mouseArgs(event));
     QListWidget::mousePressEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
     QListWidget::mouseReleaseEvent(event);
-    emit mouseUp(mouseArgs(event));
+    if (events::takesMouse(this)) emit mouseUp(mouseArgs(event));
 }
 
 }  // namespace platform

@@ -94,6 +94,37 @@ TEST_F(FrmBuild2Test, PictureStylesActAsOneGroupForTheMouse) {
     EXPECT_EQ(w.values().PictureStyle, (std::array<bool, 4>{false, true, true, false}));
 }
 
+// With three pictures only the styles that show every picture are offered; the others are greyed
+// and a click on them changes nothing.
+TEST_F(FrmBuild2Test, AGreyedPictureStyleIgnoresTheMouse) {
+    FrmBuild1& p1 = window<FrmBuild1>();
+    p1.Show();
+    p1.Text1->setText("Lamp");
+    p1.Text2->setPlainText("Old");
+    p1.ChKPay[0]->setChecked(true);
+    p1.TxSH1->setText("4");
+    p1.OptP2->setChecked(true);
+    for (int i = 0; i < 3; ++i) p1.TxP[i]->setText(QString("http://x/%1.jpg").arg(i + 1));
+    QTest::mouseClick(p1.Command1, Qt::LeftButton);
+    FrmBuild2& w = *Forms::find<FrmBuild2>();
+    ASSERT_FALSE(w.Chk[builder::RightNeated]->isEnabled());
+    const auto pictures = [&w] {
+        w.Combo5->setFocus();
+        QTest::keyClick(w.Combo5, Qt::Key_End);  // a key in the border box rebuilds the page
+        return w.RTB1.count("<IMG");
+    };
+    ASSERT_EQ(pictures(), 3);
+
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        click(w.Chk[builder::RightNeated], button);
+        click(w.Chk[builder::LeftNeated], button);
+    }
+    EXPECT_EQ(w.values().PictureStyle, (std::array<bool, 4>{false, false, false, true}));
+    EXPECT_EQ(pictures(), 3);
+    click(w.Chk[builder::ClassicR]);  // an offered style still takes the click
+    EXPECT_EQ(w.values().PictureStyle, (std::array<bool, 4>{false, true, false, false}));
+}
+
 TEST_F(FrmBuild2Test, TableSettingsFromTheSpinners) {
     FrmBuild2& w = open();
     EXPECT_EQ(w.values().Combo5, "0");

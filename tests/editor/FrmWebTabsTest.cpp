@@ -269,6 +269,16 @@ TEST_F(FrmWebTabsTest, FormattingBarSendsItsCommands) {
     QTest::keyClick(w.Combo1, Qt::Key_Return);
     ASSERT_EQ(design().commands().size(), sentBefore + 2);
     EXPECT_EQ(design().commands().last(), ParsedBrowser::Command("FontName", listed.left(2)));
+    // A listed name typed whole goes once with Enter; leaving the box then sends nothing more.
+    ASSERT_GE(w.Combo1->count(), 2);
+    const QString other = w.Combo1->itemText(1);
+    w.Combo1->setEditText("");
+    QTest::keyClicks(w.Combo1, other);
+    QTest::keyClick(w.Combo1, Qt::Key_Return);
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w.Combo1, &leave);
+    ASSERT_EQ(design().commands().size(), sentBefore + 3);
+    EXPECT_EQ(design().commands().last(), ParsedBrowser::Command("FontName", other));
 
     ui.expectInput("http://example.test/");
     w.Command16->click();

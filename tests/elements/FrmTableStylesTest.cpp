@@ -1,4 +1,5 @@
 // Saved table styles: Save with its title checks, Table.ini and Table2.ini, and loading a style back.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QTest>
 
@@ -246,6 +247,37 @@ TEST_F(FrmTableStylesTest, StoredValuesThatDoNotFitAreIgnored) {
     EXPECT_EQ(w.Text8->text(), "#FF0000");
     EXPECT_TRUE(w.chkItalic->isChecked());
     EXPECT_TRUE(w.RichTextBox2->Text().contains(" border= bgcolor=#000000>"));
+}
+
+// Typing a listed title into the style box loads nothing, whether the typing ends with Enter or by
+// leaving the box; a title picked from the open list loads.
+TEST_F(FrmTableStylesTest, OnlyATitlePickedFromTheListLoads) {
+    writeBytes(titleList(), "One\r\nTwo\r\n");
+    writeBytes(styles(), "[One]\r\nBorder=5\r\nTwidth=90%\r\n[Two]\r\nBorder=7\r\n");
+    FrmTable& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto type = [&](const QString& title) {
+        w.Combo1->setFocus();
+        w.Combo1->lineEdit()->selectAll();
+        QTest::keyClicks(w.Combo1, title);
+    };
+
+    type("One");
+    QTest::mouseClick(w.Text1, Qt::LeftButton);  // clicking elsewhere ends the typing
+    EXPECT_FALSE(w.Combo1->hasFocus());
+    type("Two");
+    QTest::keyClick(w.Combo1, Qt::Key_Return);
+    EXPECT_EQ(w.Combo2->text(), "0");
+    EXPECT_EQ(w.Combo9->text(), "0%");
+
+    w.Combo1->showPopup();
+    QAbstractItemView* list = w.Combo1->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_EQ(w.Combo1->currentText(), "One");
+    EXPECT_EQ(w.Combo2->text(), "5");
+    EXPECT_EQ(w.Combo9->text(), "90%");
 }
 
 // The style box is narrow: its list opens wide enough to show every title whole, listed at opening

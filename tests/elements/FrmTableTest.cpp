@@ -1,5 +1,6 @@
 // The table designer as the seller drives it: rows, the table and cell format, the sample,
 // Return Value, delivering the table, and closing.
+#include <QAbstractItemView>
 #include <QTest>
 
 #include "editor/FrmWeb.h"
@@ -265,6 +266,31 @@ TEST_F(FrmTableTest, WhatReappliesAndWhatDoesNot) {
         cells(w),
         QStringList({"<TD bgcolor=#FFFFFF colSpan=2 width=70 height=0 align=Center><b><Font face=Verdana "
                      "size=7 color=#FF0000>Item</FONT>"}));
+}
+
+// In mode "All" a size picked from the list re-formats every row; a size typed into the box does
+// not, also when the typing ends on a listed size.
+TEST_F(FrmTableTest, ATypedSizeReformatsNothingAPickedOneEveryRow) {
+    FrmTable& w = open();
+    addRow(w, "Item", "New");
+    addRow(w, "Payment");
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QString before = table(w);
+
+    w.Combo6->setFocus();
+    w.Combo6->lineEdit()->selectAll();
+    QTest::keyClicks(w.Combo6, "24");
+    QTest::keyClick(w.Combo6, Qt::Key_Return);
+    QTest::mouseClick(w.Text2, Qt::LeftButton);
+    EXPECT_EQ(table(w), before);
+
+    w.Combo6->showPopup();
+    QAbstractItemView* list = w.Combo6->view();
+    list->setCurrentIndex(list->model()->index(w.Combo6->findText("24"), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(cells(w).size(), 3);
+    for (const QString& cell : cells(w)) EXPECT_TRUE(cell.contains(" size=6 ")) << cell.toStdString();
 }
 
 TEST_F(FrmTableTest, ReturnValueReadsTheClickedCellBack) {

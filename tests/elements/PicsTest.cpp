@@ -103,6 +103,20 @@ TEST_F(PicsTest, EnterShowsTheSampleInItsParagraph) {
     EXPECT_EQ(sample(d), "<P Align=right><IMG height=50% src=\"pics/item1.jpg\" width=101 border=1></P>");
 }
 
+TEST_F(PicsTest, GreyedAlignmentButtonsIgnoreTheMouse) {
+    Pics& d = open();
+    typeAddress(d, "pics/item1.jpg");
+    ASSERT_FALSE(d.Option3->isEnabled());  // no paragraph: no alignment
+    QTest::mouseClick(d.Option3, Qt::LeftButton);
+    QTest::mouseClick(d.Option1, Qt::RightButton);
+    EXPECT_EQ(sample(d), "");
+    EXPECT_TRUE(d.Option2->isChecked());
+
+    QTest::mouseClick(d.ChkP, Qt::LeftButton);
+    QTest::mouseClick(d.Option3, Qt::LeftButton);
+    EXPECT_EQ(sample(d), "<P Align=right><IMG src=\"pics/item1.jpg\" border=0></P>");
+}
+
 TEST_F(PicsTest, DeliveredFragments) {
     setSource("<P>old</P>", 3, 3);  // "old" selected
     Pics& d = open();

@@ -1,0 +1,154 @@
+// Rules of the control kit that every window shares: a control that is not enabled takes no mouse
+// steps, the end of typing in a combo box is no pick, combo lists open wide enough for their
+// entries, and the screen fonts are listed by their family names.
+#include <QAbstractItemView>
+#include <QTest>
+
+#include "platform/Controls.h"
+#include "platform/Desktop.h"
+#include "platform/Events.h"
+#include "platform/Form.h"
+#include "platform/GraphicalOption.h"
+#include "support/Fixture.h"
+
+namespace {
+
+namespace controls = platform::controls;
+namespace events = platform::events;
+
+class ControlKitTest : public testing_support::GavelryTest {
+  protected:
+    void showActive() {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, 5)); }
+
+    QWidget window;
+    QStringList log;
+};
+
+TEST_F(ControlKitTest, AControlThatIsNotEnabledTakesNoMouseSteps) {
+    QGroupBox* frame = controls::frame(&window, "Frame", 0, 0, 6000, 3000);
+    QCheckBox* box = controls::checkBox(frame, "Box", 120, 240, 1500, 255);
+    QRadioButton* option = controls::graphicalOptionButton(frame, "align_left", "Left", 120, 600);
+    platform::ListBox* list = controls::listBox(frame, 2000, 240, 2000, 1500);
+    list->AddItem("Row");
+    events::onMouseDown(box, [&](const platform::MouseArgs&) { log << "box down"; });
+    events::onMouseUp(box, [&](const platform::MouseArgs&) { log << "box up"; });
+    events::onMouseUp(option, [&](const platform::MouseArgs&) { log << "option up"; });
+    events::onListMouseDown(list, &window, [&] { log << "list down"; });
+    events::onListMouseUp(list, &window, [&] { log << "list up"; });
+    window.show();
+    const auto clickAll = [&] {
+        log.clear();
+        click(box);
+        click(option);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        return log;
+    };
+
+    const QStringList all = {"box down", "box up", "option up", "list down", "list up"};
+    ASSERT_EQ(clickAll(), all);
+    const struct {
+        const char* what;
+        std::function<void(bool)> enable;
+    } cases[] = {
+        {"each control",
+         [&](bool on) {
+             for (QWidget* w : std::initializer_list<QWidget*>{box, option, list}) w->setEnabled(on);
+         }},
+        {"the frame around them", [&](bool on) { frame->setEnabled(on); }},
+        {"the window", [&](bool on) { window.setEnabled(on); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.enable(false);
+        EXPECT_EQ(clickAll(), QStringList());
+        c.enable(true);
+        EXPECT_EQ(clickAll(), all);
+    }
+}
+
+// Qt takes a typed text that names an entry as a pick of it when the typing ends; the windows'
+// Click is a pick from the open list or by the arrow keys only.
+TEST_F(ControlKitTest, TheEndOfTypingInAComboBoxIsNoPick) {
+    QComboBox* combo = controls::typedCombo(&window, 0, 0, 1500);
+    combo->addItems({"One", "Two", "Three"});
+    combo->setCurrentIndex(-1);
+    QLineEdit* elsewhere = controls::textBox(&window, 0, 600, 1500, 285);
+    events::onComboClick(combo, &window, [&] { log << "click " + combo->currentText(); });
+    events::onComboChange(combo, &window, [&] { log << "change"; });
+    showActive();
+    const auto typeInto = [&](QWidget* target, const QString& text) {
+        combo->setFocus();
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(target, text);
+    };
+
+    typeInto(combo, "Two");
+    QTest::keyClick(combo, Qt::Key_Return);
+    typeInto(combo, "One");
+    QTest::mouseClick(elsewhere, Qt::LeftButton);  // the focus leaves the box
+    typeInto(combo->lineEdit(), "Three");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Enter);
+    combo->setEditText("Two");  // set from code, then passed through with the keyboard
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Tab);
+    EXPECT_EQ(log.filter("click"), QStringList());
+    EXPECT_EQ(combo->currentText(), "Two");
+
+    // Picks: the arrow keys, a click into the open list, Enter in the open list.
+    log.clear();
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(log.filter("click"), QStringList({"click Three"}));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
+    EXPECT_EQ(log.filter("click").last(), "click One");
+    combo->showPopup();
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_EQ(log.filter("click"), QStringList({"click Three", "click One", "click Two"}));
+}
+
+TEST_F(ControlKitTest, ComboListsOpenAsWideAsTheirLongestEntry) {
+    QComboBox* typed = controls::typedCombo(&window, 0, 0, 900);
+    QComboBox* listed = controls::listCombo(&window, 0, 600, 900);
+    window.resize(400, 300);
+    window.show();
+    const QString longest = "A family name far longer than its box";
+    for (QComboBox* combo : {typed, listed}) {
+        combo->addItem("Short");
+        combo->addItems({longest, "Mid length"});
+        combo->showPopup();
+        const int text = combo->view()->fontMetrics().horizontalAdvance(longest);
+        EXPECT_GT(combo->view()->viewport()->width(), text);
+        EXPECT_EQ(combo->width(), platform::tw(900));  // the box keeps its width
+        combo->hidePopup();
+    }
+}
+
+TEST_F(ControlKitTest, ScreenFontsAreNamedByTheirFamiliesEachOnce) {
+    const struct {
+        QStringList qt, plain;
+    } cases[] = {
+        {{"Arial", "C059 [UKWN]", "C059 [urw]", "D050000L [urw]", "D050000L [URW ]", "DejaVu Sans"},
+         {"Arial", "C059", "D050000L", "DejaVu Sans"}},
+        // A lone name with brackets is a family's own name.
+        {{"Odd [Sans]", "Zeta"}, {"Odd [Sans]", "Zeta"}},
+        {{"Foo [a]", "Foo Bar", "Foo [b]"}, {"Foo", "Foo Bar"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::plainFamilyNames(c.qt), c.plain) << c.qt.join("|").toStdString();
+
+    const QStringList fonts = platform::screenFonts();
+    EXPECT_FALSE(fonts.isEmpty());
+    EXPECT_EQ(QSet<QString>(fonts.begin(), fonts.end()).size(), fonts.size());
+}
+
+}  // namespace
