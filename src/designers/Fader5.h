@@ -13,7 +13,7 @@
 
 #include "designers/TextMarkup.h"
 #include "platform/Browser.h"
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 
 namespace designers {
@@ -88,8 +88,8 @@ class Fader5 : public platform::Form {
     QString Text2;                                                        // the fade's markup
     QString Hlink, Hlink2;                                                // the link's tags
 
-    platform::ColorSliderTrio *TrioA, *TrioB, *TrioC, *TrioD, *TrioE, *TrioF, *TrioG, *TrioH, *TrioI, *TrioJ,
-        *TrioX, *TrioZ;
+    platform::ColorSet *TrioA, *TrioB, *TrioC, *TrioD, *TrioE, *TrioF, *TrioG, *TrioH, *TrioI, *TrioJ, *TrioX,
+        *TrioZ;
 
     void Form_Load() override;
 
@@ -147,8 +147,8 @@ class Fader5 : public platform::Form {
     void buildOutputs();
     void buildWorkingControls();
     void wireColourSets();
-    platform::ColorSliderTrio* addSet(QWidget* container, int left, int top, int width, QLabel*& swatch,
-                                      QScrollBar*& red, QScrollBar*& green, QScrollBar*& blue);
+    platform::ColorSet* addSet(QWidget* container, int left, int top, int width, QLabel*& swatch,
+                               QScrollBar*& red, QScrollBar*& green, QScrollBar*& blue);
 
     void importSelection();
     void setText1(const QString& text);

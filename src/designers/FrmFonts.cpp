@@ -34,15 +34,8 @@ QToolButton* styleButton(QWidget* parent, const QString& letter, const QString& 
 FrmFonts::FrmFonts() {
     setCaption("Font");
     QWidget* c = client();
-    Frame3 = controls::frame(c, "Font Color", 120, 120, 1215, 1095);
-    FColor1 = platform::createSwatch(Frame3);
-    FColor1->setGeometry(tw(240), tw(240), tw(735), tw(375));
-    int top = 600;
-    for (QScrollBar** s : {&RedG, &GreenG, &BlueG}) {
-        *s = platform::createColorSlider(Frame3);
-        (*s)->setGeometry(tw(120), tw(top), tw(975), tw(135));
-        top += 120;
-    }
+    TrioG = platform::ColorSet::framed(c, "Font Color", 120, 120, this);
+    TrioG->exposeAs(Frame3, FColor1, RedG, GreenG, BlueG);
     Frame1 = controls::frame(c, "Sample", 1440, 120, 3135, 1095);
     WebBrowser1 = platform::createBrowser(platform::BrowserRole::SampleView, Frame1);
     WebBrowser1->setParent(this);
@@ -60,8 +53,7 @@ FrmFonts::FrmFonts() {
     Command1 = controls::button(c, "OK", 120, 1800, 1095, 495);
     Command2 = controls::button(c, "Cancel", 3360, 1800, 1215, 495);
 
-    TrioG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
-    connect(TrioG, &platform::ColorSliderTrio::changed, this, [this] { Command4_Click(); });
+    connect(TrioG, &platform::ColorSet::changed, this, [this] { Command4_Click(); });
     FColor1->setCursor(Qt::PointingHandCursor);
     events::onMouseUp(FColor1, [this](const platform::MouseArgs& a) {
         if (a.button == 1) FColor1_Click();
@@ -94,8 +86,7 @@ void FrmFonts::Form_Load() {
 FontPick FrmFonts::choice() const {
     const StyleTags tags = styleTags(chkBold->isChecked(), chkItalic->isChecked(), chkUnderline->isChecked());
     return FontPick{Combo1->currentText(), ReplaceSize(Combo2->currentText()),
-                    GetHexColor(platform::toColorValue(platform::swatchColor(FColor1))), tags.open,
-                    tags.close};
+                    GetHexColor(platform::toColorValue(TrioG->color())), tags.open, tags.close};
 }
 
 void FrmFonts::Command4_Click() { WebBrowser1->writePage(fontSampleHtml(choice())); }
@@ -103,8 +94,7 @@ void FrmFonts::Command4_Click() { WebBrowser1->writePage(fontSampleHtml(choice()
 void FrmFonts::FColor1_Click() {
     const auto chosen = platform::Ui::get().chooseColor();
     if (!chosen) return;
-    platform::setSwatchColor(FColor1, *chosen);
-    TrioG->setSliders(*chosen);
+    TrioG->setColorAndSliders(*chosen);
     Command4_Click();
 }
 

@@ -9,7 +9,7 @@
 
 #include "designers/ListMarkup.h"
 #include "platform/Browser.h"
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 
 namespace designers {
@@ -38,7 +38,7 @@ class FrmFonts : public platform::Form {
     QToolButton* chkUnderline;
     QPushButton* Command1;  // OK
     QPushButton* Command2;  // Cancel
-    platform::ColorSliderTrio* TrioG;
+    platform::ColorSet* TrioG;
 
     void Form_Load() override;
     void Command4_Click();  // sample refresh

@@ -23,12 +23,6 @@ using platform::tw;
 
 namespace {
 
-QScrollBar* slider(QWidget* parent, int left, int top, int width) {
-    QScrollBar* s = platform::createColorSlider(parent);
-    s->setGeometry(tw(left), tw(top), tw(width), tw(135));
-    return s;
-}
-
 // The three sample labels of a list kind, one below the other.
 void kindSample(QGroupBox* frame, const QStringList& texts) {
     int top = 240;
@@ -48,11 +42,8 @@ FrmList::FrmList() {
     QWidget* c = client();
 
     Frame4 = controls::frame(c, "List Color", 120, 120, 1575, 2775);
-    Lcolor1 = platform::createSwatch(Frame4);
-    Lcolor1->setGeometry(tw(360), tw(360), tw(855), tw(375));
-    RedA = slider(Frame4, 240, 720, 1095);
-    GreenA = slider(Frame4, 240, 840, 1095);
-    BlueA = slider(Frame4, 240, 960, 1095);
+    TrioA = new platform::ColorSet(Frame4, {360, 360, 855, 375, 240, 720, 1095}, this);
+    TrioA->exposeAs(Lcolor1, RedA, GreenA, BlueA);
     Option1 = controls::optionButton(Frame4, QString(), 120, 1200, 255, 255);
     Option2 = controls::optionButton(Frame4, QString(), 600, 1200, 255, 255);
     Option6 = controls::optionButton(Frame4, QString(), 1080, 1200, 255, 255);
@@ -95,33 +86,28 @@ FrmList::FrmList() {
     hidden_->hide();
     Check1 = controls::checkBox(hidden_, "Hightlight", 0, 0, 1200, 255);
     Frame5 = controls::frame(hidden_, "Highlight Color", 0, 0, 1575, 1335);
-    Hcolor1 = platform::createSwatch(Frame5);
-    RedF = slider(Frame5, 240, 720, 1095);
-    GreenF = slider(Frame5, 240, 840, 1095);
-    BlueF = slider(Frame5, 240, 960, 1095);
+    // Their swatches keep a new label's size: nobody sees them.
+    const platform::ColorSetPlace unseen = {0, 0, 1500, 450, 240, 720, 1095};
+    TrioF = new platform::ColorSet(Frame5, unseen, this);
+    TrioF->exposeAs(Hcolor1, RedF, GreenF, BlueF);
     Frame3 = controls::frame(hidden_, "Font Color", 0, 0, 1575, 1335);
-    FColor1 = platform::createSwatch(Frame3);
-    RedG = slider(Frame3, 240, 720, 1095);
-    GreenG = slider(Frame3, 240, 840, 1095);
-    BlueG = slider(Frame3, 240, 960, 1095);
+    TrioG = new platform::ColorSet(Frame3, unseen, this);
+    TrioG->exposeAs(FColor1, RedG, GreenG, BlueG);
     QGroupBox* frame8 = controls::frame(hidden_, "Edit", 0, 0, 1575, 700);
     Opt1 = controls::optionButton(frame8, "All", 120, 240, 600, 255);
     Opt2 = controls::optionButton(frame8, "One", 720, 240, 600, 255);
     Opt1->setChecked(true);
 
-    TrioA = new platform::ColorSliderTrio(RedA, GreenA, BlueA, Lcolor1, this);
-    TrioF = new platform::ColorSliderTrio(RedF, GreenF, BlueF, Hcolor1, this);
-    TrioG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
     // The list colour's every change also shows in the sample, so Copy always gives the colour the
     // swatch shows.
-    connect(TrioA, &platform::ColorSliderTrio::changed, this, [this] {
+    connect(TrioA, &platform::ColorSet::changed, this, [this] {
         Command3_Click();
         Command8_Click();
     });
-    connect(TrioF, &platform::ColorSliderTrio::changed, this, [this] { Command4_Click(); });
-    connect(TrioF, &platform::ColorSliderTrio::dragged, this, [this] { Command11_Click(); });
-    connect(TrioG, &platform::ColorSliderTrio::changed, this, [this] { Command5_Click(); });
-    connect(TrioG, &platform::ColorSliderTrio::dragged, this, [this] { Command11_Click(); });
+    connect(TrioF, &platform::ColorSet::changed, this, [this] { Command4_Click(); });
+    connect(TrioF, &platform::ColorSet::dragged, this, [this] { Command11_Click(); });
+    connect(TrioG, &platform::ColorSet::changed, this, [this] { Command5_Click(); });
+    connect(TrioG, &platform::ColorSet::dragged, this, [this] { Command11_Click(); });
     Lcolor1->setCursor(Qt::PointingHandCursor);
     events::onMouseUp(Lcolor1, [this](const platform::MouseArgs& a) {
         if (a.button == 1) Lcolor1_Click();
@@ -248,8 +234,7 @@ const std::vector<shared::PresetKey> kPresetKeys = {{"Hcolor1"}, {"Fcolor1"}, {"
 
 void FrmList::Command9_Click() {
     QStringList values;
-    for (const QLabel* swatch : {Hcolor1, FColor1, Lcolor1})
-        values << QString::number(platform::swatchValue(swatch));
+    for (const platform::ColorSet* set : {TrioF, TrioG, TrioA}) values << QString::number(set->value());
     platform::savePresetFile("1listcolor", "ListProperties", kPresetKeys, values);
 }
 
@@ -258,17 +243,17 @@ void FrmList::Command10_Click() {
     if (!values) return;
     // The swatches, their codes and the sample (which Copy copies), so that the sample and Copy give
     // what Add to Editor inserts; the sliders stay as they are.
-    QLabel* swatches[] = {Hcolor1, FColor1, Lcolor1};
-    for (int i = 0; i < 3; ++i) platform::setSwatchValue(swatches[i], values->at(i).toInt());
+    platform::ColorSet* sets[] = {TrioF, TrioG, TrioA};
+    for (int i = 0; i < 3; ++i) sets[i]->setValue(values->at(i).toInt());
     Command3_Click();
     Command4_Click();
     Command5_Click();
     Command8_Click();
 }
 
-void FrmList::Command3_Click() { Text5 = platform::swatchHexCode(Lcolor1); }
-void FrmList::Command4_Click() { Text7 = platform::swatchHexCode(Hcolor1); }
-void FrmList::Command5_Click() { Text11 = platform::swatchHexCode(FColor1); }
+void FrmList::Command3_Click() { Text5 = TrioA->hexCode(); }
+void FrmList::Command4_Click() { Text7 = TrioF->hexCode(); }
+void FrmList::Command5_Click() { Text11 = TrioG->hexCode(); }
 
 void FrmList::Command11_Click() {
     // Each item is made again from its own text and the font it was added with.
@@ -292,7 +277,7 @@ void FrmList::Check3_Click() { WriteINI("Listpro", "chk4", Check3->isChecked() ?
 void FrmList::Lcolor1_Click() {
     const auto chosen = platform::Ui::get().chooseColor();
     if (!chosen) return;
-    platform::setSwatchColor(Lcolor1, *chosen);
+    TrioA->setColor(*chosen);
     Text5 = GetHexColor(platform::toColorValue(*chosen));
     TrioA->setSliders(*chosen);
     Command8_Click();

@@ -12,7 +12,7 @@
 
 #include "designers/ListMarkup.h"
 #include "platform/Browser.h"
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
 
@@ -69,7 +69,7 @@ class FrmList : public platform::Form {
     QScrollBar *RedG, *GreenG, *BlueG;
     QRadioButton* Opt1;  // edit mode "All"
     QRadioButton* Opt2;  // edit mode "One"
-    platform::ColorSliderTrio *TrioA, *TrioF, *TrioG;
+    platform::ColorSet *TrioA, *TrioF, *TrioG;
 
     void Form_Load() override;
     void Command1_Click();

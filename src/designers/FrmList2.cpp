@@ -34,14 +34,8 @@ FrmList2::FrmList2() {
     QWidget* c = client();
 
     Frame4 = controls::frame(c, "List Styles", 120, 120, 3855, 1335);
-    Lcolor1 = platform::createSwatch(Frame4);
-    Lcolor1->setGeometry(tw(240), tw(360), tw(855), tw(375));
-    int top = 720;
-    for (QScrollBar** s : {&RedA, &GreenA, &BlueA}) {
-        *s = platform::createColorSlider(Frame4);
-        (*s)->setGeometry(tw(120), tw(top), tw(1095), tw(135));
-        top += 120;
-    }
+    TrioA = new platform::ColorSet(Frame4, {240, 360, 855, 375, 120, 720, 1095}, this);
+    TrioA->exposeAs(Lcolor1, RedA, GreenA, BlueA);
     Frame1 = controls::frame(Frame4, "View", 1320, 120, 1095, 1095);
     controls::fitInnerFrame(Frame1);
     LabV = controls::label(Frame1, "4", 120, 240, 855, 735);
@@ -88,8 +82,7 @@ FrmList2::FrmList2() {
     WebBrowser1->setParent(this);
     WebBrowser1->widget()->setGeometry(tw(120), tw(240), tw(6255), tw(6015));
 
-    TrioA = new platform::ColorSliderTrio(RedA, GreenA, BlueA, Lcolor1, this);
-    connect(TrioA, &platform::ColorSliderTrio::changed, this, [this] { colourChanged(); });
+    connect(TrioA, &platform::ColorSet::changed, this, [this] { colourChanged(); });
     Lcolor1->setCursor(Qt::PointingHandCursor);
     events::onMouseUp(Lcolor1, [this](const platform::MouseArgs& a) {
         if (a.button == 1) Lcolor1_Click();
@@ -143,7 +136,7 @@ void FrmList2::setBulletSizeFromBox() {
 
 void FrmList2::colourChanged() {
     QPalette p = LabV->palette();
-    p.setColor(QPalette::WindowText, platform::swatchColor(Lcolor1));
+    p.setColor(QPalette::WindowText, TrioA->color());
     LabV->setPalette(p);
     Command14_Click();
 }
@@ -162,8 +155,7 @@ void FrmList2::Text1_KeyPress(int& keyAscii) {
 
 void FrmList2::Command14_Click() {
     const Bullet bullet{LabV->text(), LabV->font().family(), ReplaceSize(Combo2->currentText()),
-                        GetHexColor(platform::toColorValue(platform::swatchColor(Lcolor1))),
-                        chkBold->isChecked()};
+                        GetHexColor(platform::toColorValue(TrioA->color())), chkBold->isChecked()};
     QString html;
     if (Check1->isChecked()) html += specialTitleLine(titleFont, TxtTitle->currentText());
     for (const QString& item : List1->items()) html += specialItemLine(bullet, itemFont, item);
@@ -251,8 +243,7 @@ void FrmList2::Combo2_Click() {
 void FrmList2::Lcolor1_Click() {
     const auto chosen = platform::Ui::get().chooseColor();
     if (!chosen) return;
-    platform::setSwatchColor(Lcolor1, *chosen);
-    TrioA->setSliders(*chosen);
+    TrioA->setColorAndSliders(*chosen);
 }
 
 }  // namespace designers

@@ -11,7 +11,7 @@
 
 #include "designers/ListMarkup.h"
 #include "platform/Browser.h"
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
 
@@ -46,7 +46,7 @@ class FrmList2 : public platform::Form {
     QPushButton* Command13;  // Cancel
     QGroupBox* Frame7;
     platform::Browser* WebBrowser1;
-    platform::ColorSliderTrio* TrioA;
+    platform::ColorSet* TrioA;
 
     // Written by the font picker: the items' font and the title's font.
     FontPick itemFont;

@@ -9,8 +9,6 @@
 
 namespace editor {
 
-using platform::tw;
-
 namespace {
 // One slider set: its swatch above, then red, green and blue, each as wide as the column.
 constexpr int kColumnWidth = 855;
@@ -49,19 +47,13 @@ color::color() {
     setFixedSingleBorder();
 }
 
-platform::ColorSliderTrio* color::addSet(QWidget* frame, int left, QLabel*& swatch, QScrollBar*& red,
-                                         QScrollBar*& green, QScrollBar*& blue) {
-    swatch = platform::createSwatch(frame);
-    swatch->setGeometry(tw(left + (kColumnWidth - 495) / 2), tw(270), tw(495), tw(375));
-    red = platform::createColorSlider(frame);
-    green = platform::createColorSlider(frame);
-    blue = platform::createColorSlider(frame);
-    int top = 720;
-    for (QScrollBar* slider : {red, green, blue}) {
-        slider->setGeometry(tw(left), tw(top), tw(kColumnWidth), tw(210));
-        top += 225;
-    }
-    return new platform::ColorSliderTrio(red, green, blue, swatch, this);
+platform::ColorSet* color::addSet(QWidget* frame, int left, QLabel*& swatch, QScrollBar*& red,
+                                  QScrollBar*& green, QScrollBar*& blue) {
+    const int swatchLeft = left + (kColumnWidth - 495) / 2;
+    auto* set =
+        new platform::ColorSet(frame, {swatchLeft, 270, 495, 375, left, 720, kColumnWidth, 210, 225}, this);
+    set->exposeAs(swatch, red, green, blue);
+    return set;
 }
 
 void color::Form_Load() {
@@ -70,21 +62,19 @@ void color::Form_Load() {
     // Each stored colour on its own: one that is missing or unusable leaves only its swatch black.
     // The sliders stay at 0 whatever the swatches show.
     const QString ini = FrmWeb::settingsFile();
-    const std::pair<const char*, QLabel*> swatches[] = {
-        {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"back", Color5}};
-    for (const auto& [key, swatch] : swatches)
-        if (const auto stored = colourSetting(ReadINI("Color", key, ini)))
-            platform::setSwatchValue(swatch, *stored);
+    const std::pair<const char*, platform::ColorSet*> sets[] = {
+        {"one", TrioA}, {"two", TrioB}, {"three", TrioC}, {"four", TrioD}, {"back", TrioE}};
+    for (const auto& [key, set] : sets)
+        if (const auto stored = colourSetting(ReadINI("Color", key, ini))) set->setValue(*stored);
 }
 
 void color::Command1_Click() {
     const QString ini = FrmWeb::settingsFile();
-    const std::pair<const char*, QLabel*> swatches[] = {
-        {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"Back", Color5}};
+    const std::pair<const char*, const platform::ColorSet*> sets[] = {
+        {"one", TrioA}, {"two", TrioB}, {"three", TrioC}, {"four", TrioD}, {"Back", TrioE}};
     // One rewrite: the stored colours are never partly those of an earlier OK.
     QList<QPair<QString, QString>> keys;
-    for (const auto& [key, swatch] : swatches)
-        keys.append({key, QString::number(platform::swatchValue(swatch))});
+    for (const auto& [key, set] : sets) keys.append({key, QString::number(set->value())});
     platform::ProfileFile(ini).writeSection("Color", keys);
     Unload();
 }

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 
 namespace editor {
@@ -34,15 +34,15 @@ class color : public platform::Form {
     QPushButton* Command2;  // Cancel
 
     // The five slider sets A to E.
-    platform::ColorSliderTrio *TrioA, *TrioB, *TrioC, *TrioD, *TrioE;
+    platform::ColorSet *TrioA, *TrioB, *TrioC, *TrioD, *TrioE;
 
     void Form_Load() override;
     void Command1_Click();
     void Command2_Click();
 
   private:
-    platform::ColorSliderTrio* addSet(QWidget* frame, int left, QLabel*& swatch, QScrollBar*& red,
-                                      QScrollBar*& green, QScrollBar*& blue);
+    platform::ColorSet* addSet(QWidget* frame, int left, QLabel*& swatch, QScrollBar*& red,
+                               QScrollBar*& green, QScrollBar*& blue);
 };
 
 }  // namespace editor

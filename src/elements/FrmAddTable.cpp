@@ -21,21 +21,6 @@ constexpr ColorValue kPureBlue = 16711680;
 constexpr ColorValue kOutsideBlock = -2147483639;  // system colour 9
 constexpr ColorValue kInsideBlock = -2147483635;   // system colour 13, the selection highlight
 
-platform::ColorSliderTrio* colourSet(QObject* owner, QWidget* frame, QLabel*& swatch, QScrollBar*& red,
-                                     QScrollBar*& green, QScrollBar*& blue) {
-    swatch = platform::createSwatch(frame);
-    swatch->setGeometry(tw(240), tw(240), tw(735), tw(375));
-    red = platform::createColorSlider(frame);
-    green = platform::createColorSlider(frame);
-    blue = platform::createColorSlider(frame);
-    int top = 600;
-    for (QScrollBar* slider : {red, green, blue}) {
-        slider->setGeometry(tw(120), tw(top), tw(975), tw(135));
-        top += 120;
-    }
-    return new platform::ColorSliderTrio(red, green, blue, swatch, owner);
-}
-
 QLineEdit* hiddenBox(QWidget* parent, const QString& text) {
     auto* box = new QLineEdit(text, parent);
     box->hide();
@@ -66,8 +51,9 @@ void fitOptionsBefore(std::initializer_list<QRadioButton*> options, int rightLim
 }
 
 // The refresh step of a colour set: the swatch's colour as a one-blank fade, its code taken from it.
-void refreshFadeCode(const QLabel* swatch, const QLineEdit* blank, QLineEdit* markup, QLineEdit* code) {
-    const ColorValue c = platform::toColorValue(platform::swatchColor(swatch));
+void refreshFadeCode(const platform::ColorSet* set, const QLineEdit* blank, QLineEdit* markup,
+                     QLineEdit* code) {
+    const ColorValue c = platform::toColorValue(set->color());
     markup->setText(FadeTwoColors(c, c, blank->text(), false));
     code->setText(CodeFromFadeMarkup(markup->text()));
 }
@@ -99,10 +85,10 @@ FrmAddTable::FrmAddTable() {
     Option3 = controls::optionButton(client(), "Right", 1680, 2880, 735, 255);
     Option1->setChecked(true);
 
-    Frame2 = controls::frame(client(), "Borde Color", 2520, 240, 1215, 1095);
-    TrioA = colourSet(this, Frame2, BColor1, RedA, GreenA, BlueA);
-    Frame5 = controls::frame(client(), "BG Color", 3960, 240, 1215, 1095);
-    TrioH = colourSet(this, Frame5, TbColor1, RedH, GreenH, BlueH);
+    TrioA = platform::ColorSet::framed(client(), "Borde Color", 2520, 240, this);
+    TrioA->exposeAs(Frame2, BColor1, RedA, GreenA, BlueA);
+    TrioH = platform::ColorSet::framed(client(), "BG Color", 3960, 240, this);
+    TrioH->exposeAs(Frame5, TbColor1, RedH, GreenH, BlueH);
 
     Label7 = controls::label(client(), "Border:", 2400, 1440, 495, 255);
     Combo2 = greyBox(client(), 3000, 1440);
@@ -135,8 +121,8 @@ FrmAddTable::FrmAddTable() {
     setTabOrder({txtRows, txtColls, Option1, RedA, GreenA, BlueA, RedH, GreenH, BlueH, Combo2, HScroll1,
                  Combo4, HScroll3, Combo3, HScroll2, Command1, Command2});
 
-    connect(TrioA, &platform::ColorSliderTrio::changed, this, [this] { Command6_Click(); });
-    connect(TrioH, &platform::ColorSliderTrio::changed, this, [this] { Command11_Click(); });
+    connect(TrioA, &platform::ColorSet::changed, this, [this] { Command6_Click(); });
+    connect(TrioH, &platform::ColorSet::changed, this, [this] { Command11_Click(); });
     events::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });
     events::onSliderChange(HScroll2, this, [this] { HScroll2_Change(); });
     events::onSliderChange(HScroll3, this, [this] { HScroll3_Change(); });
@@ -177,8 +163,8 @@ void FrmAddTable::Picture_Click(int number) {
     txtColls->setText(QString::number(column));
 }
 
-void FrmAddTable::Command6_Click() { refreshFadeCode(BColor1, Text5, Text3, Text4); }
-void FrmAddTable::Command11_Click() { refreshFadeCode(TbColor1, Text12, Text14, Text13); }
+void FrmAddTable::Command6_Click() { refreshFadeCode(TrioA, Text5, Text3, Text4); }
+void FrmAddTable::Command11_Click() { refreshFadeCode(TrioH, Text12, Text14, Text13); }
 
 void FrmAddTable::HScroll1_Change() { Combo2->setText(QString::number(HScroll1->value())); }
 void FrmAddTable::HScroll2_Change() { Combo3->setText(QString::number(HScroll2->value())); }

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <array>
 
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 #include "shared/SharedRoutines.h"
 
@@ -31,11 +31,11 @@ class FrmAddTable : public platform::Form {
     QGroupBox* Frame2;                          // "Borde Color"
     QLabel* BColor1;
     QScrollBar *RedA, *GreenA, *BlueA;
-    platform::ColorSliderTrio* TrioA;
+    platform::ColorSet* TrioA;
     QGroupBox* Frame5;  // "BG Color"
     QLabel* TbColor1;
     QScrollBar *RedH, *GreenH, *BlueH;
-    platform::ColorSliderTrio* TrioH;
+    platform::ColorSet* TrioH;
     QLabel* Label7;  // "Border:"
     QLineEdit* Combo2;
     QScrollBar* HScroll1;

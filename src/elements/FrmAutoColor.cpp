@@ -9,30 +9,18 @@ namespace elements {
 
 using namespace platform::controls;
 namespace events = platform::events;
-using platform::tw;
 
 FrmAutoColor::FrmAutoColor() {
     setCaption("Two Cell Colors");
     QWidget* c = client();
-    const auto colorSet = [c](const QString& caption, int left, QGroupBox*& box, QLabel*& swatch,
-                              QScrollBar*& red, QScrollBar*& green, QScrollBar*& blue) {
-        box = frame(c, caption, left, 120, 1215, 1095);
-        swatch = platform::createSwatch(box);
-        swatch->setGeometry(tw(240), tw(240), tw(735), tw(375));
-        QScrollBar** sliders[] = {&red, &green, &blue};
-        for (int i = 0; i < 3; ++i) {
-            *sliders[i] = platform::createColorSlider(box);
-            (*sliders[i])->setGeometry(tw(120), tw(600 + 120 * i), tw(975), tw(135));
-        }
-    };
-    colorSet("First Color", 120, Frame1, BColor1, RedA, GreenA, BlueA);
-    colorSet("Second Color", 1440, Frame5, TbColor1, RedH, GreenH, BlueH);
+    // The sliders only repaint their swatch; the colours leave this window at OK.
+    setA = platform::ColorSet::framed(c, "First Color", 120, 120, this);
+    setA->exposeAs(Frame1, BColor1, RedA, GreenA, BlueA);
+    setH = platform::ColorSet::framed(c, "Second Color", 1440, 120, this);
+    setH->exposeAs(Frame5, TbColor1, RedH, GreenH, BlueH);
     Command1 = button(c, "OK", 120, 1320, 1095, 375);
     Command2 = button(c, "Cancel", 1560, 1320, 1095, 375);
 
-    // The sliders only repaint their swatch; the colours leave this window at OK.
-    setA = new platform::ColorSliderTrio(RedA, GreenA, BlueA, BColor1, this);
-    setH = new platform::ColorSliderTrio(RedH, GreenH, BlueH, TbColor1, this);
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command2, this, [this] { Command2_Click(); });
 
@@ -45,10 +33,10 @@ FrmAutoColor::FrmAutoColor() {
 
 void FrmAutoColor::Command1_Click() {
     FrmTable& table = platform::Forms::get<FrmTable>();
-    platform::refreshHexText(BColor1, table.TxtAuto);
-    platform::refreshHexText(TbColor1, table.TxtAuto2);
+    setA->refreshCode(table.TxtAuto);
+    setH->refreshCode(table.TxtAuto2);
     table.Check1->setChecked(true);
-    for (QScrollBar* slider : {table.RedI, table.GreenI, table.BlueI}) slider->setEnabled(false);
+    table.setI->setSlidersEnabled(false);
     table.Command13->click();
     Hide();
 }

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 
 namespace elements {
@@ -25,7 +25,7 @@ class FrmAutoColor : public platform::Form {
     QPushButton* Command1;  // OK
     QPushButton* Command2;  // Cancel
 
-    platform::ColorSliderTrio *setA, *setH;
+    platform::ColorSet *setA, *setH;
 
     void Command1_Click();
     void Command2_Click();

@@ -41,18 +41,8 @@ QLineEdit* hiddenBox(QWidget* parent, const QString& text = {}) {
 FrmBody::FrmBody() {
     setCaption("Body Attributes");
 
-    Frame3 = controls::frame(client(), "Color", 120, 120, 1215, 1095);
-    FColor1 = platform::createSwatch(Frame3);
-    FColor1->setGeometry(tw(240), tw(240), tw(735), tw(375));
-    RedG = platform::createColorSlider(Frame3);
-    GreenG = platform::createColorSlider(Frame3);
-    BlueG = platform::createColorSlider(Frame3);
-    int top = 600;
-    for (QScrollBar* slider : {RedG, GreenG, BlueG}) {
-        slider->setGeometry(tw(120), tw(top), tw(975), tw(135));
-        top += 120;
-    }
-    TrioG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
+    TrioG = platform::ColorSet::framed(client(), "Color", 120, 120, this);
+    TrioG->exposeAs(Frame3, FColor1, RedG, GreenG, BlueG);
 
     Label1 = controls::label(client(), "Pick color then click check to add color.", 1440, 240, 1935, 615);
     Label1->setWordWrap(true);
@@ -99,7 +89,7 @@ FrmBody::FrmBody() {
     setTabOrder({Check1, RedG, GreenG, BlueG, Check2, Check4, Check5, Command1, Command2});
     Check1->setFocus();
 
-    connect(TrioG, &platform::ColorSliderTrio::changed, this, [this] { Command10_Click(); });
+    connect(TrioG, &platform::ColorSet::changed, this, [this] { Command10_Click(); });
     events::onCheckClick(Check1, this, [this] { Check1_Click(); });
     events::onCheckClick(Check2, this, [this] { Check2_Click(); });
     events::onCheckClick(Check4, this, [this] { Check4_Click(); });
@@ -126,7 +116,7 @@ FrmBody::FrmBody() {
 
 void FrmBody::Form_Load() { Command10_Click(); }
 
-void FrmBody::Command10_Click() { platform::refreshHexText(FColor1, Text8); }
+void FrmBody::Command10_Click() { TrioG->refreshCode(Text8); }
 
 QColor FrmBody::swatch(const QLabel* picture) { return platform::swatchColor(picture); }
 
@@ -141,7 +131,7 @@ void FrmBody::Command3_Click() {
 // A ticked box takes the mixed colour as it is now; later slider moves leave it alone.
 void FrmBody::takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, const QString& tagStart) {
     if (box->isChecked()) {
-        platform::setSwatchValue(picture, platform::swatchValue(FColor1));
+        platform::setSwatchValue(picture, TrioG->value());
         tagBox->setText(BodyTag(tagStart, Text8->text()));
     } else {
         platform::setSwatchValue(picture, kButtonFace);

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 
 namespace elements {
@@ -23,7 +23,7 @@ class FrmBody : public platform::Form {
     QGroupBox* Frame3;  // "Color"
     QLabel* FColor1;
     QScrollBar *RedG, *GreenG, *BlueG;
-    platform::ColorSliderTrio* TrioG;
+    platform::ColorSet* TrioG;
     QLabel* Label1;
     QCheckBox* Check1;  // background: kept outside the visible area, yet it takes the focus
     QCheckBox* Check2;  // text

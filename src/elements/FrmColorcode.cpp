@@ -8,25 +8,14 @@
 
 namespace elements {
 
-using platform::tw;
 namespace controls = platform::controls;
 namespace events = platform::events;
 
 FrmColorcode::FrmColorcode() {
     setCaption("Color HTML Code");
 
-    Frame1 = controls::frame(client(), "Color", 360, 120, 1215, 1095);
-    Hcolor2 = platform::createSwatch(Frame1);
-    Hcolor2->setGeometry(tw(240), tw(240), tw(735), tw(375));
-    RedB = platform::createColorSlider(Frame1);
-    GreenB = platform::createColorSlider(Frame1);
-    BlueB = platform::createColorSlider(Frame1);
-    int top = 600;
-    for (QScrollBar* slider : {RedB, GreenB, BlueB}) {
-        slider->setGeometry(tw(120), tw(top), tw(975), tw(135));
-        top += 120;
-    }
-    TrioB = new platform::ColorSliderTrio(RedB, GreenB, BlueB, Hcolor2, this);
+    TrioB = platform::ColorSet::framed(client(), "Color", 360, 120, this);
+    TrioB->exposeAs(Frame1, Hcolor2, RedB, GreenB, BlueB);
 
     Picture1 = controls::pictureButton(client(), "bgcolor", QString(), 2040, 240, 480, 480);
     Picture1->setIconSize(QSize(24, 24));
@@ -37,7 +26,7 @@ FrmColorcode::FrmColorcode() {
     Command1->setToolTip("Cancel");
     setTabOrder({RedB, GreenB, BlueB, Picture1, Text3, Command4, Command1});
 
-    connect(TrioB, &platform::ColorSliderTrio::changed, this, [this] { Command3_Click(); });
+    connect(TrioB, &platform::ColorSet::changed, this, [this] { Command3_Click(); });
     events::onClick(Picture1, this, [this] { Picture1_Click(1); });
     events::onClick(Command4, this, [this] { Command4_Click(); });
     events::onClick(Command1, this, [this] { Command1_Click(); });
@@ -49,7 +38,7 @@ FrmColorcode::FrmColorcode() {
 
 void FrmColorcode::Form_Load() { Command3_Click(); }
 
-void FrmColorcode::Command3_Click() { platform::refreshHexText(Hcolor2, Text3); }
+void FrmColorcode::Command3_Click() { TrioB->refreshCode(Text3); }
 
 QString FrmColorcode::GetHexColor(ColorValue value) { return ::GetHexColor(value); }
 

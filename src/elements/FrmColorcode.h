@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 #include "shared/SharedRoutines.h"
 
@@ -23,7 +23,7 @@ class FrmColorcode : public platform::Form {
     QGroupBox* Frame1;  // "Color"
     QLabel* Hcolor2;
     QScrollBar *RedB, *GreenB, *BlueB;
-    platform::ColorSliderTrio* TrioB;
+    platform::ColorSet* TrioB;
     QToolButton* Picture1;  // the palette picture
     QLineEdit* Text3;       // the code to insert
     QPushButton* Command4;  // "Add to Editor"

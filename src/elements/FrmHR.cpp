@@ -24,17 +24,9 @@ FrmHR::FrmHR() {
     setCaption("Horizontal Rule Properties");
 
     Frame3 = controls::frame(client(), "Line Color", 120, 120, 2415, 735);
-    FColor1 = platform::createSwatch(Frame3);
-    FColor1->setGeometry(tw(120), tw(240), tw(735), tw(375));
-    RedG = platform::createColorSlider(Frame3);
-    GreenG = platform::createColorSlider(Frame3);
-    BlueG = platform::createColorSlider(Frame3);
-    int top = 240;
-    for (QScrollBar* slider : {RedG, GreenG, BlueG}) {
-        slider->setGeometry(tw(960), tw(top), tw(1335), tw(135));
-        top += 120;
-    }
-    TrioG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
+    // The swatch on the left, the sliders beside it.
+    TrioG = new platform::ColorSet(Frame3, {120, 240, 735, 375, 960, 240, 1335}, this);
+    TrioG->exposeAs(FColor1, RedG, GreenG, BlueG);
 
     Label3 = controls::label(client(), "Width:", 2640, 480, 495, 255);
     // A little wider than laid out, so that "100%" shows whole in this toolkit's font.
@@ -75,7 +67,7 @@ FrmHR::FrmHR() {
                  Command6, Check3, Command7});
     Text1->setFocus();
 
-    connect(TrioG, &platform::ColorSliderTrio::changed, this, [this] {
+    connect(TrioG, &platform::ColorSet::changed, this, [this] {
         Command5_Click();
         Command8_Click();
     });
@@ -108,7 +100,7 @@ void FrmHR::Form_Load() {
     Command8_Click();
 }
 
-void FrmHR::Command5_Click() { platform::refreshHexText(FColor1, Text11); }
+void FrmHR::Command5_Click() { TrioG->refreshCode(Text11); }
 
 QString FrmHR::ruleTag() const {
     const QString align = Option5->isChecked() ? "Left" : Option4->isChecked() ? "Center" : "Right";
@@ -152,8 +144,7 @@ const std::vector<shared::PresetKey> kPresetKeys = {{"Fcolor1"}};
 }  // namespace
 
 void FrmHR::Command9_Click() {
-    platform::savePresetFile("1HRcolor", "HR", kPresetKeys,
-                             QStringList{QString::number(platform::swatchValue(FColor1))});
+    platform::savePresetFile("1HRcolor", "HR", kPresetKeys, QStringList{QString::number(TrioG->value())});
 }
 
 void FrmHR::Command10_Click() {
@@ -161,7 +152,7 @@ void FrmHR::Command10_Click() {
     if (!values) return;
     // The swatch, its code and the sample, so that the sample shows what Copy and Add to Editor give;
     // the sliders stay as they are.
-    platform::setSwatchValue(FColor1, values->at(0).toInt());
+    TrioG->setValue(values->at(0).toInt());
     Command5_Click();
     Command8_Click();
 }

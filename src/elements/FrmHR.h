@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "platform/Browser.h"
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 
 namespace elements {
@@ -25,7 +25,7 @@ class FrmHR : public platform::Form {
     QGroupBox* Frame3;  // "Line Color"
     QLabel* FColor1;
     QScrollBar *RedG, *GreenG, *BlueG;
-    platform::ColorSliderTrio* TrioG;
+    platform::ColorSet* TrioG;
     QLabel* Label3;  // "Width:"
     QLineEdit* Text1;
     QScrollBar* HScroll1;

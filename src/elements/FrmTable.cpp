@@ -22,25 +22,6 @@ using platform::tw;
 
 namespace {
 
-// A colour set: frame, swatch and three sliders at the places every set of the window uses.
-struct ColorSet {
-    QGroupBox* frame;
-    QLabel* swatch;
-    QScrollBar *red, *green, *blue;
-};
-ColorSet colorSet(QWidget* parent, const QString& caption, int left, int top) {
-    ColorSet s;
-    s.frame = frame(parent, caption, left, top, 1215, 1095);
-    s.swatch = platform::createSwatch(s.frame);
-    s.swatch->setGeometry(tw(240), tw(240), tw(735), tw(375));
-    QScrollBar** sliders[] = {&s.red, &s.green, &s.blue};
-    for (int i = 0; i < 3; ++i) {
-        *sliders[i] = platform::createColorSlider(s.frame);
-        (*sliders[i])->setGeometry(tw(120), tw(600 + 120 * i), tw(975), tw(135));
-    }
-    return s;
-}
-
 // A size setting: a box above a slider in a small frame.
 struct SizeSet {
     QGroupBox* frame;
@@ -100,8 +81,8 @@ FrmTable::FrmTable() {
 void FrmTable::buildTableFrame() {
     QWidget* c = client();
     Frame4 = frame(c, "Table", 120, 120, 5415, 1815);
-    const ColorSet a = colorSet(Frame4, "   Borde Color", 120, 360);
-    Frame1 = a.frame, BColor1 = a.swatch, RedA = a.red, GreenA = a.green, BlueA = a.blue;
+    setA = platform::ColorSet::framed(Frame4, "   Borde Color", 120, 360, this);
+    setA->exposeAs(Frame1, BColor1, RedA, GreenA, BlueA);
     // The box sits on the start of the frame's caption line; its caption is cut off on purpose.
     ChkNoB = checkBox(Frame4, "Check2", 120, 360, 255, 255);
     ChkNoB->resize(tw(255), tw(255));
@@ -109,8 +90,8 @@ void FrmTable::buildTableFrame() {
     ChkNoB->raise();
     static RoomForBoxStyle* const room = new RoomForBoxStyle;
     Frame1->setStyle(room);
-    const ColorSet h = colorSet(Frame4, "BG Color", 1440, 360);
-    Frame5 = h.frame, TbColor1 = h.swatch, RedH = h.red, GreenH = h.green, BlueH = h.blue;
+    setH = platform::ColorSet::framed(Frame4, "BG Color", 1440, 360, this);
+    setH->exposeAs(Frame5, TbColor1, RedH, GreenH, BlueH);
 
     const SizeSet border = sizeSet(Frame4, "Border", 2760, 240, "0");
     Frame10 = border.frame, Combo2 = border.box, HScroll1 = border.slider;
@@ -136,11 +117,11 @@ void FrmTable::buildTableFrame() {
 
 void FrmTable::buildCellControls() {
     QWidget* c = client();
-    const ColorSet i = colorSet(c, "Cell Color", 120, 2040);
-    Frame6 = i.frame, TbColor2 = i.swatch, RedI = i.red, GreenI = i.green, BlueI = i.blue;
-    platform::setSwatchColor(TbColor2, Qt::white);
-    const ColorSet g = colorSet(c, "Font Color", 1440, 2040);
-    Frame3 = g.frame, FColor1 = g.swatch, RedG = g.red, GreenG = g.green, BlueG = g.blue;
+    setI = platform::ColorSet::framed(c, "Cell Color", 120, 2040, this);
+    setI->exposeAs(Frame6, TbColor2, RedI, GreenI, BlueI);
+    setI->setColor(Qt::white);
+    setG = platform::ColorSet::framed(c, "Font Color", 1440, 2040, this);
+    setG->exposeAs(Frame3, FColor1, RedG, GreenG, BlueG);
 
     Check1 = checkBox(c, "Two Cell Colors", 2880, 2040, 1455, 255);
     const SizeSet cellHeight = sizeSet(c, "Height", 2760, 2400, "0");
@@ -224,16 +205,12 @@ void FrmTable::buildWorkingControls() {
 }
 
 void FrmTable::wireEvents() {
-    setA = new platform::ColorSliderTrio(RedA, GreenA, BlueA, BColor1, this);
-    setH = new platform::ColorSliderTrio(RedH, GreenH, BlueH, TbColor1, this);
-    setG = new platform::ColorSliderTrio(RedG, GreenG, BlueG, FColor1, this);
-    setI = new platform::ColorSliderTrio(RedI, GreenI, BlueI, TbColor2, this);
     // Change and Scroll repaint the swatch and refresh the code box; a drag also re-applies.
-    const std::pair<platform::ColorSliderTrio*, QPushButton*> refreshers[] = {
+    const std::pair<platform::ColorSet*, QPushButton*> refreshers[] = {
         {setA, Command6}, {setH, Command11}, {setG, Command10}, {setI, Command12}};
     for (const auto& [set, refresher] : refreshers) {
-        connect(set, &platform::ColorSliderTrio::changed, this, [button = refresher] { button->click(); });
-        connect(set, &platform::ColorSliderTrio::dragged, this, [this] { Command9_Click(); });
+        connect(set, &platform::ColorSet::changed, this, [button = refresher] { button->click(); });
+        connect(set, &platform::ColorSet::dragged, this, [this] { Command9_Click(); });
     }
     events::onClick(Command6, this, [this] { Command6_Click(); });
     events::onClick(Command10, this, [this] { Command10_Click(); });
@@ -308,13 +285,13 @@ void FrmTable::Form_Load() {
     WebBrowser1->Navigate("about:blank");
     WebBrowser1->setDesignMode(false);
 
-    setI->setSliders(platform::swatchColor(TbColor2));
+    setI->setSliders(setI->color());
 }
 
-void FrmTable::Command6_Click() { platform::refreshHexText(BColor1, Text4); }
-void FrmTable::Command10_Click() { platform::refreshHexText(FColor1, Text8); }
-void FrmTable::Command11_Click() { platform::refreshHexText(TbColor1, Text13); }
-void FrmTable::Command12_Click() { platform::refreshHexText(TbColor2, Text17); }
+void FrmTable::Command6_Click() { setA->refreshCode(Text4); }
+void FrmTable::Command10_Click() { setG->refreshCode(Text8); }
+void FrmTable::Command11_Click() { setH->refreshCode(Text13); }
+void FrmTable::Command12_Click() { setI->refreshCode(Text17); }
 
 void FrmTable::HScroll_Change(int index) {
     QScrollBar* sliders[] = {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6, HScroll7};
@@ -325,7 +302,7 @@ void FrmTable::HScroll_Change(int index) {
 }
 
 void FrmTable::ChkNoB_Click() {
-    for (QScrollBar* slider : {RedA, GreenA, BlueA}) slider->setEnabled(ChkNoB->isChecked());
+    setA->setSlidersEnabled(ChkNoB->isChecked());
     Command9_Click();
 }
 

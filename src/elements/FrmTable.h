@@ -12,7 +12,7 @@
 
 #include "elements/TableStyle.h"
 #include "platform/Browser.h"
-#include "platform/ColorSliderTrio.h"
+#include "platform/ColorSet.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
 #include "platform/SourceBox.h"
@@ -86,7 +86,7 @@ class FrmTable : public platform::Form {
     platform::ListBox *LS1, *LS2;
     platform::SourceBox* RichTextBox2;
 
-    platform::ColorSliderTrio *setA, *setH, *setG, *setI;
+    platform::ColorSet *setA, *setH, *setG, *setI;
 
     void Form_Load() override;
 

@@ -17,8 +17,6 @@ namespace mb = platform::mb;
 
 namespace {
 
-ColorValue swatchValue(const QLabel* swatch) { return platform::toColorValue(platform::swatchColor(swatch)); }
-
 Align selectedAlign(const QAbstractButton* left, const QAbstractButton* center,
                     const QAbstractButton* right) {
     if (left->isChecked()) return Align::Left;
@@ -43,16 +41,16 @@ QStringList comboItems(const QComboBox* box) {
 
 TableStyle FrmTable::currentStyle() const {
     TableStyle s;
-    s.borderColor = swatchValue(BColor1);
-    s.background = swatchValue(TbColor1);
+    s.borderColor = platform::toColorValue(setA->color());
+    s.background = platform::toColorValue(setH->color());
     s.border = Combo2->text();
     s.spacing = Combo4->text();
     s.padding = Combo3->text();
     s.tableHeight = Combo8->text();
     s.tableWidth = Combo9->text();
     s.tableAlign = selectedAlign(Option4, Option5, Option6);
-    s.cellColor = swatchValue(TbColor2);
-    s.fontColor = swatchValue(FColor1);
+    s.cellColor = platform::toColorValue(setI->color());
+    s.fontColor = platform::toColorValue(setG->color());
     s.cellHeight = TxHei->text();
     s.cellWidth = TxWid->text();
     s.face = Combo7->currentText();
@@ -113,19 +111,16 @@ void FrmTable::Combo1_Click() {
     Combo1->lineEdit()->setCursorPosition(0);  // a long title shows from its start
     const QString file = styleFile();
     const auto read = [&](const char* key) { return ReadINI(title, key, file); };
-    const auto loadColor = [&](const char* key, QLabel* swatch, platform::ColorSliderTrio* set) {
-        if (const std::optional<ColorValue> value = StoredColor(read(key))) {
-            const QColor color = platform::toQColor(*value);
-            platform::setSwatchColor(swatch, color);
-            set->setSliders(color);
-        }
+    const auto loadColor = [&](const char* key, platform::ColorSet* set) {
+        if (const std::optional<ColorValue> value = StoredColor(read(key)))
+            set->setColorAndSliders(platform::toQColor(*value));
     };
     const auto loadCheck = [&](const char* key, QAbstractButton* box) {
         if (const std::optional<bool> on = StoredTick(read(key))) box->setChecked(*on);
     };
 
-    loadColor("Borde", BColor1, setA);
-    loadColor("BGC", TbColor1, setH);
+    loadColor("Borde", setA);
+    loadColor("BGC", setH);
     Combo2->setText(read("Border"));
     Combo4->setText(read("Cell_S"));
     Combo3->setText(read("Cell_P"));
@@ -133,8 +128,8 @@ void FrmTable::Combo1_Click() {
     Combo9->setText(read("Twidth"));
     if (const std::optional<Align> align = StoredAlign(read("TLCR")))
         selectAlign(*align, Option4, Option5, Option6);
-    loadColor("Cell", TbColor2, setI);
-    loadColor("Font", FColor1, setG);
+    loadColor("Cell", setI);
+    loadColor("Font", setG);
     TxHei->setText(read("Fheight"));
     TxWid->setText(read("Fwidth"));
     Combo7->setEditText(read("FontFace"));
@@ -150,12 +145,8 @@ void FrmTable::Combo1_Click() {
     loadCheck("Check1", Check1);
 
     FrmAutoColor& twoColors = platform::Forms::get<FrmAutoColor>();
-    const QColor first = platform::toQColor(HtmlToColor(TxtAuto->text()));
-    platform::setSwatchColor(twoColors.BColor1, first);
-    twoColors.setA->setSliders(first);
-    const QColor second = platform::toQColor(HtmlToColor(TxtAuto2->text()));
-    platform::setSwatchColor(twoColors.TbColor1, second);
-    twoColors.setH->setSliders(second);
+    twoColors.setA->setColorAndSliders(platform::toQColor(HtmlToColor(TxtAuto->text())));
+    twoColors.setH->setColorAndSliders(platform::toQColor(HtmlToColor(TxtAuto2->text())));
     twoColors.Hide();
 
     loadCheck("Checkborder", ChkNoB);
