@@ -28,16 +28,22 @@ QString fileNameForCaption(const QString& caption) {
 QString removeHeadBlocks(QString html) {
     static const QString kOpen = QStringLiteral("<HEAD>");
     static const QString kClose = QStringLiteral("</HEAD>");
-    int from = 0;
+    // One pass: what lies between the blocks is copied once. The search goes on where the text
+    // after a removed block begins.
+    QString kept;
+    qsizetype copied = 0;
     for (;;) {
-        const int start = html.indexOf(kOpen, from, Qt::CaseInsensitive);
+        const qsizetype start = html.indexOf(kOpen, copied, Qt::CaseInsensitive);
         if (start < 0) break;
-        const int end = html.indexOf(kClose, start, Qt::CaseInsensitive);
+        const qsizetype end = html.indexOf(kClose, start, Qt::CaseInsensitive);
         if (end < 0) break;  // an unclosed head: the rest stays as it is
-        html.remove(start, end + kClose.size() - start);
-        from = start;
+        if (copied == 0) kept.reserve(html.size());
+        kept.append(QStringView(html).sliced(copied, start - copied));
+        copied = end + kClose.size();
     }
-    return html;
+    if (copied == 0) return html;
+    kept.append(QStringView(html).sliced(copied));
+    return kept;
 }
 
 QString readTermsList(const QString& fileName) {

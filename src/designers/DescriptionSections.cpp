@@ -7,17 +7,25 @@ namespace designers {
 DescriptionRewrite ReplaceDescriptionSections(const QString& text, const QString& fragment) {
     const shared::SectionMarkerPair& pair = shared::sections::Description;
     const QString replacement = pair.start + fragment + QStringLiteral("\r\n");
-    DescriptionRewrite out{text, 0};
-    qsizetype from = 0;
+    // One pass: the text between the sections is copied once into the new text. The search goes on
+    // at the end marker, which is where the rewritten text goes on after the inserted fragment.
+    DescriptionRewrite out;
+    qsizetype copied = 0;
     for (;;) {
-        const qsizetype start = out.text.indexOf(pair.start, from, Qt::CaseInsensitive);
+        const qsizetype start = text.indexOf(pair.start, copied, Qt::CaseInsensitive);
         if (start < 0) break;
-        const qsizetype end = out.text.indexOf(pair.end, start, Qt::CaseInsensitive);
+        const qsizetype end = text.indexOf(pair.end, start, Qt::CaseInsensitive);
         if (end < 0) break;
-        out.text.replace(start, end - start, replacement);
+        if (out.replaced == 0) out.text.reserve(text.size() + replacement.size());
+        out.text.append(QStringView(text).sliced(copied, start - copied)).append(replacement);
         ++out.replaced;
-        from = start + replacement.size();
+        copied = end;
     }
+    if (out.replaced == 0) {
+        out.text = text;
+        return out;
+    }
+    out.text.append(QStringView(text).sliced(copied));
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/GraphicalOption.h"
+#include "platform/MultiLineTextBox.h"
 #include "platform/ProgramFolder.h"
 #include "shared/PageSurface.h"
 #include "shared/SharedRoutines.h"
@@ -330,7 +331,7 @@ void Fader5::setText1(const QString& text) {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     plain.replace(u'\r', u'\n');
-    if (plain != Text1->toPlainText()) Text1->setPlainText(plain);
+    if (plain != Text1->toPlainText()) platform::setMultiLineText(Text1, plain);
 }
 
 QString Fader5::text1() const {

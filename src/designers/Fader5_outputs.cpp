@@ -72,9 +72,13 @@ QString Fader5::ComposeTextHtml(bool honourBorderBox) const {
 }
 
 void Fader5::Command1_Click() {
-    // The fade lets no other event in: it takes microseconds, even for a whole page.
+    // Only the five-colour mode shows the fade, and every output fades first: the other modes skip
+    // it, which a keystroke in a whole page would otherwise pay for.
+    if (!Opt3->isChecked()) return;
+    // No other window event runs meanwhile: a click or a timer must not act in the middle of Copy,
+    // Add to Editor or Description. The fade takes milliseconds, even for a whole page.
     Text2 = FadeFiveColors(colourOf(Color1), colourOf(color2), colourOf(color3), colourOf(color4),
-                           colourOf(Color5), text1(), Check4->isChecked());
+                           colourOf(Color5), text1(), Check4->isChecked(), FadeEvents::Held);
 }
 
 void Fader5::Command8_Click() {

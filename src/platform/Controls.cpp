@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/Form.h"
+#include "platform/MultiLineTextBox.h"
 
 namespace platform {
 
@@ -123,7 +124,7 @@ QLineEdit* textBox(QWidget* parent, int left, int top, int width, int height, co
 }
 
 QTextEdit* multiLineTextBox(QWidget* parent, int left, int top, int width, int height) {
-    auto* box = placed(new QTextEdit(parent), left, top, width, height);
+    auto* box = placed(new MultiLineTextBox(parent), left, top, width, height);
     box->setAcceptRichText(false);
     box->setTabChangesFocus(true);
     return box;

@@ -30,9 +30,15 @@ Rgb SplitColor(ColorValue value);
 QString FadeTwoColors(ColorValue color1, ColorValue color2, const QString& text, bool wavy);
 QString FadeRGB2(Rgb from, Rgb to, const QString& text, bool wavy);
 
+// Whether the five-colour fade lets pending window events run while it deals the text into its
+// parts. A caller in the middle of an output (a clipboard or page write) holds them.
+enum class FadeEvents { Run, Held };
+
 // The text is cut into four consecutive parts whose lengths differ by at most one (the earlier parts
 // take the extra characters); part k fades from colour k to colour k + 1. Each character becomes
 // "<Font Color=\"#RRGGBB\">", the wave tag, the character and "</Font>".
 QString FadeFiveColors(ColorValue color1, ColorValue color2, ColorValue color3, ColorValue color4,
-                       ColorValue color5, const QString& text, bool wavy);
-QString FadeRGB5(const std::array<Rgb, 5>& colors, const QString& text, bool wavy);
+                       ColorValue color5, const QString& text, bool wavy,
+                       FadeEvents events = FadeEvents::Run);
+QString FadeRGB5(const std::array<Rgb, 5>& colors, const QString& text, bool wavy,
+                 FadeEvents events = FadeEvents::Run);

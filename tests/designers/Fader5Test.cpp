@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "designers/Fader5.h"
@@ -483,6 +484,58 @@ TEST_F(Fader5Test, AddToEditorTwiceWhenTheWindowStaysOpen) {
     EXPECT_EQ(main.RichTextBox1->Text(), kAbc + "\r\n" + kAbc + "\r\n");
     EXPECT_EQ(main.RichTextBox1->SelStart(), main.RichTextBox1->TextLength());
     EXPECT_FALSE(closed());
+}
+
+// Copy and Add to Editor write what the window held when clicked: a timer due meanwhile (here one
+// that ticks "paragraph.") runs only after the output is written, in every colour mode.
+TEST_F(Fader5Test, OutputsLetNoOtherEventInUntilWritten) {
+    const struct {
+        const char* name;
+        QRadioButton* Fader5::*mode;
+        QPushButton* Fader5::*button;
+    } cases[] = {
+        {"Copy, one colour", &Fader5::Opt1, &Fader5::Command16},
+        {"Copy, five colours", &Fader5::Opt3, &Fader5::Command16},
+        {"Add to Editor, one colour", &Fader5::Opt1, &Fader5::Command2},
+        {"Add to Editor, five colours", &Fader5::Opt3, &Fader5::Command2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        web().RichTextBox1->setText("");
+        QApplication::clipboard()->setText("before");
+        Fader5& w = open();
+        if (w.Check2->isChecked()) w.Check2->click();
+        if (w.Check3->isChecked()) w.Check3->click();  // stays open
+        (w.*c.mode)->click();
+        type(w.Text1, "abcdefgh");
+        const QString fragment = w.ComposeTextHtml(true) + "\r\n";
+
+        bool ran = false;
+        QTimer::singleShot(0, &w, [&] {
+            ran = true;
+            w.Check2->click();
+        });
+        QTest::mouseClick(w.*c.button, Qt::LeftButton);
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(c.button == &Fader5::Command16 ? clipboard() : web().RichTextBox1->Text(), fragment);
+        processEvents();
+        EXPECT_TRUE(ran);  // it was due all along
+
+        w.Command7->click();
+        ASSERT_TRUE(closed());
+    }
+}
+
+// The box's no-break spaces go into the fragment as they are; its line ends become CR LF.
+TEST_F(Fader5Test, NoBreakSpacesGoOutAsTheBoxHoldsThem) {
+    Fader5& w = open();
+    const QString nbsp = QString::fromUtf8("\u00A0");
+    type(w.Text1, "a" + nbsp + "b");
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    type(w.Text1, nbsp + "c");
+    w.Command16->click();
+    EXPECT_EQ(clipboard(),
+              "<Font face=Arial size=3 color=#000000>a" + nbsp + "b\r\n" + nbsp + "c</FONT>\r\n");
 }
 
 TEST_F(Fader5Test, CancelLeavesClipboardAndSourceAlone) {

@@ -1,6 +1,8 @@
 // The fade engine: exact markup for the colour runs, the four parts, the wave and the split.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "shared/FadeEngine.h"
 #include "support/Fixture.h"
 
@@ -46,6 +48,11 @@ TEST(FadeEngine, TwoColorsRunFromOneStepAwayToTheSecondColour) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FadeTwoColors(c.from, c.to, c.text, false), c.expected) << c.text.toStdString();
+    // Components outside 0 to 255 (only a direct caller gives them) keep all their digits, a minus
+    // sign first.
+    EXPECT_EQ(FadeRGB2({300, -5, 0}, {300, -5, 0}, "ab", false), two("12C-500", "a") + two("12C-500", "b"));
+    EXPECT_EQ(FadeRGB5({Rgb{0, 0, 0}, Rgb{-300, 0, 4096}, Rgb{}, Rgb{}, Rgb{}}, "a", false),
+              five("-12C001000", "a"));
 }
 
 TEST(FadeEngine, WaveTagsCycleOverTheWholeTextAndStayOpen) {
@@ -81,6 +88,21 @@ TEST(FadeEngine, FiveColorsDealTheTextIntoFourParts) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FadeFiveColors(c1, c2, c3, c4, c5, c.text, false), c.expected) << c.text.toStdString();
+}
+
+// The five-colour fade lets pending window events run while it deals the text, unless its caller
+// holds them.
+TEST(FadeEngine, FiveColorsRunEventsUnlessHeld) {
+    for (const FadeEvents events : {FadeEvents::Run, FadeEvents::Held}) {
+        for (const QString& text : {QString(), QString("abcdefgh")}) {
+            QObject receiver;
+            bool ran = false;
+            QTimer::singleShot(0, &receiver, [&] { ran = true; });
+            const QString markup = FadeFiveColors(0, 0, 0, 0, 0, text, false, events);
+            EXPECT_EQ(ran, events == FadeEvents::Run) << text.toStdString();
+            EXPECT_EQ(markup.count("</Font>"), text.size());
+        }
+    }
 }
 
 TEST(FadeEngine, AnyLengthFades) {
