@@ -7,8 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace builder {
@@ -45,8 +45,6 @@ const char* const kStates[51] = {
 
 constexpr ColorValue kButtonFace = -2147483633;
 constexpr ColorValue kWhite = 16777215;
-
-QString ini() { return platform::programFile("web.ini"); }
 
 // ChKPay11 is stored under "12": "11" holds the "Other:" text.
 QString paymentKey(int index) { return QString::number(index == 10 ? 12 : index + 1); }
@@ -246,7 +244,7 @@ Page1Model FrmBuild1::values() const {
 
 // Restoring a choice runs its click as the user's would, stored key included.
 void FrmBuild1::Form_Load() {
-    const QString file = ini();
+    const QString file = shared::settingsFile();
     for (int i = 0; i < 11; ++i)
         if (ReadINI("GVCPay", paymentKey(i), file) == "1") ChKPay[i]->setChecked(true);
     const QString other = ReadINI("GVCPay", "11", file);
@@ -284,7 +282,7 @@ void FrmBuild1::Form_Load() {
 
 void FrmBuild1::Form_Unload(bool& cancel) {
     (void)cancel;
-    const QString file = ini();
+    const QString file = shared::settingsFile();
     for (int i = 0; i < 11; ++i) WriteINI("GVCPay", paymentKey(i), flag(ChKPay[i]->isChecked()), file);
     WriteINI("GVCPay", "11", Txtother->text().isEmpty() ? "0" : Txtother->text(), file);
     for (int i = 0; i < 8; ++i) WriteINI("GVCLP", regionKey(i), flag(ChkLS[i]->isChecked()), file);
@@ -314,9 +312,9 @@ void FrmBuild1::setRegionsEnabled(bool enabled) {
 }
 
 void FrmBuild1::storeLocationOption(const char* opt, const char* opt2, const char* opt3) {
-    WriteINI("GVCLP", "opt", opt, ini());
-    WriteINI("GVCLP", "opt2", opt2, ini());
-    WriteINI("GVCLP", "opt3", opt3, ini());
+    WriteINI("GVCLP", "opt", opt, shared::settingsFile());
+    WriteINI("GVCLP", "opt2", opt2, shared::settingsFile());
+    WriteINI("GVCLP", "opt3", opt3, shared::settingsFile());
 }
 
 void FrmBuild1::OptLS1_Click() {
@@ -343,8 +341,8 @@ void FrmBuild1::OptP2_Click() {
 }
 
 void FrmBuild1::storePaysOption(const char* opt, const char* opt2) {
-    WriteINI("GVCPS", "opt", opt, ini());
-    WriteINI("GVCPS", "opt2", opt2, ini());
+    WriteINI("GVCPS", "opt", opt, shared::settingsFile());
+    WriteINI("GVCPS", "opt2", opt2, shared::settingsFile());
 }
 
 void FrmBuild1::setShippingAmountsEnabled(bool enabled) {
@@ -372,7 +370,7 @@ void FrmBuild1::OptPS2_Click() {
 
 void FrmBuild1::ChkZC_Click() {
     setShippingAmountsEnabled(!ChkZC->isChecked());
-    WriteINI("GVCPS", "chk", flag(ChkZC->isChecked()), ini());
+    WriteINI("GVCPS", "chk", flag(ChkZC->isChecked()), shared::settingsFile());
 }
 
 void FrmBuild1::ChkTR1_Click() {
@@ -380,12 +378,12 @@ void FrmBuild1::ChkTR1_Click() {
     TxST1->setEnabled(on);
     TxST2->setEnabled(on);
     Label40->setEnabled(on);
-    WriteINI("GVCPS", "chk2", flag(on), ini());
+    WriteINI("GVCPS", "chk2", flag(on), shared::settingsFile());
 }
 
 void FrmBuild1::ChkSlist_Click() {
     Command5->setEnabled(!ChkSlist->isChecked());
-    WriteINI("GVCPS", "ChkSlist", flag(ChkSlist->isChecked()), ini());
+    WriteINI("GVCPS", "ChkSlist", flag(ChkSlist->isChecked()), shared::settingsFile());
 }
 
 // A spinner writes its dollars box and never reads it.

@@ -5,6 +5,7 @@
 #include "designers/DescriptionSections.h"
 #include "designers/Fader5.h"
 #include "platform/Colors.h"
+#include "platform/Delivery.h"
 #include "platform/Desktop.h"
 #include "platform/Ui.h"
 #include "shared/FadeEngine.h"
@@ -97,9 +98,8 @@ void Fader5::Command8_Click() {
 void Fader5::Command16_Click() {
     Command1_Click();
     const QString html = ComposeTextHtml(true);
-    platform::ClipboardClear();
-    platform::ClipboardSetText(Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n");
-    if (Check3->isChecked()) Unload();
+    platform::deliverFragment(*this, Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n",
+                              platform::Deliver::ToClipboard, Check3);
 }
 
 void Fader5::Command2_Click() {
@@ -110,12 +110,11 @@ void Fader5::Command2_Click() {
     }
     Command1_Click();
     const QString html = ComposeTextHtml(true);
-    shared::PageSurface& page = shared::page();
     // On the " Internet" tab nothing goes in and nothing is said; the " Preview" tab refuses with
     // its message.
-    if (page.currentTab() == shared::PageSurface::TabInternet) return;
-    const bool inserted = page.insertAtCaret(Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n");
-    if (inserted && Check3->isChecked()) Unload();
+    if (shared::page().currentTab() == shared::PageSurface::TabInternet) return;
+    platform::deliverFragment(*this, Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n",
+                              platform::Deliver::AtCaret, Check3);
 }
 
 void Fader5::Command6_Click() {

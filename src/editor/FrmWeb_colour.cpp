@@ -9,6 +9,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace editor {
@@ -81,7 +82,8 @@ void FrmWeb::HighlightSource() {
     RichTextBox1->setFocus();
     const int caret = RichTextBox1->SelStart();
     // One bulk pass: the text is never touched, only its colours.
-    RichTextBox1->setTextColors(highlightRanges(RichTextBox1->Text(), readHighlightColours(settingsFile())));
+    RichTextBox1->setTextColors(
+        highlightRanges(RichTextBox1->Text(), readHighlightColours(shared::settingsFile())));
     RichTextBox1->setSelStart(caret);
     // A pass moves the selection over the text, and a moved selection marks a page that holds
     // text as changed, as when the user moves it: a page coloured after saving asks to be saved.
@@ -130,7 +132,7 @@ void FrmWeb::munsetfont_Click() {
     font.setItalic(chosen->italic);
     RichTextBox1->setFont(font);
 
-    const QString ini = settingsFile();
+    const QString ini = shared::settingsFile();
     WriteINI("Font", "name", chosen->name, ini);
     // A single-precision number as decimal text: 12, 9.75.
     WriteINI("Font", "size", QString::number(static_cast<float>(chosen->size)), ini);
@@ -145,7 +147,7 @@ void FrmWeb::munEBC_Click() {
     RichTextBox1->setBackColor(*chosen);
     Picture1->setBackColor(*chosen);
     WriteINI("Font", "BG", QString::number(platform::toColorValue(RichTextBox1->backColor())),
-             settingsFile());
+             shared::settingsFile());
 }
 
 void FrmWeb::munhighlightcolor_Click() { platform::Forms::get<color>().Show(); }

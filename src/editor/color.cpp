@@ -1,10 +1,11 @@
 #include "editor/color.h"
 
-#include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
+#include "shared/Settings.h"
+#include "shared/SharedRoutines.h"
 
 namespace editor {
 
@@ -68,7 +69,7 @@ void color::Form_Load() {
     centerOnScreen();
     // Each stored colour on its own: one that is missing or unusable leaves only its swatch black.
     // The sliders stay at 0 whatever the swatches show.
-    const QString ini = FrmWeb::settingsFile();
+    const QString ini = shared::settingsFile();
     const std::pair<const char*, QLabel*> swatches[] = {
         {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"back", Color5}};
     for (const auto& [key, swatch] : swatches)
@@ -77,7 +78,7 @@ void color::Form_Load() {
 }
 
 void color::Command1_Click() {
-    const QString ini = FrmWeb::settingsFile();
+    const QString ini = shared::settingsFile();
     const std::pair<const char*, QLabel*> swatches[] = {
         {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"Back", Color5}};
     for (const auto& [key, swatch] : swatches)

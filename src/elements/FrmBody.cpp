@@ -6,12 +6,11 @@
 #include <algorithm>
 
 #include "elements/BodyMarkup.h"
-#include "elements/DialogParts.h"
 #include "platform/Controls.h"
+#include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/PresetFiles.h"
 #include "platform/Ui.h"
-#include "shared/PageSurface.h"
 
 namespace elements {
 
@@ -180,8 +179,7 @@ void FrmBody::Command1_Click() {
         return;
     }
     const QString html = BodyFragment({Text1->text(), Text2->text(), Text4->text(), Text5->text()});
-    if (!shared::page().insertAtStart(html)) return;
-    Unload();
+    platform::deliverFragment(*this, html, platform::Deliver::AtStart, nullptr);
 }
 
 void FrmBody::Command2_Click() { Unload(); }
