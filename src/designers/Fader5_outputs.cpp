@@ -4,6 +4,7 @@
 
 #include "designers/DescriptionSections.h"
 #include "designers/Fader5.h"
+#include "platform/AlignButtons.h"
 #include "platform/Colors.h"
 #include "platform/Delivery.h"
 #include "platform/Desktop.h"
@@ -16,13 +17,6 @@ namespace designers {
 namespace {
 
 ColorValue colourOf(const QLabel* swatch) { return platform::toColorValue(platform::swatchColor(swatch)); }
-
-Alignment alignmentOf(const QRadioButton* left, const QRadioButton* center, const QRadioButton* right) {
-    if (left->isChecked()) return Alignment::Left;
-    if (center->isChecked()) return Alignment::Center;
-    if (right->isChecked()) return Alignment::Right;
-    return Alignment::None;
-}
 
 // Written ahead of imported markup: the engine renders it without fetching anything it names
 // (pictures, style sheets, fonts, frames); inline styles still apply, so hidden text stays hidden.
@@ -61,8 +55,8 @@ TextDesign Fader5::design() const {
     d.cellPadding = Combo3->text();
     d.width = Combo9->text();
     d.height = Combo8->text();
-    d.tableAlign = alignmentOf(Option6, Option5, Option4);
-    d.cellAlign = alignmentOf(Option1, Option2, Option3);
+    d.tableAlign = platform::checkedAlign(Option6, Option5, Option4);
+    d.cellAlign = platform::checkedAlign(Option1, Option2, Option3);
     d.linkOpen = Hlink;
     d.linkClose = Hlink2;
     return d;
