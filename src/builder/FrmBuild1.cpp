@@ -9,8 +9,8 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/ProfileFile.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace builder {
@@ -47,8 +47,6 @@ const char* const kStates[51] = {
 
 constexpr ColorValue kButtonFace = -2147483633;
 constexpr ColorValue kWhite = 16777215;
-
-QString ini() { return platform::programFile("web.ini"); }
 
 // ChKPay11 is stored under "12": "11" holds the "Other:" text.
 QString paymentKey(int index) { return QString::number(index == 10 ? 12 : index + 1); }
@@ -248,7 +246,7 @@ Page1Model FrmBuild1::values() const {
 
 // Restoring a choice runs its click as the user's would, stored key included.
 void FrmBuild1::Form_Load() {
-    const QString file = ini();
+    const QString file = shared::settingsFile();
     for (int i = 0; i < 11; ++i)
         if (ReadINI("GVCPay", paymentKey(i), file) == "1") ChKPay[i]->setChecked(true);
     const QString other = ReadINI("GVCPay", "11", file);
@@ -300,7 +298,7 @@ void FrmBuild1::Form_Unload(bool& cancel) {
     keys.append({"GVCPS", "TxSI2", TxSI2->text()});
     keys.append({"GVCPS", "TxAI1", TxAI1->text()});
     keys.append({"GVCPS", "TxAI2", TxAI2->text()});
-    platform::ProfileFile(ini()).write(keys);
+    platform::ProfileFile(shared::settingsFile()).write(keys);
 }
 
 void FrmBuild1::ChKPay_Click(int index) {
@@ -318,9 +316,9 @@ void FrmBuild1::setRegionsEnabled(bool enabled) {
 }
 
 void FrmBuild1::storeLocationOption(const char* opt, const char* opt2, const char* opt3) {
-    WriteINI("GVCLP", "opt", opt, ini());
-    WriteINI("GVCLP", "opt2", opt2, ini());
-    WriteINI("GVCLP", "opt3", opt3, ini());
+    WriteINI("GVCLP", "opt", opt, shared::settingsFile());
+    WriteINI("GVCLP", "opt2", opt2, shared::settingsFile());
+    WriteINI("GVCLP", "opt3", opt3, shared::settingsFile());
 }
 
 void FrmBuild1::OptLS1_Click() {
@@ -347,8 +345,8 @@ void FrmBuild1::OptP2_Click() {
 }
 
 void FrmBuild1::storePaysOption(const char* opt, const char* opt2) {
-    WriteINI("GVCPS", "opt", opt, ini());
-    WriteINI("GVCPS", "opt2", opt2, ini());
+    WriteINI("GVCPS", "opt", opt, shared::settingsFile());
+    WriteINI("GVCPS", "opt2", opt2, shared::settingsFile());
 }
 
 void FrmBuild1::setShippingAmountsEnabled(bool enabled) {
@@ -376,7 +374,7 @@ void FrmBuild1::OptPS2_Click() {
 
 void FrmBuild1::ChkZC_Click() {
     setShippingAmountsEnabled(!ChkZC->isChecked());
-    WriteINI("GVCPS", "chk", flag(ChkZC->isChecked()), ini());
+    WriteINI("GVCPS", "chk", flag(ChkZC->isChecked()), shared::settingsFile());
 }
 
 void FrmBuild1::ChkTR1_Click() {
@@ -384,12 +382,12 @@ void FrmBuild1::ChkTR1_Click() {
     TxST1->setEnabled(on);
     TxST2->setEnabled(on);
     Label40->setEnabled(on);
-    WriteINI("GVCPS", "chk2", flag(on), ini());
+    WriteINI("GVCPS", "chk2", flag(on), shared::settingsFile());
 }
 
 void FrmBuild1::ChkSlist_Click() {
     Command5->setEnabled(!ChkSlist->isChecked());
-    WriteINI("GVCPS", "ChkSlist", flag(ChkSlist->isChecked()), ini());
+    WriteINI("GVCPS", "ChkSlist", flag(ChkSlist->isChecked()), shared::settingsFile());
 }
 
 // A spinner writes its dollars box and never reads it.

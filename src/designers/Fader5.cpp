@@ -11,8 +11,8 @@
 #include "platform/Forms.h"
 #include "platform/GraphicalOption.h"
 #include "platform/MultiLineTextBox.h"
-#include "platform/ProgramFolder.h"
 #include "shared/PageSurface.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace designers {
@@ -24,8 +24,6 @@ using platform::tw;
 namespace {
 
 const QColor kGrey(224, 224, 224);
-
-QString settingsFile() { return platform::programFile("web.ini"); }
 
 // Option buttons the code clears: a group with none set.
 void clearOptions(std::initializer_list<QRadioButton*> options) {
@@ -295,9 +293,8 @@ void Fader5::buildWorkingControls() {
 }
 
 void Fader5::Form_Load() {
-    const QString ini = settingsFile();
-    if (const auto v = StoredTick(ReadINI("Fontpro", "chk", ini))) Check2->setChecked(*v);
-    if (const auto v = StoredTick(ReadINI("Fontpro", "chk2", ini))) Check3->setChecked(*v);
+    if (const auto v = shared::storedTick("Fontpro", "chk")) Check2->setChecked(*v);
+    if (const auto v = shared::storedTick("Fontpro", "chk2")) Check3->setChecked(*v);
 
     Command1_Click();
     Command3_Click();
@@ -404,9 +401,9 @@ void Fader5::ChkNoB_Click() {
     Command8_Click();
 }
 
-void Fader5::Check2_Click() { WriteINI("Fontpro", "chk", Check2->isChecked() ? "1" : "0", settingsFile()); }
+void Fader5::Check2_Click() { shared::storeTick("Fontpro", "chk", Check2->isChecked()); }
 
-void Fader5::Check3_Click() { WriteINI("Fontpro", "chk2", Check3->isChecked() ? "1" : "0", settingsFile()); }
+void Fader5::Check3_Click() { shared::storeTick("Fontpro", "chk2", Check3->isChecked()); }
 
 void Fader5::Check4_Click() { Command1_Click(); }
 

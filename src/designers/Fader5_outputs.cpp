@@ -4,7 +4,9 @@
 
 #include "designers/DescriptionSections.h"
 #include "designers/Fader5.h"
+#include "platform/AlignButtons.h"
 #include "platform/Colors.h"
+#include "platform/Delivery.h"
 #include "platform/Desktop.h"
 #include "platform/Ui.h"
 #include "shared/FadeEngine.h"
@@ -15,13 +17,6 @@ namespace designers {
 namespace {
 
 ColorValue colourOf(const QLabel* swatch) { return platform::toColorValue(platform::swatchColor(swatch)); }
-
-Alignment alignmentOf(const QRadioButton* left, const QRadioButton* center, const QRadioButton* right) {
-    if (left->isChecked()) return Alignment::Left;
-    if (center->isChecked()) return Alignment::Center;
-    if (right->isChecked()) return Alignment::Right;
-    return Alignment::None;
-}
 
 // Written ahead of imported markup: the engine renders it without fetching anything it names
 // (pictures, style sheets, fonts, frames); inline styles still apply, so hidden text stays hidden.
@@ -60,8 +55,8 @@ TextDesign Fader5::design() const {
     d.cellPadding = Combo3->text();
     d.width = Combo9->text();
     d.height = Combo8->text();
-    d.tableAlign = alignmentOf(Option6, Option5, Option4);
-    d.cellAlign = alignmentOf(Option1, Option2, Option3);
+    d.tableAlign = platform::checkedAlign(Option6, Option5, Option4);
+    d.cellAlign = platform::checkedAlign(Option1, Option2, Option3);
     d.linkOpen = Hlink;
     d.linkClose = Hlink2;
     return d;
@@ -101,9 +96,8 @@ void Fader5::Command8_Click() {
 void Fader5::Command16_Click() {
     Command1_Click();
     const QString html = ComposeTextHtml(true);
-    platform::ClipboardClear();
-    platform::ClipboardSetText(Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n");
-    if (Check3->isChecked()) Unload();
+    platform::deliverFragment(*this, Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n",
+                              platform::Deliver::ToClipboard, Check3);
 }
 
 void Fader5::Command2_Click() {
@@ -114,12 +108,11 @@ void Fader5::Command2_Click() {
     }
     Command1_Click();
     const QString html = ComposeTextHtml(true);
-    shared::PageSurface& page = shared::page();
     // On the " Internet" tab nothing goes in and nothing is said; the " Preview" tab refuses with
     // its message.
-    if (page.currentTab() == shared::PageSurface::TabInternet) return;
-    const bool inserted = page.insertAtCaret(Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n");
-    if (inserted && Check3->isChecked()) Unload();
+    if (shared::page().currentTab() == shared::PageSurface::TabInternet) return;
+    platform::deliverFragment(*this, Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n",
+                              platform::Deliver::AtCaret, Check3);
 }
 
 void Fader5::Command6_Click() {

@@ -1,18 +1,16 @@
 #include "designers/FrmList.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QPainter>
 
 #include "designers/FrmFonts.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/PresetFiles.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
-#include "shared/PageSurface.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace designers {
@@ -32,8 +30,6 @@ void kindSample(QGroupBox* frame, const QStringList& texts) {
         top += 240;
     }
 }
-
-QString settingsFile() { return platform::programFile("web.ini"); }
 
 }  // namespace
 
@@ -140,8 +136,7 @@ FrmList::FrmList() {
 
 void FrmList::Form_Load() {
     // Only what the box can hold counts; anything else leaves it ticked.
-    if (const auto ticked = StoredTick(ReadINI("Listpro", "chk4", settingsFile())))
-        Check3->setChecked(*ticked);
+    if (const auto ticked = shared::storedTick("Listpro", "chk4")) Check3->setChecked(*ticked);
     Command3_Click();
     Command4_Click();
     Command5_Click();
@@ -188,8 +183,7 @@ void FrmList::Command6_Click() {
         return;
     }
     // One insertion of the whole list: the same text the pieces make one after the other.
-    if (!shared::page().insertAtCaret(listPieces().join(QString()))) return;
-    if (Check3->isChecked()) Unload();
+    platform::deliverFragment(*this, listPieces().join(QString()), platform::Deliver::AtCaret, Check3);
 }
 
 void FrmList::Command22_Click() {
@@ -197,9 +191,7 @@ void FrmList::Command22_Click() {
         platform::MsgBox("There no lists.", platform::mb::OKOnly | platform::mb::Information, "Error");
         return;
     }
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(RichTextBox1);
-    if (Check3->isChecked()) Unload();
+    platform::deliverFragment(*this, RichTextBox1, platform::Deliver::ToClipboard, Check3);
 }
 
 void FrmList::Command7_Click() {
@@ -272,7 +264,7 @@ void FrmList::Check1_Click() {
     Frame5->setEnabled(Check1->isChecked());
 }
 
-void FrmList::Check3_Click() { WriteINI("Listpro", "chk4", Check3->isChecked() ? "1" : "0", settingsFile()); }
+void FrmList::Check3_Click() { shared::storeTick("Listpro", "chk4", Check3->isChecked()); }
 
 void FrmList::Lcolor1_Click() {
     const auto chosen = platform::Ui::get().chooseColor();

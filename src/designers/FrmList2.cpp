@@ -1,18 +1,16 @@
 #include "designers/FrmList2.h"
 
-#include <QApplication>
-#include <QClipboard>
-
 #include "designers/FrmChar.h"
 #include "designers/FrmFonts.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
-#include "shared/PageSurface.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace designers {
@@ -20,12 +18,6 @@ namespace designers {
 namespace controls = platform::controls;
 namespace events = platform::events;
 using platform::tw;
-
-namespace {
-
-QString settingsFile() { return platform::programFile("web.ini"); }
-
-}  // namespace
 
 QString FrmList2::titleListFile() { return platform::programFile("list2.ini"); }
 
@@ -116,8 +108,7 @@ void FrmList2::Form_Load() {
     TxtTitle->addItems(titles);
     TxtTitle->setEditText(QString());
     // Only what the box can hold counts; anything else leaves it ticked.
-    if (const auto ticked = StoredTick(ReadINI("Listpro", "chk3", settingsFile())))
-        Check3->setChecked(*ticked);
+    if (const auto ticked = shared::storedTick("Listpro", "chk3")) Check3->setChecked(*ticked);
     setBulletSizeFromBox();
     WebBrowser1->Navigate("about:blank");
     WebBrowser1->setDesignMode(true);
@@ -165,7 +156,7 @@ void FrmList2::Command14_Click() {
 
 void FrmList2::Command12_Click() {
     if (List1->ListCount() == 0) return;
-    if (!shared::page().insertAtCaret(RTB1)) return;
+    if (!platform::deliverFragment(RTB1, platform::Deliver::AtCaret)) return;
     const QString title = TxtTitle->currentText();
     QStringList titles;
     for (int i = 0; i < TxtTitle->count(); ++i) titles << TxtTitle->itemText(i);
@@ -184,9 +175,7 @@ void FrmList2::Command12_Click() {
 
 void FrmList2::Command18_Click() {
     if (List1->ListCount() == 0) return;
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(RTB1);
-    if (Check3->isChecked()) Unload();
+    platform::deliverFragment(*this, RTB1, platform::Deliver::ToClipboard, Check3);
 }
 
 void FrmList2::Command13_Click() {
@@ -231,9 +220,7 @@ void FrmList2::Check1_Click() {
     Command14_Click();
 }
 
-void FrmList2::Check3_Click() {
-    WriteINI("Listpro", "chk3", Check3->isChecked() ? "1" : "0", settingsFile());
-}
+void FrmList2::Check3_Click() { shared::storeTick("Listpro", "chk3", Check3->isChecked()); }
 
 void FrmList2::Combo2_Click() {
     setBulletSizeFromBox();

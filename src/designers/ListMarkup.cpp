@@ -13,11 +13,7 @@ QString fontTag(const QString& tag, const FontPick& f) {
 }  // namespace
 
 StyleTags styleTags(bool bold, bool italic, bool underline) {
-    StyleTags t;
-    if (bold) t.open += "<B>", t.close += "</B>";
-    if (italic) t.open += "<I>", t.close += "</I>";
-    if (underline) t.open += "<U>", t.close += "</U>";
-    return t;
+    return shared::styleTags({bold, italic, underline}, shared::TagCase::Upper);
 }
 
 QString fontSampleHtml(const FontPick& font) {
@@ -54,8 +50,7 @@ QString specialTitleLine(const FontPick& titleFont, const QString& title) {
 }
 
 QString specialItemLine(const Bullet& bullet, const FontPick& itemFont, const QString& text) {
-    const QString boldOpen = bullet.bold ? QStringLiteral("<B>") : QString();
-    const QString boldClose = bullet.bold ? QStringLiteral("</B>") : QString();
+    const auto [boldOpen, boldClose] = styleTags(bullet.bold, false, false);
     return "&nbsp;" + boldOpen + "<FONT face=" + AttributeValue(bullet.font) + " size=" + bullet.size +
            " color=" + bullet.color + ">" + bullet.character + "</FONT>" + boldClose + itemFont.openTags +
            fontTag("FONT", itemFont) + "&nbsp;" + text + "&nbsp;</FONT>" + itemFont.closeTags + "<BR>" +

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "shared/TextFormat.h"
+
 // The HTML of the list dialogs and of the font picker's sample: attribute values without quotes
 // (but a font name that needs them, see AttributeValue), texts as typed (nothing escaped), each
 // line ended by CR LF where a line is meant.
@@ -20,10 +22,7 @@ struct FontPick {
 };
 
 // "<B>", "<I>", "<U>" for the ticked styles, and the closing tags in the same order (not reversed).
-struct StyleTags {
-    QString open;
-    QString close;
-};
+using shared::StyleTags;
 StyleTags styleTags(bool bold, bool italic, bool underline);
 
 // The font picker's sample: the opening tags, "<FONT face=.. size=.. color=..>AaBbCcDd</FONT>",

@@ -69,16 +69,8 @@ QString ComposeTextHtml(const TextDesign& d, bool honourBorderBox) {
 
     const QString sizeCode = ReplaceSize(d.sizeText);
 
-    // The closers stand in the order of the openers.
-    QString styleOpen;
-    QString styleClose;
-    const std::pair<bool, const char*> styles[] = {
-        {d.bold, "B"}, {d.italic, "I"}, {d.underline, "U"}, {d.strikeout, "S"}};
-    for (const auto& [on, tag] : styles) {
-        if (!on) continue;
-        styleOpen += QStringLiteral("<%1>").arg(QLatin1String(tag));
-        styleClose += QStringLiteral("</%1>").arg(QLatin1String(tag));
-    }
+    const auto [styleOpen, styleClose] =
+        shared::styleTags({d.bold, d.italic, d.underline, d.strikeout}, shared::TagCase::Upper);
 
     const QString lead = tOpen + d.linkOpen + styleOpen + hOpen;
     switch (d.mode) {

@@ -2,11 +2,13 @@
 
 #include <QString>
 
+#include "shared/TextFormat.h"
+
 // The text designer's fragment: what its controls hold, and the one composition of it.
 namespace designers {
 
 enum class ColourMode { None, One, Two, Five };
-enum class Alignment { None, Left, Center, Right };
+using Alignment = shared::Align;
 
 // Every text goes into the fragment as it stands: nothing is trimmed, checked or escaped, but a
 // font name that needs quotes gets them (AttributeValue).

@@ -13,6 +13,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/GeneratorStamp.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace editor {
@@ -39,7 +40,6 @@ QString FrmWeb::BlankPageText() { return "<HEAD>\r\n" + GeneratorStampText() + "
 
 QString FrmWeb::GeneratorStampText() { return shared::generatorStampText(); }
 
-QString FrmWeb::settingsFile() { return platform::programFile("web.ini"); }
 QString FrmWeb::addressListFile() { return platform::programFile("Ils.ini"); }
 
 FrmWeb::FrmWeb() {
@@ -337,7 +337,7 @@ void FrmWeb::wireEvents() {
 }
 
 void FrmWeb::Form_Load() {
-    const QString ini = settingsFile();
+    const QString ini = shared::settingsFile();
     QStringList addresses;
     LoadListFromFile(addressListFile(), addresses);
     Combo3->addItems(addresses);
@@ -358,7 +358,7 @@ void FrmWeb::Form_Load() {
 
 // [Font] of web.ini: each usable key replaces its part of the design font; the rest stays.
 void FrmWeb::applyFontSettings() {
-    const QString ini = settingsFile();
+    const QString ini = shared::settingsFile();
     const FontSettings stored = parseFontSettings(ReadINI("Font", "name", ini), ReadINI("Font", "size", ini),
                                                   ReadINI("Font", "bold", ini),
                                                   ReadINI("Font", "italic", ini), ReadINI("Font", "BG", ini));

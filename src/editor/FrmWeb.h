@@ -339,7 +339,6 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     // Empties the page: source, path, flag, caption, both browsers, section buttons.
     void resetToUntitled();
 
-    static QString settingsFile();     // web.ini in the program folder
     static QString addressListFile();  // Ils.ini in the program folder
 
   private:

@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/ProfileFile.h"
 #include "platform/Ui.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace editor {
@@ -82,7 +83,8 @@ void FrmWeb::HighlightSource() {
     RichTextBox1->setFocus();
     const int caret = RichTextBox1->SelStart();
     // One bulk pass: the text is never touched, only its colours.
-    RichTextBox1->setTextColors(highlightRanges(RichTextBox1->Text(), readHighlightColours(settingsFile())));
+    RichTextBox1->setTextColors(
+        highlightRanges(RichTextBox1->Text(), readHighlightColours(shared::settingsFile())));
     RichTextBox1->setSelStart(caret);
     // A pass moves the selection over the text, and a moved selection marks a page that holds
     // text as changed, as when the user moves it: a page coloured after saving asks to be saved.
@@ -133,7 +135,7 @@ void FrmWeb::munsetfont_Click() {
 
     // One rewrite: the stored font is never partly an earlier choice. The size is a
     // single-precision number as decimal text: 12, 9.75.
-    platform::ProfileFile(settingsFile())
+    platform::ProfileFile(shared::settingsFile())
         .writeSection("Font", {{"name", chosen->name},
                                {"size", QString::number(static_cast<float>(chosen->size))},
                                {"bold", boolText(chosen->bold)},
@@ -147,7 +149,7 @@ void FrmWeb::munEBC_Click() {
     RichTextBox1->setBackColor(*chosen);
     Picture1->setBackColor(*chosen);
     WriteINI("Font", "BG", QString::number(platform::toColorValue(RichTextBox1->backColor())),
-             settingsFile());
+             shared::settingsFile());
 }
 
 void FrmWeb::munhighlightcolor_Click() { platform::Forms::get<color>().Show(); }

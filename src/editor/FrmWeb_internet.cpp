@@ -2,6 +2,7 @@
 #include "editor/FrmWeb.h"
 #include "platform/Events.h"
 #include "platform/Ui.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace editor {
@@ -84,7 +85,7 @@ void FrmWeb::Command14_Click() {
 }
 
 void FrmWeb::Command15_Click() {
-    Combo3->setEditText(ReadINI("internet", "home", settingsFile()));
+    Combo3->setEditText(ReadINI("internet", "home", shared::settingsFile()));
     navigateTo(WebBrowser2, Combo3->currentText());
 }
 
@@ -124,7 +125,7 @@ void FrmWeb::setTextSize(int level) {
 }
 
 void FrmWeb::muoptions_Click() {
-    const QString ini = settingsFile();
+    const QString ini = shared::settingsFile();
     const QString answer = platform::InputBox("Enter the Internet Address for home page.", "Home Page",
                                               ReadINI("internet", "home", ini));
     if (answer.isEmpty() || answer == "http://") return;

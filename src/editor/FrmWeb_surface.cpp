@@ -4,6 +4,7 @@
 #include "editor/Wait.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
+#include "shared/Settings.h"
 
 namespace editor {
 
@@ -80,7 +81,7 @@ void FrmWeb::updateLayoutSectionButtons() {
 }
 
 void FrmWeb::applyColouredBackground() {
-    if (const auto back = storedColour("back", settingsFile())) RichTextBox1->setBackColor(*back);
+    if (const auto back = storedColour("back", shared::settingsFile())) RichTextBox1->setBackColor(*back);
 }
 
 void FrmWeb::setWaitVisible(bool visible) {

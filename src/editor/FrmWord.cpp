@@ -3,12 +3,12 @@
 #include <QPointer>
 
 #include "platform/Controls.h"
-#include "platform/Desktop.h"
+#include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
-#include "shared/PageSurface.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace editor {
@@ -54,8 +54,7 @@ void FrmWord::Form_Load() {
     LoadListFromFile(listFile(), words);
     List1->addItems(words);
     // Only a stored 1 or 0 counts; anything else leaves the box ticked.
-    if (const auto ticked = StoredTick(ReadINI("Quickword", "chk", platform::programFile("web.ini"))))
-        Check1->setChecked(*ticked);
+    if (const auto ticked = shared::storedTick("Quickword", "chk")) Check1->setChecked(*ticked);
     // Connected after loading: reading the setting writes nothing back.
     platform::events::onCheckClick(Check1, this, [this] { Check1_Click(); });
 }
@@ -138,22 +137,18 @@ void FrmWord::useSelectedItem(Use use) {
 
 void FrmWord::Command4_Click() {
     // Refused (with its message) while the design view is shown, whose HTML would overwrite it.
-    useSelectedItem([](const QString& word) { return shared::page().insertAtCaret(word); });
+    useSelectedItem(
+        [](const QString& word) { return platform::deliverFragment(word, platform::Deliver::AtCaret); });
 }
 
 void FrmWord::Command6_Click() {
-    useSelectedItem([](const QString& word) {
-        platform::ClipboardClear();
-        platform::ClipboardSetText(word);
-        return true;
-    });
+    useSelectedItem(
+        [](const QString& word) { return platform::deliverFragment(word, platform::Deliver::ToClipboard); });
 }
 
 void FrmWord::List1_DblClick() { Command6_Click(); }
 
-void FrmWord::Check1_Click() {
-    WriteINI("Quickword", "chk", Check1->isChecked() ? "1" : "0", platform::programFile("web.ini"));
-}
+void FrmWord::Check1_Click() { shared::storeTick("Quickword", "chk", Check1->isChecked()); }
 
 void FrmWord::Command5_Click() { Unload(); }
 

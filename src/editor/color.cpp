@@ -1,11 +1,12 @@
 #include "editor/color.h"
 
-#include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/ProfileFile.h"
+#include "shared/Settings.h"
+#include "shared/SharedRoutines.h"
 
 namespace editor {
 
@@ -61,7 +62,7 @@ void color::Form_Load() {
     centerOnScreen();
     // Each stored colour on its own: one that is missing or unusable leaves only its swatch black.
     // The sliders stay at 0 whatever the swatches show.
-    const QString ini = FrmWeb::settingsFile();
+    const QString ini = shared::settingsFile();
     const std::pair<const char*, platform::ColorSet*> sets[] = {
         {"one", TrioA}, {"two", TrioB}, {"three", TrioC}, {"four", TrioD}, {"back", TrioE}};
     for (const auto& [key, set] : sets)
@@ -69,7 +70,7 @@ void color::Form_Load() {
 }
 
 void color::Command1_Click() {
-    const QString ini = FrmWeb::settingsFile();
+    const QString ini = shared::settingsFile();
     const std::pair<const char*, const platform::ColorSet*> sets[] = {
         {"one", TrioA}, {"two", TrioB}, {"three", TrioC}, {"four", TrioD}, {"Back", TrioE}};
     // One rewrite: the stored colours are never partly those of an earlier OK.

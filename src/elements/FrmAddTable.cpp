@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "elements/DialogParts.h"
 #include "elements/QuickTableMarkup.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "shared/FadeEngine.h"
-#include "shared/PageSurface.h"
 
 namespace elements {
 
@@ -180,8 +179,7 @@ void FrmAddTable::Command1_Click() {
     table.bgColor = Text13->text();
     table.rows = txtRows->text();
     table.columns = txtColls->text();
-    if (!shared::page().insertAtCaret(QuickTableFragment(table))) return;
-    Unload();
+    platform::deliverFragment(*this, QuickTableFragment(table), platform::Deliver::AtCaret, nullptr);
 }
 
 void FrmAddTable::Command2_Click() { Unload(); }

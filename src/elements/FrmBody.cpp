@@ -2,16 +2,14 @@
 
 #include <QHash>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "elements/BodyMarkup.h"
-#include "elements/DialogParts.h"
 #include "platform/Controls.h"
+#include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/PresetFiles.h"
 #include "platform/Ui.h"
-#include "shared/PageSurface.h"
 
 namespace elements {
 
@@ -129,26 +127,26 @@ void FrmBody::Command3_Click() {
 }
 
 // A ticked box takes the mixed colour as it is now; later slider moves leave it alone.
-void FrmBody::takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, const QString& tagStart) {
+void FrmBody::takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, BodyColour row) {
     if (box->isChecked()) {
         platform::setSwatchValue(picture, TrioG->value());
-        tagBox->setText(BodyTag(tagStart, Text8->text()));
+        tagBox->setText(BodyTag(row, Text8->text()));
     } else {
         platform::setSwatchValue(picture, kButtonFace);
         tagBox->clear();
     }
 }
 
-void FrmBody::Check1_Click() { takeColour(Check1, Picture1, Text1, "<body bgcolor="); }
-void FrmBody::Check2_Click() { takeColour(Check2, Picture2, Text2, "<body text="); }
+void FrmBody::Check1_Click() { takeColour(Check1, Picture1, Text1, BodyColour::Background); }
+void FrmBody::Check2_Click() { takeColour(Check2, Picture2, Text2, BodyColour::Text); }
 
 void FrmBody::Check4_Click() {
-    takeColour(Check4, Picture5, Text4, "<body link=");
+    takeColour(Check4, Picture5, Text4, BodyColour::Link);
     Command3_Click();
 }
 
 void FrmBody::Check5_Click() {
-    takeColour(Check5, Picture6, Text5, "<body alink=");
+    takeColour(Check5, Picture6, Text5, BodyColour::ActiveLink);
     Command3_Click();
 }
 
@@ -170,8 +168,7 @@ void FrmBody::Command1_Click() {
         return;
     }
     const QString html = BodyFragment({Text1->text(), Text2->text(), Text4->text(), Text5->text()});
-    if (!shared::page().insertAtStart(html)) return;
-    Unload();
+    platform::deliverFragment(*this, html, platform::Deliver::AtStart, nullptr);
 }
 
 void FrmBody::Command2_Click() { Unload(); }
@@ -181,17 +178,13 @@ const std::vector<shared::PresetKey> kPresetKeys = {{"color1"},      {"color2"},
                                                     {"color4"},      {"text1", true}, {"text2", true},
                                                     {"text3", true}, {"text4", true}};
 
-// A stored tag is used only when it is empty or exactly the tag its row writes, so a preset file
-// from elsewhere cannot put markup at the top of the page.
+// The stored tags' keys, one per row.
 bool usableTag(const QString& key, const QString& text) {
-    static const QHash<QString, QString> starts = {{"text1", "<body bgcolor="},
-                                                   {"text2", "<body text="},
-                                                   {"text3", "<body link="},
-                                                   {"text4", "<body alink="}};
-    if (text.isEmpty()) return true;
-    const QString start = starts.value(key.toLower());
-    static const QRegularExpression code("^#[0-9A-Fa-f]{6}>$");
-    return text.startsWith(start) && code.match(text.mid(start.size())).hasMatch();
+    static const QHash<QString, BodyColour> rows = {{"text1", BodyColour::Background},
+                                                    {"text2", BodyColour::Text},
+                                                    {"text3", BodyColour::Link},
+                                                    {"text4", BodyColour::ActiveLink}};
+    return UsableBodyTag(rows.value(key.toLower()), text);
 }
 }  // namespace
 

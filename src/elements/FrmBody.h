@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "elements/BodyMarkup.h"
 #include "platform/ColorSet.h"
 #include "platform/Form.h"
 
@@ -62,7 +63,7 @@ class FrmBody : public platform::Form {
     QColor labColor() const;
 
   private:
-    void takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, const QString& tagStart);
+    void takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, BodyColour row);
 };
 
 }  // namespace elements

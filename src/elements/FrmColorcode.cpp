@@ -2,9 +2,9 @@
 
 #include "platform/Colors.h"
 #include "platform/Controls.h"
+#include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/Ui.h"
-#include "shared/PageSurface.h"
 
 namespace elements {
 
@@ -50,8 +50,7 @@ void FrmColorcode::Picture1_Click(int Index) {
 }
 
 void FrmColorcode::Command4_Click() {
-    if (!shared::page().insertAtCaret(Text3->text())) return;
-    Hide();
+    if (platform::deliverFragment(Text3->text(), platform::Deliver::AtCaret)) Hide();
 }
 
 void FrmColorcode::Command1_Click() { Unload(); }

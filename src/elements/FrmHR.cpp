@@ -1,14 +1,11 @@
 #include "elements/FrmHR.h"
 
-#include <QApplication>
-#include <QClipboard>
-
-#include "elements/DialogParts.h"
 #include "elements/RuleMarkup.h"
 #include "platform/Controls.h"
+#include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/PresetFiles.h"
-#include "shared/PageSurface.h"
+#include "shared/Settings.h"
 
 namespace elements {
 
@@ -92,7 +89,7 @@ FrmHR::FrmHR() {
 }
 
 void FrmHR::Form_Load() {
-    if (const auto ticked = storedTick(kSection, "chk3")) Check3->setChecked(*ticked);
+    if (const auto ticked = shared::storedTick(kSection, "chk3")) Check3->setChecked(*ticked);
     // Connected after loading: reading the setting writes nothing back.
     events::onCheckClick(Check3, this, [this] { Check3_Click(); });
     WebBrowser1->Navigate("about:blank");
@@ -120,24 +117,16 @@ void FrmHR::HScroll2_Change() {
 }
 
 void FrmHR::Command1_Click() {
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(ruleTag());
-    closeIfAsked();
+    platform::deliverFragment(*this, ruleTag(), platform::Deliver::ToClipboard, Check3);
 }
 
 void FrmHR::Command6_Click() {
-    if (!shared::page().insertAtCaret(ruleTag())) return;
-    closeIfAsked();
+    platform::deliverFragment(*this, ruleTag(), platform::Deliver::AtCaret, Check3);
 }
 
 void FrmHR::Command7_Click() { Unload(); }
 
-void FrmHR::Check3_Click() { storeTick(kSection, "chk3", Check3->isChecked()); }
-
-void FrmHR::closeIfAsked() {
-    if (Check3->isChecked()) Unload();
-}
+void FrmHR::Check3_Click() { shared::storeTick(kSection, "chk3", Check3->isChecked()); }
 
 namespace {
 const std::vector<shared::PresetKey> kPresetKeys = {{"Fcolor1"}};

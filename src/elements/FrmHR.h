@@ -59,9 +59,6 @@ class FrmHR : public platform::Form {
 
     // The rule tag from the controls as they stand.
     QString ruleTag() const;
-
-  private:
-    void closeIfAsked();
 };
 
 }  // namespace elements

@@ -5,12 +5,13 @@
 
 #include "elements/FrmAutoColor.h"
 #include "platform/Controls.h"
+#include "platform/Delivery.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Ui.h"
-#include "shared/PageSurface.h"
+#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace elements {
@@ -260,9 +261,7 @@ void FrmTable::wireEvents() {
 }
 
 void FrmTable::Form_Load() {
-    const QString ini = platform::programFile("web.ini");
-    if (const std::optional<bool> close = StoredTick(ReadINI("Tablepro", "chk3", ini)))
-        Check3->setChecked(*close);
+    if (const std::optional<bool> close = shared::storedTick("Tablepro", "chk3")) Check3->setChecked(*close);
 
     QStringList titles;
     LoadListFromFile(titleListFile(), titles);
@@ -316,9 +315,7 @@ void FrmTable::Check1_Click() {
     for (QWidget* w : std::initializer_list<QWidget*>{Frame6, RedI, GreenI, BlueI}) w->setEnabled(false);
 }
 
-void FrmTable::Check3_Click() {
-    WriteINI("Tablepro", "chk3", Check3->isChecked() ? "1" : "0", platform::programFile("web.ini"));
-}
+void FrmTable::Check3_Click() { shared::storeTick("Tablepro", "chk3", Check3->isChecked()); }
 
 void FrmTable::Command2_Click() {
     if (List1->ListCount() == 0) {
@@ -326,8 +323,7 @@ void FrmTable::Command2_Click() {
         return;
     }
     // The page refuses (and says so) while its preview is shown; the window then stays open.
-    if (!shared::page().insertAtCaret(RichTextBox2->Text())) return;
-    if (Check3->isChecked()) Unload();
+    platform::deliverFragment(*this, RichTextBox2->Text(), platform::Deliver::AtCaret, Check3);
 }
 
 void FrmTable::Command8_Click() {
@@ -335,9 +331,7 @@ void FrmTable::Command8_Click() {
         platform::MsgBox("Cannot add to editor because no word.", mb::OKOnly | mb::Information, "Error");
         return;
     }
-    platform::ClipboardClear();
-    platform::ClipboardSetText(RichTextBox2->Text());
-    if (Check3->isChecked()) Unload();
+    platform::deliverFragment(*this, RichTextBox2->Text(), platform::Deliver::ToClipboard, Check3);
 }
 
 void FrmTable::Command3_Click() {

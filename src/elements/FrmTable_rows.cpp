@@ -1,6 +1,7 @@
 // The rows of the table designer: adding and clearing them, the table rebuild, re-formatting,
 // the alternating colours, reading a cell's format back, and which clicks select which rows.
 #include "elements/FrmTable.h"
+#include "platform/AlignButtons.h"
 #include "platform/Colors.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
@@ -30,14 +31,6 @@ void replaceItem(platform::ListBox* list, int row, const QString& text) {
     list->insertItem(row, text);
 }
 
-Align selectedAlign(const QAbstractButton* left, const QAbstractButton* center,
-                    const QAbstractButton* right) {
-    if (left->isChecked()) return Align::Left;
-    if (center->isChecked()) return Align::Center;
-    if (right->isChecked()) return Align::Right;
-    return Align::None;
-}
-
 }  // namespace
 
 CellFormat FrmTable::cellFormat(const QString& color) const {
@@ -45,7 +38,7 @@ CellFormat FrmTable::cellFormat(const QString& color) const {
     f.color = color;
     f.width = TxWid->text();
     f.height = TxHei->text();
-    f.align = selectedAlign(Option1, Option2, Option3);
+    f.align = platform::checkedAlign(Option1, Option2, Option3);
     f.bold = chkBold->isChecked();
     f.italic = chkItalic->isChecked();
     f.underline = chkUnderline->isChecked();
@@ -59,7 +52,7 @@ TableSettings FrmTable::tableSettings() const {
     TableSettings t;
     t.width = Combo9->text();
     t.height = Combo8->text();
-    t.align = selectedAlign(Option4, Option5, Option6);
+    t.align = platform::checkedAlign(Option4, Option5, Option6);
     t.borderColorOn = ChkNoB->isChecked();
     t.borderColor = Text4->text();
     t.spacing = Combo4->text();

@@ -5,6 +5,7 @@
 
 #include "elements/FrmAutoColor.h"
 #include "elements/FrmTable.h"
+#include "platform/AlignButtons.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
 #include "platform/ProfileFile.h"
@@ -17,19 +18,6 @@ namespace mb = platform::mb;
 
 namespace {
 
-Align selectedAlign(const QAbstractButton* left, const QAbstractButton* center,
-                    const QAbstractButton* right) {
-    if (left->isChecked()) return Align::Left;
-    if (center->isChecked()) return Align::Center;
-    if (right->isChecked()) return Align::Right;
-    return Align::None;
-}
-
-void selectAlign(Align align, QAbstractButton* left, QAbstractButton* center, QAbstractButton* right) {
-    if (align == Align::Left) left->setChecked(true);
-    if (align == Align::Center) center->setChecked(true);
-    if (align == Align::Right) right->setChecked(true);
-}
 
 QStringList comboItems(const QComboBox* box) {
     QStringList items;
@@ -48,7 +36,7 @@ TableStyle FrmTable::currentStyle() const {
     s.padding = Combo3->text();
     s.tableHeight = Combo8->text();
     s.tableWidth = Combo9->text();
-    s.tableAlign = selectedAlign(Option4, Option5, Option6);
+    s.tableAlign = platform::checkedAlign(Option4, Option5, Option6);
     s.cellColor = platform::toColorValue(setI->color());
     s.fontColor = platform::toColorValue(setG->color());
     s.cellHeight = TxHei->text();
@@ -58,7 +46,7 @@ TableStyle FrmTable::currentStyle() const {
     s.bold = chkBold->isChecked();
     s.italic = chkItalic->isChecked();
     s.underline = chkUnderline->isChecked();
-    s.cellAlign = selectedAlign(Option1, Option2, Option3);
+    s.cellAlign = platform::checkedAlign(Option1, Option2, Option3);
     s.autoColor1 = TxtAuto->text();
     s.autoColor2 = TxtAuto2->text();
     s.twoColors = Check1->isChecked();
@@ -127,7 +115,7 @@ void FrmTable::Combo1_Click() {
     Combo8->setText(read("Theight"));
     Combo9->setText(read("Twidth"));
     if (const std::optional<Align> align = StoredAlign(read("TLCR")))
-        selectAlign(*align, Option4, Option5, Option6);
+        platform::checkAlign(*align, Option4, Option5, Option6);
     loadColor("Cell", setI);
     loadColor("Font", setG);
     TxHei->setText(read("Fheight"));
@@ -138,7 +126,7 @@ void FrmTable::Combo1_Click() {
     loadCheck("Italic", chkItalic);
     loadCheck("Underline", chkUnderline);
     if (const std::optional<Align> align = StoredAlign(read("FLCR")))
-        selectAlign(*align, Option1, Option2, Option3);
+        platform::checkAlign(*align, Option1, Option2, Option3);
     // Only colour codes: these texts go into every cell's markup.
     if (const std::optional<QString> code = StoredAutoColor(read("TxtAuto"))) TxtAuto->setText(*code);
     if (const std::optional<QString> code = StoredAutoColor(read("TxtAuto2"))) TxtAuto2->setText(*code);

@@ -1,13 +1,10 @@
 #include "elements/Pics.h"
 
-#include <QApplication>
-#include <QClipboard>
-
-#include "elements/DialogParts.h"
 #include "platform/Controls.h"
+#include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/Ui.h"
-#include "shared/PageSurface.h"
+#include "shared/Settings.h"
 
 namespace elements {
 
@@ -98,8 +95,8 @@ Pics::Pics() {
 }
 
 void Pics::Form_Load() {
-    if (const auto ticked = storedTick(kSection, "chk3")) Check3->setChecked(*ticked);
-    if (const auto ticked = storedTick(kSection, "chkp")) ChkP->setChecked(*ticked);
+    if (const auto ticked = shared::storedTick(kSection, "chk3")) Check3->setChecked(*ticked);
+    if (const auto ticked = shared::storedTick(kSection, "chkp")) ChkP->setChecked(*ticked);
     enableSize(Check1->isChecked());
     enableAlignment(ChkP->isChecked());
     // Connected after loading: reading the settings writes nothing back.
@@ -135,11 +132,11 @@ void Pics::Check1_Click() {
 }
 
 void Pics::ChkP_Click() {
-    storeTick(kSection, "chkp", ChkP->isChecked());
+    shared::storeTick(kSection, "chkp", ChkP->isChecked());
     enableAlignment(ChkP->isChecked());
 }
 
-void Pics::Check3_Click() { storeTick(kSection, "chk3", Check3->isChecked()); }
+void Pics::Check3_Click() { shared::storeTick(kSection, "chk3", Check3->isChecked()); }
 
 void Pics::HScroll1_Change() {
     combo3->setText(QString::number(HScroll1->value()));
@@ -175,16 +172,13 @@ QString Pics::deliverable() {
 void Pics::Command1_Click() {
     const QString fragment = deliverable();
     if (fragment.isEmpty()) return;
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(fragment);
-    closeIfAsked();
+    platform::deliverFragment(*this, fragment, platform::Deliver::ToClipboard, Check3);
 }
 
 void Pics::Command4_Click() {
     const QString fragment = deliverable();
-    if (fragment.isEmpty() || !shared::page().insertAtCaret(fragment)) return;
-    closeIfAsked();
+    if (fragment.isEmpty()) return;
+    platform::deliverFragment(*this, fragment, platform::Deliver::AtCaret, Check3);
 }
 
 void Pics::Command5_Click() { Unload(); }
@@ -192,10 +186,6 @@ void Pics::Command5_Click() { Unload(); }
 void Pics::Command6_Click() {
     Hlink->setText(
         PictureLinkTag(platform::InputBox("Enter the Internet Address.", "Edit Hyperlink", "http://")));
-}
-
-void Pics::closeIfAsked() {
-    if (Check3->isChecked()) Unload();
 }
 
 void Pics::enableSize(bool on) {

@@ -67,7 +67,6 @@ class Pics : public platform::Form {
   private:
     // The fragment to deliver; empty (after the message) without a usable address.
     QString deliverable();
-    void closeIfAsked();
     void enableSize(bool on);
     void enableAlignment(bool on);
 };

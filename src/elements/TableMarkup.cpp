@@ -9,22 +9,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString openingStyles(bool bold, bool italic, bool underline) {
-    QString s;
-    if (bold) s += "<b>";
-    if (italic) s += "<i>";
-    if (underline) s += "<u>";
-    return s;
-}
-
-QString closingStyles(bool bold, bool italic, bool underline) {
-    QString s;
-    if (bold) s += "</b>";
-    if (italic) s += "</i>";
-    if (underline) s += "</u>";
-    return s;
-}
-
 // Reads a markup from left to right; each value runs from the current place up to the next
 // delimiter, which is searched for from the current place only.
 class Reader {
@@ -72,7 +56,8 @@ std::optional<Align> alignFromWord(const QString& word) {
 std::optional<CellFormatRead::Styles> stylesFromText(const QString& text) {
     for (int bits = 0; bits < 8; ++bits) {
         const bool b = bits & 1, i = bits & 2, u = bits & 4;
-        if (text == openingStyles(b, i, u)) return CellFormatRead::Styles{b, i, u};
+        if (text == shared::styleTags({b, i, u}, shared::TagCase::Lower).open)
+            return CellFormatRead::Styles{b, i, u};
     }
     return std::nullopt;
 }
@@ -87,30 +72,18 @@ std::optional<QString> sizeBoxText(const QString& size) {
 
 }  // namespace
 
-QString alignWord(Align align) {
-    switch (align) {
-        case Align::Left:
-            return "Left";
-        case Align::Center:
-            return "Center";
-        case Align::Right:
-            return "Right";
-        case Align::None:
-            break;
-    }
-    return {};
-}
-
 QString CellMarkup(const CellFormat& f, const QString& text, bool colSpan, bool closeStyles) {
     QString m = "<TD bgcolor=" + f.color;
     if (colSpan) m += " colSpan=2";
     m += " width=" + f.width + " height=" + f.height;
     if (f.align != Align::None) m += " align=" + alignWord(f.align) + ">";
-    m += openingStyles(f.bold, f.italic, f.underline);
+    const shared::StyleTags styles =
+        shared::styleTags({f.bold, f.italic, f.underline}, shared::TagCase::Lower);
+    m += styles.open;
     m += "<Font face=" + AttributeValue(f.face) + " size=" + ReplaceSize(f.sizeText) +
          " color=" + f.fontColor + ">";
     m += text;
-    if (closeStyles) m += closingStyles(f.bold, f.italic, f.underline);
+    if (closeStyles) m += styles.close;
     return m;
 }
 

@@ -4,14 +4,14 @@
 #include <QStringList>
 #include <optional>
 
+#include "shared/TextFormat.h"
+
 // The table designer's markup: one cell's opening HTML and text, the whole table, and reading a
 // cell's format back from its markup. No widgets: the window gathers the controls' texts.
 namespace elements {
 
-enum class Align { None, Left, Center, Right };
-
-// "Left", "Center", "Right"; empty for None.
-QString alignWord(Align align);
+using Align = shared::Align;
+using shared::alignWord;
 
 // A cell format as the controls hold it; every text is used as it stands.
 struct CellFormat {

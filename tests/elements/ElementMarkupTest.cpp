@@ -2,6 +2,7 @@
 // fragments are checked whole through their dialogs (FrmHRTest, FrmBodyTest).
 #include <gtest/gtest.h>
 
+#include "elements/BodyMarkup.h"
 #include "elements/PictureMarkup.h"
 #include "elements/QuickTableMarkup.h"
 #include "shared/FadeEngine.h"
@@ -117,6 +118,35 @@ TEST(PictureMarkup, UsableAddressesAndLinkTags) {
     EXPECT_EQ(PictureLinkTag("http://"), "");
     EXPECT_EQ(PictureLinkTag(""), "");
     EXPECT_EQ(PictureLinkTag("http://shop.example/"), "<a href=\"http://shop.example/\">");
+}
+
+TEST(BodyMarkup, TagsAndTheStoredTagsAPresetMayPutBack) {
+    using R = BodyColour;
+    const struct {
+        R row;
+        const char* tag;  // the row's tag for "#A0B1C2"
+    } rows[] = {{R::Background, "<body bgcolor=#A0B1C2>"},
+                {R::Text, "<body text=#A0B1C2>"},
+                {R::Link, "<body link=#A0B1C2>"},
+                {R::ActiveLink, "<body alink=#A0B1C2>"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(BodyTag(r.row, "#A0B1C2"), r.tag);
+        EXPECT_TRUE(UsableBodyTag(r.row, r.tag)) << r.tag;
+        EXPECT_TRUE(UsableBodyTag(r.row, "")) << r.tag;
+    }
+    const struct {
+        R row;
+        const char* text;
+    } refused[] = {{R::Text, "<body bgcolor=#A0B1C2>"},        // another row's tag
+                   {R::Link, "<body alink=#A0B1C2>"},          // a longer start that begins alike
+                   {R::Background, "<BODY bgcolor=#A0B1C2>"},  // letter case of the start
+                   {R::Background, "<body bgcolor=#A0B1C>"},   // five digits
+                   {R::Background, "<body bgcolor=#A0B1CG>"},  // not hex
+                   {R::Background, "<body bgcolor=#A0B1C2>x"},
+                   {R::Background, "<body bgcolor=#A0B1C2><script>"},
+                   {R::Background, "<body bgcolor=A0B1C2>"}};
+    for (const auto& r : refused) EXPECT_FALSE(UsableBodyTag(r.row, r.text)) << r.text;
+    EXPECT_TRUE(UsableBodyTag(R::Background, "<body bgcolor=#a0b1c2>"));
 }
 
 }  // namespace

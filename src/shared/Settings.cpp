@@ -1,0 +1,18 @@
+#include "shared/Settings.h"
+
+#include "platform/ProgramFolder.h"
+#include "shared/SharedRoutines.h"
+
+namespace shared {
+
+QString settingsFile() { return platform::programFile("web.ini"); }
+
+std::optional<bool> storedTick(const QString& section, const QString& key) {
+    return StoredTick(ReadINI(section, key, settingsFile()));
+}
+
+void storeTick(const QString& section, const QString& key, bool ticked) {
+    WriteINI(section, key, ticked ? "1" : "0", settingsFile());
+}
+
+}  // namespace shared
