@@ -275,7 +275,7 @@ void FrmList::Command11_Click() {
         List2.clear();
         for (int i = 0; i < List1->ListCount(); ++i) List2 << listItemHtml(itemFonts_.at(i), List1->List(i));
     } else {
-        const int row = List1->currentItem() && List1->currentItem()->isSelected() ? List1->ListIndex() : -1;
+        const int row = List1->ListIndex();
         if (row >= 0) List2[row] = listItemHtml(itemFonts_.at(row), List1->List(row));
     }
     Command8_Click();

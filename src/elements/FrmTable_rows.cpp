@@ -11,12 +11,12 @@ namespace mb = platform::mb;
 
 namespace {
 
-// The row selected in a list, -1 when none. The current row: a press makes the row current before
-// it selects it, and the Click that the press runs must already see it.
-int selectedRow(const platform::ListBox* list) { return list->currentRow(); }
+// The row a list shows selected, -1 when none: a current row that is not selected (the focus
+// moved in, or the row was deselected) picks nothing.
+int selectedRow(const platform::ListBox* list) { return list->ListIndex(); }
 
 void deselect(platform::ListBox* list) {
-    if (selectedRow(list) >= 0 || !list->selectedItems().isEmpty()) list->setListIndex(-1);
+    if (list->currentRow() >= 0 || !list->selectedItems().isEmpty()) list->setListIndex(-1);
 }
 
 // A list follows another one's selection.

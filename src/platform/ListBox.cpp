@@ -1,6 +1,7 @@
 #include "platform/ListBox.h"
 
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include "platform/Form.h"
 
@@ -31,6 +32,13 @@ MouseArgs mouseArgs(const QMouseEvent* event) {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ListBox::reportPick);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::reportPick);
+}
+
+int ListBox::ListIndex() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
 void ListBox::setListIndex(int row) {
@@ -51,6 +59,27 @@ QStringList ListBox::items() const {
     QStringList all;
     for (int i = 0; i < count(); ++i) all << item(i)->text();
     return all;
+}
+
+// A press makes its row current before it selects it: the row is reported once it shows selected.
+void ListBox::reportPick() {
+    const int row = ListIndex();
+    const QModelIndex now = row >= 0 ? model()->index(row, 0) : QModelIndex();
+    if (picked_ == now) return;
+    picked_ = now;
+    if (row >= 0) emit rowPicked(row);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    // The item view makes the first row current when it gets the focus without a current row; a
+    // list box leaves its rows as they are until the user or code picks one.
+    if (currentIndex().isValid()) {
+        QListWidget::focusInEvent(event);
+        return;
+    }
+    const QSignalBlocker quiet(selectionModel());
+    QListWidget::focusInEvent(event);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

@@ -157,6 +157,19 @@ TEST_F(FrmListTest, ClickingAnItemLeavesNoneSelected) {
     EXPECT_TRUE(list.List1->selectedItems().isEmpty());
 }
 
+TEST_F(FrmListTest, TabIntoTheListPicksNoItem) {
+    FrmList& list = open();
+    add(list, "a");
+    add(list, "b");
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    list.Command21->setFocus();
+    QTest::keyClick(list.Command21, Qt::Key_Tab);
+    ASSERT_TRUE(list.List1->hasFocus());
+    EXPECT_EQ(list.List1->currentRow(), -1);
+    EXPECT_TRUE(list.List1->selectedItems().isEmpty());
+}
+
 TEST_F(FrmListTest, CloseBoxSettingIsStoredAndOnlyZeroOrOneIsRead) {
     struct Case {
         const char* stored;
