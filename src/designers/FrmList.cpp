@@ -170,8 +170,6 @@ ListKind FrmList::kind() const {
     return ListKind::Bulleted;
 }
 
-QStringList FrmList::listPieces() const { return listHtmlPieces(kind(), Text5, List2); }
-
 void FrmList::Command1_Click() {
     if (Text1->text().isEmpty()) {
         platform::MsgBox("No word ?", platform::mb::OKOnly | platform::mb::Information, "Error");
@@ -191,8 +189,22 @@ void FrmList::Text1_KeyPress(int& keyAscii) {
     Command1_Click();
 }
 
+QString FrmList::listText() {
+    if (itemLinesCount_ > List2.size()) forgetItemLines();
+    for (; itemLinesCount_ < List2.size(); ++itemLinesCount_) {
+        itemLines_ += List2[itemLinesCount_];
+        itemLines_ += QStringLiteral("\r\n");
+    }
+    return listHtml(kind(), Text5, itemLines_);
+}
+
+void FrmList::forgetItemLines() {
+    itemLines_.clear();
+    itemLinesCount_ = 0;
+}
+
 void FrmList::Command8_Click() {
-    RichTextBox1 = listPieces().join(QString());
+    RichTextBox1 = listText();
     WebBrowser1->writePage(RichTextBox1);
 }
 
@@ -202,7 +214,7 @@ void FrmList::Command6_Click() {
         return;
     }
     // One insertion of the whole list: the same text the pieces make one after the other.
-    if (!shared::page().insertAtCaret(listPieces().join(QString()))) return;
+    if (!shared::page().insertAtCaret(listText())) return;
     if (Check3->isChecked()) Unload();
 }
 
@@ -232,6 +244,7 @@ void FrmList::Command2_Click() {
         return;
     List1->Clear();
     List2.clear();
+    forgetItemLines();
     itemFonts_.clear();
     WebBrowser1->writePage(QString());
 }
@@ -271,6 +284,7 @@ void FrmList::Command5_Click() { Text11 = platform::swatchHexCode(FColor1); }
 
 void FrmList::Command11_Click() {
     // Each item is made again from its own text and the font it was added with.
+    forgetItemLines();
     if (Opt1->isChecked()) {
         List2.clear();
         for (int i = 0; i < List1->ListCount(); ++i) List2 << listItemHtml(itemFonts_.at(i), List1->List(i));

@@ -82,6 +82,24 @@ TEST_F(FrmListTest, ItemsKeepTheFontTheyWereAddedWith) {
     EXPECT_FALSE(platform::Forms::isLoaded<FrmList>());
 }
 
+TEST_F(FrmListTest, TheSampleHoldsExactlyTheItemsAfterEachChange) {
+    FrmList& list = open();
+    const auto line = [](const QString& text) { return listItemHtml(FontPick{}, text) + "\r\n"; };
+    const auto whole = [](const QString& lines) {
+        return "<Font color=#000000><ul>\r\n" + lines + "</ul>\r\n</Font>\r\n";
+    };
+    add(list, "a");
+    add(list, "b");
+    list.Check1->setChecked(true);  // every item made again
+    add(list, "c");
+    EXPECT_EQ(sample(list), whole(line("a") + line("b") + line("c")));
+    ui.expectMsgBox("Do you wish to clear the list ?", Yes);
+    list.Command2->click();
+    add(list, "d");
+    EXPECT_EQ(sample(list), whole(line("d")));
+    EXPECT_EQ(list.RichTextBox1, whole(line("d")));
+}
+
 TEST_F(FrmListTest, ListColourSliderChangesReachTheSampleAndCopy) {
     FrmList& list = open();
     add(list, "a");
