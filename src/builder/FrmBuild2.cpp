@@ -45,7 +45,7 @@ void FrmBuild2::buildStylesFrame() {
     view_->setGeometry(0, 0, tw(2535), tw(3375));
     view_->lower();
     Command1 = c::pictureButton(Frame1, "back", QString(), 120, 3600, 975, 375);
-    Label11 = c::label(Frame1, "0", 1200, 3600, 375, 255);
+    Label11 = c::label(Frame1, "0", 1200, 3600, 375, 375);  // as tall as the arrows: centred on them
     Label11->setAlignment(Qt::AlignCenter);
     Command2 = c::pictureButton(Frame1, "forward", QString(), 1680, 3600, 975, 375);
 }

@@ -1,6 +1,5 @@
 // The text designer's colour presets: the ten swatches in a preset file.
 #include "designers/Fader5.h"
-#include "platform/Colors.h"
 #include "platform/PresetFiles.h"
 
 namespace designers {
@@ -15,7 +14,7 @@ void Fader5::Command4_Click() {
     QStringList values;
     for (const QLabel* swatch :
          {Color1, color2, color3, color4, Color5, Hcolor1, FColor1, BColor1, TbColor1, TbColor2})
-        values << QString::number(platform::toColorValue(platform::swatchColor(swatch)));
+        values << QString::number(platform::swatchValue(swatch));
     platform::savePresetFile("1color", "Fader5", kPresetKeys, values);
 }
 
@@ -24,15 +23,16 @@ void Fader5::Command5_Click() {
     if (!values) return;
     QLabel* swatches[] = {Color1,  color2,  color3,  color4,   Color5,
                           Hcolor1, FColor1, BColor1, TbColor1, TbColor2};
-    for (int i = 0; i < 10; ++i)
-        platform::setSwatchColor(swatches[i], platform::toQColor(values->at(i).toInt()));
-    // The fade and the codes follow the loaded colours; the sliders stay where they are.
+    for (int i = 0; i < 10; ++i) platform::setSwatchValue(swatches[i], values->at(i).toInt());
+    // The fade and the codes follow the loaded colours, and the sample with them, so that it shows
+    // what Copy and Add to Editor give; the sliders stay where they are.
     Command1_Click();
     Command3_Click();
     Command10_Click();
     Command11_Click();
     Command12_Click();
     Command13_Click();
+    Command8_Click();
 }
 
 }  // namespace designers

@@ -262,20 +262,21 @@ const std::vector<shared::PresetKey> kPresetKeys = {{"Hcolor1"}, {"Fcolor1"}, {"
 void FrmList::Command9_Click() {
     QStringList values;
     for (const QLabel* swatch : {Hcolor1, FColor1, Lcolor1})
-        values << QString::number(platform::toColorValue(platform::swatchColor(swatch)));
+        values << QString::number(platform::swatchValue(swatch));
     platform::savePresetFile("1listcolor", "ListProperties", kPresetKeys, values);
 }
 
 void FrmList::Command10_Click() {
     const auto values = platform::loadPresetFile("ListProperties", kPresetKeys);
     if (!values) return;
-    // The swatches and their codes; the sliders and the sample stay as they are.
+    // The swatches, their codes and the sample (which Copy copies), so that the sample and Copy give
+    // what Add to Editor inserts; the sliders stay as they are.
     QLabel* swatches[] = {Hcolor1, FColor1, Lcolor1};
-    for (int i = 0; i < 3; ++i)
-        platform::setSwatchColor(swatches[i], platform::toQColor(values->at(i).toInt()));
+    for (int i = 0; i < 3; ++i) platform::setSwatchValue(swatches[i], values->at(i).toInt());
     Command3_Click();
     Command4_Click();
     Command5_Click();
+    Command8_Click();
 }
 
 void FrmList::Command3_Click() { Text5 = platform::swatchHexCode(Lcolor1); }

@@ -42,6 +42,7 @@ FrmList2::FrmList2() {
         top += 120;
     }
     Frame1 = controls::frame(Frame4, "View", 1320, 120, 1095, 1095);
+    controls::fitInnerFrame(Frame1);
     LabV = controls::label(Frame1, "4", 120, 240, 855, 735);
     LabV->setAlignment(Qt::AlignCenter);
     QFont bullet("Webdings");

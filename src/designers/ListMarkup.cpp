@@ -2,20 +2,22 @@
 
 #include <QtMath>
 
+#include "shared/AttributeValue.h"
+
 namespace designers {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString fontTag(const QString& tag, const FontPick& f) {
-    return "<" + tag + " face=" + f.face + " size=" + f.size + " color=" + f.color + ">";
+    return "<" + tag + " face=" + AttributeValue(f.face) + " size=" + f.size + " color=" + f.color + ">";
 }
 
 // A special-character line is the same before and after its item's text on every line.
 QString specialItemBefore(const Bullet& bullet, const FontPick& itemFont) {
     const QString boldOpen = bullet.bold ? QStringLiteral("<B>") : QString();
     const QString boldClose = bullet.bold ? QStringLiteral("</B>") : QString();
-    return "&nbsp;" + boldOpen + "<FONT face=" + bullet.font + " size=" + bullet.size +
+    return "&nbsp;" + boldOpen + "<FONT face=" + AttributeValue(bullet.font) + " size=" + bullet.size +
            " color=" + bullet.color + ">" + bullet.character + "</FONT>" + boldClose + itemFont.openTags +
            fontTag("FONT", itemFont) + "&nbsp;";
 }

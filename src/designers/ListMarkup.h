@@ -3,8 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-// The HTML of the list dialogs and of the font picker's sample: attribute values without quotes,
-// texts as typed (nothing escaped), each line ended by CR LF where a line is meant.
+// The HTML of the list dialogs and of the font picker's sample: attribute values without quotes
+// (but a font name that needs them, see AttributeValue), texts as typed (nothing escaped), each
+// line ended by CR LF where a line is meant.
 namespace designers {
 
 // A font choice as the font picker hands it over: face, HTML size ("1" to "7" or empty), colour

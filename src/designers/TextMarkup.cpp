@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "shared/AttributeValue.h"
 #include "shared/FadeEngine.h"
 #include "shared/SharedRoutines.h"
 
@@ -51,7 +52,7 @@ QString tableOpen(const TextDesign& d, bool honourBorderBox) {
 }
 
 QString twoColourTag(const TextDesign& d, const QString& sizeCode, const QString& colour) {
-    return QStringLiteral("<Font face=") + d.fontFace + QStringLiteral(" size=") + sizeCode +
+    return QStringLiteral("<Font face=") + AttributeValue(d.fontFace) + QStringLiteral(" size=") + sizeCode +
            QStringLiteral(" color=\"") + colour + QStringLiteral("\">");
 }
 
@@ -82,13 +83,13 @@ QString ComposeTextHtml(const TextDesign& d, bool honourBorderBox) {
     const QString lead = tOpen + d.linkOpen + styleOpen + hOpen;
     switch (d.mode) {
         case ColourMode::Five:
-            return lead + QStringLiteral("<Font face=") + d.fontFace + QStringLiteral(" size=") + sizeCode +
-                   u'>' + d.fadeMarkup + hClose + QStringLiteral("</FONT>") + styleClose + d.linkClose +
-                   tClose;
-        case ColourMode::One:
-            return lead + QStringLiteral("<Font face=") + d.fontFace + QStringLiteral(" size=") + sizeCode +
-                   QStringLiteral(" color=") + d.oneColour + u'>' + d.text + hClose +
+            return lead + QStringLiteral("<Font face=") + AttributeValue(d.fontFace) +
+                   QStringLiteral(" size=") + sizeCode + u'>' + d.fadeMarkup + hClose +
                    QStringLiteral("</FONT>") + styleClose + d.linkClose + tClose;
+        case ColourMode::One:
+            return lead + QStringLiteral("<Font face=") + AttributeValue(d.fontFace) +
+                   QStringLiteral(" size=") + sizeCode + QStringLiteral(" color=") + d.oneColour + u'>' +
+                   d.text + hClose + QStringLiteral("</FONT>") + styleClose + d.linkClose + tClose;
         case ColourMode::Two: {
             // Characters alternate between the two colours; every pair opens two font tags (the
             // second one empty after an odd last character), all closed after the style tags.

@@ -8,7 +8,8 @@ namespace designers {
 enum class ColourMode { None, One, Two, Five };
 enum class Alignment { None, Left, Center, Right };
 
-// Every text goes into the fragment as it stands: nothing is trimmed, checked or escaped.
+// Every text goes into the fragment as it stands: nothing is trimmed, checked or escaped, but a
+// font name that needs quotes gets them (AttributeValue).
 struct TextDesign {
     QString text;  // the user's text (line ends CR LF)
     QString fontFace = QStringLiteral("Arial");

@@ -2,7 +2,6 @@
 
 #include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
-#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
@@ -73,7 +72,8 @@ void color::Form_Load() {
     const std::pair<const char*, QLabel*> swatches[] = {
         {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"back", Color5}};
     for (const auto& [key, swatch] : swatches)
-        if (const auto stored = storedColour(key, ini)) platform::setSwatchColor(swatch, *stored);
+        if (const auto stored = colourSetting(ReadINI("Color", key, ini)))
+            platform::setSwatchValue(swatch, *stored);
 }
 
 void color::Command1_Click() {
@@ -81,7 +81,7 @@ void color::Command1_Click() {
     const std::pair<const char*, QLabel*> swatches[] = {
         {"one", Color1}, {"two", color2}, {"three", color3}, {"four", color4}, {"Back", Color5}};
     for (const auto& [key, swatch] : swatches)
-        WriteINI("Color", key, QString::number(platform::toColorValue(platform::swatchColor(swatch))), ini);
+        WriteINI("Color", key, QString::number(platform::swatchValue(swatch)), ini);
     Unload();
 }
 

@@ -114,11 +114,11 @@ FrmAddTable::FrmAddTable() {
     Combo3 = greyBox(client(), 3840, 1920);
     HScroll2 = controls::hScrollBar(client(), 3840, 2160, 495, 135, 0, 300, 0);
 
-    // Captions whole, each ending before the box it names.
+    // Captions whole, each ending before the box it names and clear of the box before it.
     platform::controls::fitCaptionBefore(Label1, txtRows);
-    platform::controls::fitCaptionBefore(Label2, txtColls);
+    platform::controls::fitCaptionBetween(Label2, txtRows, {txtColls});
     platform::controls::fitCaptionBefore(Label7, Combo2);
-    platform::controls::fitCaptionBefore(Label8, Combo4);
+    platform::controls::fitCaptionBetween(Label8, Combo2, {Combo4, HScroll3});
     platform::controls::fitCaptionBefore(Label9, Combo3);
 
     Command1 = controls::button(client(), "Create", 2880, 2640, 975, 375);

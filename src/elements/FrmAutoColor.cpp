@@ -36,7 +36,9 @@ FrmAutoColor::FrmAutoColor() {
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command2, this, [this] { Command2_Click(); });
 
-    setClientTwipsSize(2820, 1830);
+    // A little wider than laid out, so that a window manager's title bar shows the caption whole
+    // beside its buttons.
+    setClientTwipsSize(3120, 1830);
     setFixedSingleBorder();
     centerOnScreen();
 }

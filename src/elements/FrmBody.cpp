@@ -7,7 +7,6 @@
 
 #include "elements/BodyMarkup.h"
 #include "elements/DialogParts.h"
-#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/PresetFiles.h"
@@ -24,12 +23,10 @@ namespace mb = platform::mb;
 namespace {
 constexpr ColorValue kButtonFace = -2147483633;
 
-QColor buttonFace() { return platform::toQColor(kButtonFace); }
-
 QLabel* rowSwatch(QWidget* parent, int left, int top) {
     QLabel* swatch = platform::createSwatch(parent);
     swatch->setGeometry(tw(left), tw(top), tw(495), tw(255));
-    platform::setSwatchColor(swatch, buttonFace());
+    platform::setSwatchValue(swatch, kButtonFace);
     return swatch;
 }
 
@@ -144,10 +141,10 @@ void FrmBody::Command3_Click() {
 // A ticked box takes the mixed colour as it is now; later slider moves leave it alone.
 void FrmBody::takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, const QString& tagStart) {
     if (box->isChecked()) {
-        platform::setSwatchColor(picture, platform::swatchColor(FColor1));
+        platform::setSwatchValue(picture, platform::swatchValue(FColor1));
         tagBox->setText(BodyTag(tagStart, Text8->text()));
     } else {
-        platform::setSwatchColor(picture, buttonFace());
+        platform::setSwatchValue(picture, kButtonFace);
         tagBox->clear();
     }
 }
@@ -210,11 +207,10 @@ bool usableTag(const QString& key, const QString& text) {
 
 void FrmBody::Command4_Click() {
     QStringList values;
-    // A row that took no colour still shows the button face: it is stored as that system colour.
-    for (const QLabel* picture : {Picture1, Picture2, Picture5, Picture6}) {
-        const QColor colour = platform::swatchColor(picture);
-        values << QString::number(colour == buttonFace() ? kButtonFace : platform::toColorValue(colour));
-    }
+    // A row that took no colour keeps the button face as that system colour; a mixed colour is
+    // stored as mixed, also one that looks like the button face.
+    for (const QLabel* picture : {Picture1, Picture2, Picture5, Picture6})
+        values << QString::number(platform::swatchValue(picture));
     for (const QLineEdit* tag : {Text1, Text2, Text4, Text5}) values << tag->text();
     platform::savePresetFile("1bodycolor", "body", kPresetKeys, values);
 }
@@ -228,9 +224,11 @@ void FrmBody::Command5_Click() {
     QLabel* pictures[] = {Picture1, Picture2, Picture5, Picture6};
     QLineEdit* tags[] = {Text1, Text2, Text4, Text5};
     for (int i = 0; i < 4; ++i) {
-        platform::setSwatchColor(pictures[i], platform::toQColor(values->at(i).toInt()));
+        platform::setSwatchValue(pictures[i], values->at(i).toInt());
         tags[i]->setText(values->at(4 + i));
     }
+    // The link sample shows the loaded link colour, as ticking the link box shows the taken one.
+    Command3_Click();
 }
 
 }  // namespace elements

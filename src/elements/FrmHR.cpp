@@ -5,7 +5,6 @@
 
 #include "elements/DialogParts.h"
 #include "elements/RuleMarkup.h"
-#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/PresetFiles.h"
@@ -47,7 +46,7 @@ FrmHR::FrmHR() {
     platform::controls::setGreyGround(Text3);
     HScroll2 = controls::hScrollBar(client(), 4320, 720, 495, 135, 0, 500, 0);
     platform::controls::fitCaptionBefore(Label3, Text1);
-    platform::controls::fitCaptionBefore(Label1, Text3);
+    platform::controls::fitCaptionBetween(Label1, Text1, {Text3, HScroll2});
     Option5 = platform::controls::graphicalOptionButton(client(), "align_left", "Left", 5040, 480, 375, 375);
     Option4 =
         platform::controls::graphicalOptionButton(client(), "align_center", "Center", 5400, 480, 375, 375);
@@ -153,17 +152,18 @@ const std::vector<shared::PresetKey> kPresetKeys = {{"Fcolor1"}};
 }  // namespace
 
 void FrmHR::Command9_Click() {
-    platform::savePresetFile(
-        "1HRcolor", "HR", kPresetKeys,
-        QStringList{QString::number(platform::toColorValue(platform::swatchColor(FColor1)))});
+    platform::savePresetFile("1HRcolor", "HR", kPresetKeys,
+                             QStringList{QString::number(platform::swatchValue(FColor1))});
 }
 
 void FrmHR::Command10_Click() {
     const auto values = platform::loadPresetFile("HR", kPresetKeys);
     if (!values) return;
-    // The swatch and its code; the sliders and the sample stay as they are.
-    platform::setSwatchColor(FColor1, platform::toQColor(values->at(0).toInt()));
+    // The swatch, its code and the sample, so that the sample shows what Copy and Add to Editor give;
+    // the sliders stay as they are.
+    platform::setSwatchValue(FColor1, values->at(0).toInt());
     Command5_Click();
+    Command8_Click();
 }
 
 }  // namespace elements

@@ -124,6 +124,8 @@ void FrmTable::buildTableFrame() {
     Frame9 = height.frame, Combo8 = height.box, HScroll5 = height.slider;
     const SizeSet width = sizeSet(Frame4, "Width", 3600, 960, "0%");
     Frame7 = width.frame, Combo9 = width.box, HScroll4 = width.slider;
+    // The table's height and width are mostly percentages: "100%" shows whole.
+    for (QLineEdit* box : {Combo8, Combo9}) platform::controls::fitTextBox(box, "100%");
 
     Option4 = graphicalButton(Frame4, "align_left", "Table Left", 4440, 1320);
     Option5 = graphicalButton(Frame4, "align_center", "Table Center", 4680, 1320);
@@ -160,6 +162,7 @@ void FrmTable::buildCellControls() {
         platform::controls::setGreyGround(box);
         box->lineEdit()->setCursorPosition(0);
     }
+    platform::controls::elideClosedText(Combo1);  // style titles are often longer than the box
 
     chkBold = graphicalButton(c, "bold", "Bold", 3360, 3240);
     chkItalic = graphicalButton(c, "italic", "Italic", 3660, 3240);

@@ -1,14 +1,18 @@
 #include "elements/QuickTableMarkup.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 namespace elements {
 
 int QuickTableCount(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || std::isnan(value)) return 0;
+    // Digits with an optional fraction only: the number conversion alone would also take "inf",
+    // "nan" and exponents.
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    const QString trimmed = text.trimmed();
+    if (!decimal.match(trimmed).hasMatch()) return 0;
+    const double value = trimmed.toDouble();  // too many digits give infinity: the limit below
     // The default rounding mode rounds a half to the even neighbour.
     const double whole = std::nearbyint(std::clamp(value, -1.0, double(kMaxQuickTableCount)));
     return static_cast<int>(whole);

@@ -21,7 +21,8 @@ struct QuickTable {
 constexpr int kMaxQuickTableCount = 1000;
 
 // A count box's text as a whole number: a fraction rounds to the nearest (a half to the even one);
-// text that is no number counts as 0; a count above the limit counts as the limit.
+// text that is no decimal number ("inf", "1e3", letters) counts as 0; a count above the limit
+// counts as the limit.
 int QuickTableCount(const QString& text);
 
 // The table skeleton, each line ended by CR LF.

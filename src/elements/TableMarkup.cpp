@@ -1,5 +1,6 @@
 #include "elements/TableMarkup.h"
 
+#include "shared/AttributeValue.h"
 #include "shared/SharedRoutines.h"
 
 namespace elements {
@@ -45,6 +46,16 @@ class Reader {
         return value;
     }
     std::optional<QString> valueUntil(const QString& delimiter) { return valueUntil(find(delimiter)); }
+    // A value in double quotes starting here, read back to what was quoted; the place moves past
+    // its closing quote. Unset when none starts here or it is not closed.
+    std::optional<QString> quotedValue() {
+        if (!QStringView(text_).mid(pos_).startsWith(u'"')) return std::nullopt;
+        const qsizetype close = text_.indexOf(u'"', pos_ + 1);
+        if (close < 0) return std::nullopt;
+        const QString value = ReadAttributeValue(text_.mid(pos_, close + 1 - pos_));
+        pos_ = close + 1;
+        return value;
+    }
 
   private:
     const QString& text_;
@@ -96,7 +107,8 @@ QString CellMarkup(const CellFormat& f, const QString& text, bool colSpan, bool 
     m += " width=" + f.width + " height=" + f.height;
     if (f.align != Align::None) m += " align=" + alignWord(f.align) + ">";
     m += openingStyles(f.bold, f.italic, f.underline);
-    m += "<Font face=" + f.face + " size=" + ReplaceSize(f.sizeText) + " color=" + f.fontColor + ">";
+    m += "<Font face=" + AttributeValue(f.face) + " size=" + ReplaceSize(f.sizeText) +
+         " color=" + f.fontColor + ">";
     m += text;
     if (closeStyles) m += closingStyles(f.bold, f.italic, f.underline);
     return m;
@@ -160,7 +172,9 @@ CellFormatRead ReadCellMarkup(const QString& markup) {
     if (!styles) return read;
     read.styles = stylesFromText(*styles);
     r.skip("<Font face=");
-    read.face = r.valueUntil(" size=");
+    // A name that needs quotes is written in them; others stand bare.
+    read.face = r.quotedValue();
+    if (!read.face) read.face = r.valueUntil(" size=");
     if (!read.face || !r.skip(" size=")) return read;
     if (const std::optional<QString> size = r.valueUntil(" color=")) read.sizeText = sizeBoxText(*size);
     if (!r.skip(" color=")) return read;

@@ -11,14 +11,34 @@
 
 namespace platform {
 
-void setSwatchColor(QLabel* swatch, const QColor& color) {
+namespace {
+// The stored value a swatch was given; absent once it shows a plain colour.
+constexpr char kStoredValue[] = "storedColorValue";
+
+void paintSwatch(QLabel* swatch, const QColor& color) {
     QPalette palette = swatch->palette();
     palette.setColor(QPalette::Window, color);
     swatch->setPalette(palette);
     swatch->setAutoFillBackground(true);
 }
+}  // namespace
+
+void setSwatchColor(QLabel* swatch, const QColor& color) {
+    paintSwatch(swatch, color);
+    swatch->setProperty(kStoredValue, QVariant());
+}
+
+void setSwatchValue(QLabel* swatch, ColorValue value) {
+    paintSwatch(swatch, toQColor(value));
+    swatch->setProperty(kStoredValue, QVariant::fromValue<ColorValue>(value));
+}
 
 QColor swatchColor(const QLabel* swatch) { return swatch->palette().color(QPalette::Window); }
+
+ColorValue swatchValue(const QLabel* swatch) {
+    const QVariant kept = swatch->property(kStoredValue);
+    return kept.isValid() ? kept.value<ColorValue>() : toColorValue(swatchColor(swatch));
+}
 
 QLabel* createSwatch(QWidget* parent) {
     auto* swatch = new QLabel(parent);

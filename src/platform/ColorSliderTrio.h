@@ -6,11 +6,22 @@
 #include <QObject>
 #include <QScrollBar>
 
+#include "shared/SharedRoutines.h"
+
 namespace platform {
 
-// A swatch label shows its colour as its background.
+// A swatch label shows its colour as its background and keeps, beside it, the stored colour value it
+// was given: a system colour shows as the desktop's colour of the moment but is stored back as the
+// system colour, so a load and a save give a file back as it was.
+
+// Shows a plain colour (a slider's, a colour dialog's); the stored value becomes that colour's.
 void setSwatchColor(QLabel* swatch, const QColor& color);
+// Shows a stored colour value (system or plain) and keeps the value as it was given.
+void setSwatchValue(QLabel* swatch, ColorValue value);
+// The colour the swatch shows: what the codes and the HTML are made from.
 QColor swatchColor(const QLabel* swatch);
+// The value to store: the one given to setSwatchValue, or the shown colour's since a plain colour.
+ColorValue swatchValue(const QLabel* swatch);
 // A swatch label as the colour windows draw it: a bordered box, black until it is given a colour.
 QLabel* createSwatch(QWidget* parent);
 // A dialog's refresh button step: writes the swatch's HTML colour code into its paired code box.

@@ -1,10 +1,12 @@
 #include "platform/Controls.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -212,6 +214,67 @@ void fitCaptionBefore(QWidget* caption, const QWidget* next) { fitCaptionBefore(
 
 void fitCaption(QWidget* control) {
     control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
+}
+
+void fitCaptionBetween(QWidget* caption, const QWidget* previous, std::initializer_list<QWidget*> next) {
+    constexpr int kGap = 3;
+    fitCaptionBefore(caption, *next.begin());
+    const int shift = previous->geometry().right() + 1 + kGap - caption->x();
+    if (shift <= 0) return;
+    caption->move(caption->x() + shift, caption->y());
+    for (QWidget* w : next) w->move(w->x() + shift, w->y());
+}
+
+void fitTextBox(QLineEdit* box, const QString& sample) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect field = box->style()
+                            ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                            .marginsRemoved(box->textMargins());
+    // The text keeps a margin of two on each side, a pixel and the cursor.
+    constexpr int kTextBoxRoom = 6;
+    const int extra = box->fontMetrics().horizontalAdvance(sample) + kTextBoxRoom - field.width();
+    if (extra <= 0) return;
+    box->setGeometry(box->x() - extra / 2, box->y(), box->width() + extra, box->height());
+}
+
+void fitInnerFrame(QGroupBox* inner) {
+    const QWidget* outer = inner->parentWidget();
+    const int shift = outer->contentsRect().top() - inner->y();
+    if (shift <= 0) return;
+    inner->setGeometry(inner->x(), inner->y() + shift, inner->width(), inner->height() - shift);
+}
+
+namespace {
+class ClosedTextElider : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* edit = static_cast<QLineEdit*>(watched);
+        if (event->type() != QEvent::Paint || edit->hasFocus()) return false;
+        // Where the line edit writes its text: inside its margins, two pixels in.
+        const QRect field = edit->contentsRect().marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+        const QFontMetrics metrics = edit->fontMetrics();
+        if (metrics.horizontalAdvance(edit->text()) + 2 <= field.width()) return false;
+        QPainter painter(edit);
+        painter.fillRect(edit->rect(), edit->palette().brush(QPalette::Base));
+        painter.setPen(
+            edit->palette().color(edit->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(edit->text(), Qt::ElideRight, field.width()));
+        return true;
+    }
+};
+}  // namespace
+
+void elideClosedText(QComboBox* combo) {
+    QLineEdit* edit = combo->lineEdit();
+    edit->installEventFilter(new ClosedTextElider(edit));
 }
 
 void placeLabelBefore(QLabel* label, QWidget* control, bool keepRightEdge) {

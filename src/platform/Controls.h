@@ -92,6 +92,23 @@ void fitCaptionBefore(QWidget* caption, const QWidget* next);
 // wider than the design font.
 void fitCaption(QWidget* control);
 
+// A caption between two controls on one row: fitted as fitCaptionBefore, and where that would take
+// it into `previous`, it starts after `previous` and the controls in `next` (the box it names and
+// what belongs to it) move right as far as it needs.
+void fitCaptionBetween(QWidget* caption, const QWidget* previous, std::initializer_list<QWidget*> next);
+
+// A text box that must show `sample` (the widest text it usually holds) whole: where it is too
+// narrow, it grows by the difference, half to each side.
+void fitTextBox(QLineEdit* box, const QString& sample);
+
+// A frame inside a frame whose caption would sit on the outer frame's top border: it moves down
+// below the border and gives up as much height, so that its bottom stays.
+void fitInnerFrame(QGroupBox* inner);
+
+// A typed combo whose text may be longer than the box: while the box has no focus, a text that
+// does not fit is shown cut with an ellipsis, never in the middle of a letter (the text stays whole).
+void elideClosedText(QComboBox* combo);
+
 // A label that names the control after it on the same row: the label ends a few pixels before the
 // control. Where the label's text does not fit in front of it, the control moves right by the
 // difference; `keepRightEdge` narrows it by as much so that what stands after it stays put.

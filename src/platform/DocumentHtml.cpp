@@ -3,6 +3,7 @@
 #include <gumbo.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -147,12 +148,20 @@ const std::vector<std::string>& knownTagNames() {
     return names;
 }
 
+// The name of a tag the parser does not know, as the tokenizer read it from the start tag: up to
+// the first white space, "/" or ">" of HTML. (gumbo's own helper stops at every C white space, so
+// it would shorten "<html\v>" to a name that means something else on the next parse.)
+std::string_view unknownTagName(const GumboStringPiece& startTag) {
+    std::string_view text = view(startTag);
+    if (text.starts_with('<')) text.remove_prefix(1);
+    const size_t end = text.find_first_of("\t\n\f\r />");
+    return text.substr(0, end);
+}
+
 std::string elementName(const GumboElement& element) {
     if (element.tag != GUMBO_TAG_UNKNOWN) return knownTagNames()[element.tag];
-    GumboStringPiece piece = element.original_tag;
-    gumbo_tag_from_original_text(&piece);
     std::string name;
-    appendUpperAscii(name, view(piece));
+    appendUpperAscii(name, unknownTagName(element.original_tag));
     return name;
 }
 
@@ -635,6 +644,12 @@ class Serializer {
                 out += "-->";
                 break;
             case GUMBO_NODE_CDATA:
+                // gumbo files the text gathered before a CDATA section into the section's node; where
+                // that holds "]]>", no section can say it, so it is written as the text it reads as.
+                if (view(node->v.text.text).find("]]>") != std::string_view::npos) {
+                    appendEscaped(out, view(node->v.text.text), false);
+                    break;
+                }
                 out += "<![CDATA[";
                 appendRaw(out, view(node->v.text.text));
                 out += "]]>";
@@ -666,6 +681,10 @@ class Serializer {
         out += name;
         writeAttributes(out, element);
         out += '>';
+        // In SVG and MathML gumbo matches an end tag against the start tag's name cut at C white
+        // space: a name holding a vertical tab is closed only by its part before the tab.
+        if (element.tag_namespace != GUMBO_NAMESPACE_HTML)
+            name.resize(std::min(name.find('\v'), name.size()));
         if (isVoid(element)) return false;
         if (dropsLeadingNewline(element) && element.children.length > 0) {
             const auto* first = static_cast<const GumboNode*>(element.children.data[0]);

@@ -4,7 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QStyleOptionGroupBox>
+#include <QGroupBox>
+#include <QPainter>
 #include <QTest>
 #include <functional>
 
@@ -16,7 +17,7 @@
 #include "platform/ParsedBrowser.h"
 #include "shared/FadeEngine.h"
 #include "shared/SharedRoutines.h"
-#include "support/Fixture.h"
+#include "support/WindowTest.h"
 
 using designers::Fader5;
 using editor::FrmWeb;
@@ -28,14 +29,13 @@ namespace {
 
 const QString kAbc = "<Font face=Arial size=3 color=#000000>abc</FONT>";
 
-class Fader5Test : public testing_support::GavelryTest {
+class Fader5Test : public testing_support::WindowTest<Fader5> {
   protected:
     // Opened from the main window's toolbar, as the user does.
     Fader5& open() {
         web().Toolbar1->click(FrmWeb::ButtonText);
         return Forms::get<Fader5>();
     }
-    static QString sample(Fader5& w) { return static_cast<ParsedBrowser*>(w.WebBrowser1)->writtenHtml(); }
     static ParsedBrowser& browser(platform::Browser* b) { return *static_cast<ParsedBrowser*>(b); }
     static void type(QWidget* box, const QString& text) {
         box->setFocus();
@@ -50,11 +50,6 @@ class Fader5Test : public testing_support::GavelryTest {
         QTest::keyClick(combo->view(), Qt::Key_Return);
     }
     static void clickSwatch(QLabel* swatch) { QTest::mouseClick(swatch, Qt::LeftButton); }
-    static QString clipboard() { return QApplication::clipboard()->text(); }
-    bool closed() {
-        processEvents();
-        return Forms::find<Fader5>() == nullptr;
-    }
     QString ini() const { return programFile("web.ini"); }
 };
 
@@ -94,30 +89,68 @@ TEST_F(Fader5Test, OpensOnDesignValuesWithNothingSelected) {
         EXPECT_TRUE(w.client()->rect().contains(c->geometry())) << c->metaObject()->className();
 }
 
-// The caption-less boxes stand over the blanks that lead their frames' captions: the words after
-// the blanks stay whole and clear of the box.
+// Where a text's glyphs are drawn: the bounding rectangle of the pixels in which two renderings,
+// one with the text in its colour and one with it in the background's, differ.
+QRect inkBetween(const QImage& withText, const QImage& without) {
+    QRect ink;
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x)
+            if (withText.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A frame as drawn on screen, without its children; with hideText its caption is drawn in the
+// colour of the ground.
+QImage frameImage(QGroupBox* frame, bool hideText) {
+    const QPalette shown = frame->palette();
+    if (hideText) {
+        QPalette hidden = shown;
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                hidden.setColor(group, role, shown.color(group, QPalette::Window));
+        frame->setPalette(hidden);
+    }
+    QImage image(frame->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    frame->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    frame->setPalette(shown);
+    return image;
+}
+
+// How wide a text's glyphs are when drawn on their own in a font.
+int inkWidth(const QString& text, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(text) + 20, metrics.height() + 4);
+    QImage with(size, QImage::Format_ARGB32), without(size, QImage::Format_ARGB32);
+    with.fill(Qt::white);
+    without.fill(Qt::white);
+    QPainter painter(&with);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(10, metrics.ascent() + 2), text);
+    painter.end();
+    return inkBetween(with, without).width();
+}
+
+// The caption-less boxes stand over the blanks that lead their frames' captions: the caption's words
+// as drawn stay whole, and no box covers them.
 TEST_F(Fader5Test, BoxesOverFrameCaptionsLeaveTheWordsWhole) {
     Fader5& w = open();
     const std::pair<QCheckBox*, QGroupBox*> boxes[] = {
         {w.Check1, w.Frame2}, {w.Check7, w.Frame4}, {w.ChkNoB, w.Frame7}};
     for (const auto& [box, frame] : boxes) {
         SCOPED_TRACE(frame->title().toStdString());
-        QStyleOptionGroupBox option;
-        option.initFrom(frame);
-        option.text = frame->title();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect label =
-            frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        const QString title = frame->title();
-        const QString words = title.trimmed();
-        const QFontMetrics metrics = frame->fontMetrics();
-        const int wordsLeft = label.right() + 1 - metrics.horizontalAdvance(words);
-        const QRect boxInFrame(box->parentWidget() == frame ? box->pos() : box->pos() - frame->pos(),
-                               box->size());
-        EXPECT_LE(boxInFrame.right(), wordsLeft);
+        const QRect words = inkBetween(frameImage(frame, false), frameImage(frame, true));
+        ASSERT_FALSE(words.isEmpty()) << "no caption drawn";
+        // Drawn whole: as wide as the words drawn on their own, give or take where a glyph lands
+        // between pixels.
+        EXPECT_NEAR(words.width(), inkWidth(frame->title().trimmed(), frame->font()), 1) << "the words cut";
+        const QRect boxInFrame(frame->mapFrom(w.client(), box->mapTo(w.client(), QPoint(0, 0))), box->size());
+        EXPECT_FALSE(boxInFrame.intersects(words)) << "the box covers the words";
+        EXPECT_LT(boxInFrame.right(), words.left());  // before the words
         EXPECT_GE(boxInFrame.left(), 0);
-        EXPECT_LE(label.right(), frame->width());
-        EXPECT_GE(boxInFrame.bottom(), label.top());  // on the caption's line
+        EXPECT_TRUE(boxInFrame.top() <= words.bottom() && boxInFrame.bottom() >= words.top())
+            << "not on the caption's line";
     }
 }
 
@@ -230,8 +263,21 @@ TEST_F(Fader5Test, SampleFollowsEachChange) {
     struct Step {
         const char* name;
         std::function<void()> act;
-        QString expected;
+        QString expected;  // the whole sample
     };
+    // The sample inside the frame table, from its attributes as the steps leave them and its cell.
+    const auto framed = [](const QString& height, const QString& spacing, const QString& padding,
+                           const QString& width, const QString& align, const QString& border,
+                           const QString& cell) {
+        return "<TABLE borderColor=#000000 height=" + height + " cellSpacing=" + spacing +
+               " cellPadding=" + padding + " width=" + width + " Align=" + align +
+               " bgcolor=#000000 border=" + border + "><TBODY><TR>" + cell + "</TR></TBODY></TABLE>";
+    };
+    const QString cell = "<TD bgColor=#000000>" + kAbc + "</TD>";
+    const QString right = "<TD align=right bgColor=#000000>";
+    const QString highlight = "<FONT style=\"background-color: #000000\">";
+    const QString twoColourTag = R"(<Font face=Arial size=3 color="#000000">)";
+    const QString fiveColourChar = R"(<Font Color="#000000">%1</Font>)";
     const Step steps[] = {
         {"bold", [&] { w.chkBold->click(); }, "<B>" + kAbc + "</B>"},
         {"size picked", [&] { pick(w.Combo2, "24"); },
@@ -249,7 +295,7 @@ TEST_F(Fader5Test, SampleFollowsEachChange) {
              w.Combo1->addItem("Gavelry Test Face");
              pick(w.Combo1, "Gavelry Test Face");
          },
-         "<Font face=Gavelry Test Face size=7 color=#000000>abc</FONT>"},
+         "<Font face=\"Gavelry Test Face\" size=7 color=#000000>abc</FONT>"},
         {"table on",
          [&] {
              pick(w.Combo2, "Normal");
@@ -266,36 +312,45 @@ TEST_F(Fader5Test, SampleFollowsEachChange) {
              w.HScroll4->setValue(250);
              EXPECT_EQ(w.Combo9->text(), "250%");
          },
-         "width=250%"},
-        {"height slider", [&] { w.HScroll5->setValue(900); }, "height=900%"},
+         framed("0%", "0", "0", "250%", "left", "0", cell)},
+        {"height slider", [&] { w.HScroll5->setValue(900); },
+         framed("900%", "0", "0", "250%", "left", "0", cell)},
         {"border slider",
          [&] {
              w.HScroll1->setValue(7);
              EXPECT_EQ(w.Combo6->text(), "7");
          },
-         "border=7>"},
-        {"spacing slider", [&] { w.HScroll3->setValue(300); }, "cellSpacing=300 "},
-        {"padding slider", [&] { w.HScroll2->setValue(1); }, "cellPadding=1 "},
+         framed("900%", "0", "0", "250%", "left", "7", cell)},
+        {"spacing slider", [&] { w.HScroll3->setValue(300); },
+         framed("900%", "300", "0", "250%", "left", "7", cell)},
+        {"padding slider", [&] { w.HScroll2->setValue(1); },
+         framed("900%", "300", "1", "250%", "left", "7", cell)},
         {"typed border",
          [&] {
              w.Combo6->selectAll();
              type(w.Combo6, "abc");
          },
-         "border=abc>"},
-        {"table centre", [&] { w.Option5->click(); }, " Align=center "},
-        {"cell right", [&] { w.Option3->click(); }, "<TD align=right bgColor="},
-        {"highlight", [&] { w.Check1->click(); }, "<FONT style=\"background-color: #000000\">"},
-        {"two colours", [&] { w.Opt2->click(); }, R"(<Font face=Arial size=3 color="#000000">a)"},
+         framed("900%", "300", "1", "250%", "left", "abc", cell)},
+        {"table centre", [&] { w.Option5->click(); },
+         framed("900%", "300", "1", "250%", "center", "abc", cell)},
+        {"cell right", [&] { w.Option3->click(); },
+         framed("900%", "300", "1", "250%", "center", "abc", right + kAbc + "</TD>")},
+        {"highlight", [&] { w.Check1->click(); },
+         framed("900%", "300", "1", "250%", "center", "abc", right + highlight + kAbc + "</FONT></TD>")},
+        // The odd third character leaves the last tag empty; four pair closers and one more follow.
+        {"two colours", [&] { w.Opt2->click(); },
+         framed("900%", "300", "1", "250%", "center", "abc",
+                right + highlight + twoColourTag + "a" + twoColourTag + "b" + twoColourTag + "c" +
+                    twoColourTag + QString("</FONT>").repeated(5) + "</TD>")},
         {"five colours", [&] { w.Opt3->click(); },
-         R"(<Font face=Arial size=3><Font Color="#000000">a</Font>)"},
+         framed("900%", "300", "1", "250%", "center", "abc",
+                right + highlight + "<Font face=Arial size=3>" + fiveColourChar.arg("a") +
+                    fiveColourChar.arg("b") + fiveColourChar.arg("c") + "</FONT></FONT></TD>")},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
         s.act();
-        if (s.expected.startsWith("<"))
-            EXPECT_TRUE(sample(w) == s.expected || sample(w).contains(s.expected)) << sample(w).toStdString();
-        else
-            EXPECT_TRUE(sample(w).contains(s.expected)) << sample(w).toStdString();
+        EXPECT_EQ(sample(w), s.expected);
     }
 }
 

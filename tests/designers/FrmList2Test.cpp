@@ -8,7 +8,7 @@
 #include "designers/FrmList2.h"
 #include "editor/FrmWeb.h"
 #include "platform/ParsedBrowser.h"
-#include "support/Fixture.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const QString kApples =
     "&nbsp;<FONT face=Webdings size=3 color=#000000>4</FONT><FONT face=Arial size=3 "
     "color=#000000>&nbsp;Apples&nbsp;</FONT><BR>\r\n";
 
-class FrmList2Test : public testing_support::GavelryTest {
+class FrmList2Test : public testing_support::WindowTest<FrmList2> {
   protected:
     FrmList2& open() {
         web();
@@ -31,9 +31,6 @@ class FrmList2Test : public testing_support::GavelryTest {
     static void type(FrmList2& list, const QString& text) {
         list.Text1->setText(text);
         QTest::keyClick(list.Text1, Qt::Key_Return);
-    }
-    static QString sample(FrmList2& list) {
-        return qobject_cast<platform::ParsedBrowser*>(list.WebBrowser1)->writtenHtml();
     }
     // The character picker: the pointer goes over a cell, the user clicks it and presses OK.
     void pickCharacter(FrmList2& list, int cell) {
@@ -155,8 +152,7 @@ TEST_F(FrmList2Test, BulletColourFollowsTheSlidersAndTheSizeBox) {
     type(list, "a");
     list.BlueA->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_TRUE(sample(list).contains("color=#00000A>4</FONT>"));
-    list.Combo2->setCurrentIndex(0);
-    emit list.Combo2->activated(0);  // "8" picked from the list
+    pickFromList(list.Combo2, "8");
     EXPECT_EQ(list.LabV->font().pointSize(), 8);
     EXPECT_TRUE(sample(list).contains("<FONT face=Webdings size=1 color=#00000A>"));
 }

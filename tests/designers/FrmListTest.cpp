@@ -10,7 +10,7 @@
 #include "editor/FrmWeb.h"
 #include "platform/ColorSliderTrio.h"
 #include "platform/ParsedBrowser.h"
-#include "support/Fixture.h"
+#include "support/WindowTest.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using platform::mb::No;
 using platform::mb::OK;
 using platform::mb::Yes;
 
-class FrmListTest : public testing_support::GavelryTest {
+class FrmListTest : public testing_support::WindowTest<FrmList> {
   protected:
     FrmList& open() {
         web();
@@ -30,9 +30,6 @@ class FrmListTest : public testing_support::GavelryTest {
     static void add(FrmList& list, const QString& text) {
         list.Text1->setText(text);
         list.Command1->click();
-    }
-    static QString sample(FrmList& list) {
-        return qobject_cast<platform::ParsedBrowser*>(list.WebBrowser1)->writtenHtml();
     }
     // Picks a font in the font picker the list dialog opens, as the user does.
     void pickFont(FrmList& list, const QString& face, const QString& size, bool bold) {

@@ -56,6 +56,13 @@ TEST(ListMarkup, SpecialCharacterLines) {
     EXPECT_EQ(specialItemLine(bullet, FontPick{}, "Apples"),
               "&nbsp;<FONT face=Webdings size=3 color=#000000>4</FONT><FONT face=Arial size=3 "
               "color=#000000>&nbsp;Apples&nbsp;</FONT><BR>\r\n");
+    // Font names with blanks stay one value.
+    const FontPick dejaVu{"DejaVu Sans", "3", "#000000", "", ""};
+    EXPECT_EQ(specialItemLine(Bullet{"l", "Wingdings 2", "3", "#000000", false}, dejaVu, "A"),
+              "&nbsp;<FONT face=\"Wingdings 2\" size=3 color=#000000>l</FONT><FONT face=\"DejaVu Sans\" "
+              "size=3 color=#000000>&nbsp;A&nbsp;</FONT><BR>\r\n");
+    EXPECT_EQ(listItemHtml(dejaVu, "A"), "<li><Font face=\"DejaVu Sans\" size=3 color=#000000>A</Font>");
+    EXPECT_EQ(fontSampleHtml(dejaVu), "<FONT face=\"DejaVu Sans\" size=3 color=#000000>AaBbCcDd</FONT>");
     bullet.bold = true;
     bullet.size.clear();  // a size box text the size table does not know
     EXPECT_EQ(specialItemLine(bullet, FontPick{}, "Apples"),

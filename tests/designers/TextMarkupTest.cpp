@@ -116,6 +116,22 @@ TEST(ComposeTextHtml, Fragments) {
          "color=#000000>abc</FONT></TD></TR></TBODY></TABLE>"},
         {"alignment without the table", [](TextDesign& d) { d.cellAlign = Alignment::Center; }, true,
          "<Font face=Arial size=3 color=#000000>abc</FONT>"},
+        {"a font name with a blank, two colours",
+         [](TextDesign& d) {
+             d.text = "a";
+             d.mode = ColourMode::Two;
+             d.fontFace = "DejaVu Sans";
+         },
+         true,
+         R"(<Font face="DejaVu Sans" size=3 color="#000000">a<Font face="DejaVu Sans" size=3 color="#000000">)"
+         "</FONT></FONT></FONT>"},
+        {"a font name with a blank, five colours",
+         [](TextDesign& d) {
+             d.mode = ColourMode::Five;
+             d.fontFace = "Times New Roman";
+             d.fadeMarkup = "m";
+         },
+         true, "<Font face=\"Times New Roman\" size=3>m</FONT>"},
         {"two colours with bold",
          [](TextDesign& d) {
              d.text = "ab";
@@ -171,7 +187,7 @@ TEST(ComposeTextHtml, Fragments) {
              d.sizeText = "24";
              d.fontFace = "Times New Roman";
          },
-         true, "<Font face=Times New Roman size=6 color=#000000>abc</FONT>"},
+         true, "<Font face=\"Times New Roman\" size=6 color=#000000>abc</FONT>"},
         {"size text compared exactly", [](TextDesign& d) { d.sizeText = "normal"; }, true,
          "<Font face=Arial size= color=#000000>abc</FONT>"},
         {"empty text, one colour", [](TextDesign& d) { d.text.clear(); }, true,

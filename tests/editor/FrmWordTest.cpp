@@ -8,7 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
-#include "support/Fixture.h"
+#include "support/WindowTest.h"
 
 using editor::FrmWeb;
 using editor::FrmWord;
@@ -17,7 +17,7 @@ namespace mb = platform::mb;
 
 namespace {
 
-class FrmWordTest : public testing_support::GavelryTest {
+class FrmWordTest : public testing_support::WindowTest<FrmWord> {
   protected:
     // Opened from the main window's menu, as the user does.
     FrmWord& open() {
@@ -39,11 +39,6 @@ class FrmWordTest : public testing_support::GavelryTest {
     }
     QString quick() const { return programFile("Quick.ini"); }
     QString ini() const { return programFile("web.ini"); }
-    // Closed after use (deleted once events run).
-    bool closed() {
-        processEvents();
-        return Forms::find<FrmWord>() == nullptr;
-    }
 };
 
 TEST_F(FrmWordTest, LoadsTheListAndTheCloseBox) {

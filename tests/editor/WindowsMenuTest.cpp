@@ -8,7 +8,7 @@
 #include "editor/FrmWord.h"
 #include "platform/Forms.h"
 #include "platform/ParsedBrowser.h"
-#include "support/Fixture.h"
+#include "support/WindowTest.h"
 
 using namespace editor;
 using platform::Forms;
@@ -16,15 +16,10 @@ using platform::ParsedBrowser;
 
 namespace {
 
-class WindowsMenuTest : public testing_support::GavelryTest {
+class WindowsMenuTest : public testing_support::WindowTest<> {
   protected:
     static ParsedBrowser* parsed(platform::Browser* b) { return qobject_cast<ParsedBrowser*>(b); }
     QString pageUrl(const QString& name) const { return QUrl::fromLocalFile(programFile(name)).toString(); }
-    template <class T>
-    bool closed() {
-        processEvents();
-        return !Forms::isLoaded<T>();
-    }
 };
 
 TEST_F(WindowsMenuTest, FindOpensTheFindWindowOnTheEditorTab) {

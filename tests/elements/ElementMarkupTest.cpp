@@ -1,10 +1,9 @@
-// The fragments of the quick table, picture, rule and body colour dialogs, as exact strings.
+// The fragments of the quick table and picture dialogs, as exact strings. The rule and body colour
+// fragments are checked whole through their dialogs (FrmHRTest, FrmBodyTest).
 #include <gtest/gtest.h>
 
-#include "elements/BodyMarkup.h"
 #include "elements/PictureMarkup.h"
 #include "elements/QuickTableMarkup.h"
-#include "elements/RuleMarkup.h"
 #include "shared/FadeEngine.h"
 
 using namespace elements;
@@ -36,9 +35,11 @@ TEST(QuickTableMarkup, CountsAsTheBoxesHoldThem) {
         {"0", 0},   {"3", 3},       {" 4 ", 4},     {"2.5", 2},       {"3.5", 4},
         {"2.6", 3}, {"-1", -1},     {"-7", -1},     {"", 0},          {"abc", 0},
         {"3x", 0},  {"1000", 1000}, {"1001", 1000}, {"100000", 1000}, {"99999999999999999999", 1000},
-        {"nan", 0},
+        {"nan", 0}, {"inf", 0},     {"+inf", 0},    {"INF", 0},       {"-inf", 0},
+        {"1e3", 0}, {"0x10", 0},    {".5", 0},      {"+3", 3},        {"5.", 5},
     };
     for (const auto& c : cases) EXPECT_EQ(QuickTableCount(c.text), c.count) << c.text;
+    EXPECT_EQ(QuickTableCount(QString(400, '9')), 1000);  // beyond what a double holds
 }
 
 TEST(QuickTableMarkup, Fragments) {
@@ -116,18 +117,6 @@ TEST(PictureMarkup, UsableAddressesAndLinkTags) {
     EXPECT_EQ(PictureLinkTag("http://"), "");
     EXPECT_EQ(PictureLinkTag(""), "");
     EXPECT_EQ(PictureLinkTag("http://shop.example/"), "<a href=\"http://shop.example/\">");
-}
-
-TEST(RuleMarkup, Tags) {
-    EXPECT_EQ(RuleTag("100%", "0", "#000000", "Left"), "<HR width=100% size=0 color=#000000 align=Left>");
-    EXPECT_EQ(RuleTag("80%", "2", "#FF0000", "Center"), "<HR width=80% size=2 color=#FF0000 align=Center>");
-    EXPECT_EQ(RuleTag("300", "", "#000000", "Right"), "<HR width=300 size= color=#000000 align=Right>");
-}
-
-TEST(BodyMarkup, SeparateTags) {
-    EXPECT_EQ(BodyTag("<body text=", "#000080"), "<body text=#000080>");
-    EXPECT_EQ(BodyFragment({"", "<body text=#000080>", "<body link=#0000FF>", ""}),
-              "<body text=#000080><body link=#0000FF>\r\n");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The quick table dialog: the 5 x 5 grid, the typed counts, the colour sets, spacing and padding,
 // and the table skeleton that "Create" puts at the caret.
-#include "elements/DialogTest.h"
 #include "elements/FrmAddTable.h"
 #include "platform/Colors.h"
+#include "support/WindowTest.h"
 
 using editor::FrmWeb;
 using elements::FrmAddTable;
@@ -26,7 +26,7 @@ QString rows(int count, int cells) {
 
 const QString kEnd = "</TABLE>\r\n";
 
-class FrmAddTableTest : public DialogTest {
+class FrmAddTableTest : public testing_support::WindowTest<FrmAddTable> {
   protected:
     FrmAddTable& open() {
         web().munaddtable->trigger();
@@ -91,6 +91,9 @@ TEST_F(FrmAddTableTest, TypedCounts) {
         {"rows typed as letters", 0, "abc", "2", ""},
         {"columns emptied", 12, nullptr, "", rows(3, 1)},
         {"a count far too large", 0, "100000", "1", rows(1000, 1)},
+        {"rows typed inf", 0, "inf", "2", ""},
+        {"rows typed +inf", 0, "+inf", "2", ""},
+        {"columns typed INF", 7, nullptr, "INF", rows(2, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pick);
@@ -142,19 +145,6 @@ TEST_F(FrmAddTableTest, CancelAndAFreshOpening) {
     EXPECT_EQ(fresh.txtRows->text(), "0");
     EXPECT_EQ(fresh.gridColor(13), kBlue);
     EXPECT_TRUE(fresh.Option1->isChecked());
-}
-
-TEST_F(FrmAddTableTest, CreateOnEachTab) {
-    setSource("");
-    FrmAddTable& d = open();
-    showTab(FrmWeb::TabPreview);
-    ui.expectMsgBox("Cannot add to editor because preview is open", mb::OK);
-    d.Command1->click();
-    EXPECT_FALSE(closed<FrmAddTable>());
-    showTab(FrmWeb::TabInternet);
-    d.Command1->click();
-    EXPECT_EQ(source(), opening() + kEnd);
-    EXPECT_TRUE(closed<FrmAddTable>());
 }
 
 // The alignment captions show whole, each before the next button and the Create button.

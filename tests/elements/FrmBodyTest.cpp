@@ -1,8 +1,8 @@
 // The page body colours dialog: one mixed colour taken by each ticked attribute as a tag of its own,
 // inserted at the very start of the source; the link sample.
-#include "elements/DialogTest.h"
 #include "elements/FrmBody.h"
 #include "platform/Colors.h"
+#include "support/WindowTest.h"
 
 using editor::FrmWeb;
 using elements::FrmBody;
@@ -13,7 +13,7 @@ namespace {
 
 const QString kNoneTicked = "There none check in box, cannot add to editor.";
 
-class FrmBodyTest : public DialogTest {
+class FrmBodyTest : public testing_support::WindowTest<FrmBody> {
   protected:
     FrmBody& open() {
         web().Toolbar1->click(17);
@@ -109,25 +109,12 @@ TEST_F(FrmBodyTest, SpaceRightAfterOpeningTicksTheBackground) {
 
 TEST_F(FrmBodyTest, SystemColourOnTheSwatchGivesSixDigits) {
     FrmBody& d = open();
+    const ButtonFace face(QColor(0xD4, 0xD0, 0xC8));
     platform::setSwatchColor(d.FColor1, platform::toQColor(-2147483633));
     d.Command10_Click();
-    EXPECT_EQ(d.Text8->text().size(), 7);
+    EXPECT_EQ(d.Text8->text(), "#D4D0C8");
     QTest::mouseClick(d.Check2, Qt::LeftButton);
-    EXPECT_EQ(d.Text2->text().size(), QString("<body text=#000000>").size());
-}
-
-TEST_F(FrmBodyTest, AddToEditorOnEachTab) {
-    setSource("");
-    FrmBody& d = open();
-    QTest::mouseClick(d.Check2, Qt::LeftButton);
-    showTab(FrmWeb::TabPreview);
-    ui.expectMsgBox("Cannot add to editor because preview is open", mb::OK);
-    d.Command1->click();
-    EXPECT_FALSE(closed<FrmBody>());
-    showTab(FrmWeb::TabInternet);
-    d.Command1->click();
-    EXPECT_EQ(source(), "<body text=#000000>\r\n");
-    EXPECT_TRUE(closed<FrmBody>());
+    EXPECT_EQ(d.Text2->text(), "<body text=#D4D0C8>");
 }
 
 // Each attribute's caption shows whole, ending before the swatch of its row.

@@ -1,8 +1,8 @@
 // The colour code dialog: the code of the mixed or picked colour, inserted at the caret; the dialog
 // hides after inserting and keeps its state until it is closed.
-#include "elements/DialogTest.h"
 #include "elements/FrmColorcode.h"
 #include "platform/Colors.h"
+#include "support/WindowTest.h"
 
 using editor::FrmWeb;
 using elements::FrmColorcode;
@@ -11,7 +11,7 @@ namespace mb = platform::mb;
 
 namespace {
 
-class FrmColorcodeTest : public DialogTest {
+class FrmColorcodeTest : public testing_support::WindowTest<FrmColorcode> {
   protected:
     FrmColorcode& open() {
         web().muncolorcode->trigger();
@@ -51,11 +51,11 @@ TEST_F(FrmColorcodeTest, SlidersGiveTheSixDigitCode) {
     QTest::keyClick(d.RedB, Qt::Key_Left);
     EXPECT_EQ(d.Text3->text(), "#FEFFFF");
 
-    // A system colour on the swatch still gives six digits.
+    // A system colour on the swatch gives the six digits of the colour it shows.
+    const ButtonFace face(QColor(0xD4, 0xD0, 0xC8));
     platform::setSwatchColor(d.Hcolor2, platform::toQColor(-2147483633));
     d.Command3_Click();
-    EXPECT_EQ(d.Text3->text().size(), 7);
-    EXPECT_TRUE(d.Text3->text().startsWith('#'));
+    EXPECT_EQ(d.Text3->text(), "#D4D0C8");
 }
 
 TEST_F(FrmColorcodeTest, PickedColourSetsOnlyTheCode) {
@@ -110,20 +110,6 @@ TEST_F(FrmColorcodeTest, HiddenKeepsItsStateClosedStartsAfresh) {
     FrmColorcode& fresh = open();
     EXPECT_EQ(fresh.Text3->text(), "#000000");
     EXPECT_EQ(fresh.RedB->value(), 0);
-}
-
-TEST_F(FrmColorcodeTest, AddToEditorOnEachTab) {
-    setSource("");
-    FrmColorcode& d = open();
-    showTab(FrmWeb::TabPreview);
-    ui.expectMsgBox("Cannot add to editor because preview is open", mb::OK);
-    d.Command4->click();
-    EXPECT_TRUE(d.isVisible());  // refused: the dialog stays for another try
-
-    showTab(FrmWeb::TabInternet);
-    d.Command4->click();
-    EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(source(), "#000000");
 }
 
 }  // namespace

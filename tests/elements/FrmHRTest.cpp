@@ -1,9 +1,9 @@
 // The horizontal rule dialog: the rule tag in the sample after every change, on the clipboard and at
 // the caret; the close box kept in [HRpro].
-#include "elements/DialogTest.h"
 #include "elements/FrmHR.h"
 #include "platform/ParsedBrowser.h"
 #include "shared/SharedRoutines.h"
+#include "support/WindowTest.h"
 
 using editor::FrmWeb;
 using elements::FrmHR;
@@ -12,14 +12,11 @@ namespace mb = platform::mb;
 
 namespace {
 
-class FrmHRTest : public DialogTest {
+class FrmHRTest : public testing_support::WindowTest<FrmHR> {
   protected:
     FrmHR& open() {
         web().Toolbar1->click(22);
         return Forms::get<FrmHR>();
-    }
-    static QString sample(FrmHR& d) {
-        return static_cast<platform::ParsedBrowser*>(d.WebBrowser1)->writtenHtml();
     }
     static void retype(QLineEdit* box, const QString& text) {
         box->selectAll();
@@ -103,19 +100,6 @@ TEST_F(FrmHRTest, StoredCloseBoxOnlyZeroOrOneCounts) {
         d.Command7->click();
         ASSERT_TRUE(closed<FrmHR>());
     }
-}
-
-TEST_F(FrmHRTest, AddToEditorOnEachTab) {
-    setSource("");
-    FrmHR& d = open();
-    showTab(FrmWeb::TabPreview);
-    ui.expectMsgBox("Cannot add to editor because preview is open", mb::OK);
-    d.Command6->click();
-    EXPECT_FALSE(closed<FrmHR>());
-    showTab(FrmWeb::TabInternet);
-    d.Command6->click();
-    EXPECT_EQ(source(), "<HR width=100% size=0 color=#000000 align=Left>");
-    EXPECT_TRUE(closed<FrmHR>());
 }
 
 }  // namespace

@@ -122,9 +122,10 @@ TEST_F(FrmTableStylesTest, SavedAndLoadedWhole) {
     // Re-applied: the row carries the style.
     EXPECT_TRUE(again.RichTextBox2->Text().contains(
         "<TABLE width=90% height=0% align=Center cellspacing=0 cellpadding=0 border=2 bgcolor=#008000>"));
-    EXPECT_TRUE(again.RichTextBox2->Text().contains(
-        "<TD bgcolor=#00AA00 colSpan=2 width=0 height=20 align=Right><b><Font face=Times New Roman size=4 "
-        "color=#0000FF>Item</FONT>"));
+    EXPECT_TRUE(
+        again.RichTextBox2->Text().contains("<TD bgcolor=#00AA00 colSpan=2 width=0 height=20 "
+                                            "align=Right><b><Font face=\"Times New Roman\" size=4 "
+                                            "color=#0000FF>Item</FONT>"));
 }
 
 TEST_F(FrmTableStylesTest, TitlesAreCheckedBeforeAnythingIsWritten) {

@@ -9,7 +9,7 @@
 #include "platform/Forms.h"
 #include "platform/ParsedBrowser.h"
 #include "shared/SharedRoutines.h"
-#include "support/Fixture.h"
+#include "support/WindowTest.h"
 
 using editor::FrmWeb;
 using elements::FrmAutoColor;
@@ -23,7 +23,7 @@ const QString kPlainTag =
     "<TABLE width=0% height=0% align=Left borderColor=#000000 cellspacing=0 cellpadding=0 border=0 "
     "bgcolor=#000000>";
 
-class FrmTableTest : public testing_support::GavelryTest {
+class FrmTableTest : public testing_support::WindowTest<FrmTable> {
   protected:
     // Opened from the main window's toolbar, as the seller does.
     FrmTable& open() {
@@ -46,19 +46,12 @@ class FrmTableTest : public testing_support::GavelryTest {
         slider->setSliderDown(false);
     }
     static QString table(const FrmTable& w) { return w.RichTextBox2->Text(); }
-    static QString sample(const FrmTable& w) {
-        return static_cast<platform::ParsedBrowser*>(w.WebBrowser1)->writtenHtml();
-    }
     // The cell lines of the table (those starting with "<TD").
     static QStringList cells(const FrmTable& w) {
         QStringList result;
         for (const QString& line : table(w).split("\r\n"))
             if (line.startsWith("<TD")) result << line;
         return result;
-    }
-    bool closed() {
-        processEvents();
-        return Forms::find<FrmTable>() == nullptr;
     }
 };
 
@@ -214,12 +207,7 @@ TEST_F(FrmTableTest, EachSettingReachesTheTable) {
          kPlainTag,
          "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Right><i><u><Font face=Arial size=3 "
          "color=#000000>Item</FONT>"},
-        {"size picked from the list",
-         [](FrmTable& w) {
-             w.Combo6->setCurrentIndex(w.Combo6->findText("24"));
-             emit w.Combo6->activated(w.Combo6->currentIndex());
-         },
-         kPlainTag,
+        {"size picked from the list", [](FrmTable& w) { pickFromList(w.Combo6, "24"); }, kPlainTag,
          "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Left><Font face=Arial size=6 "
          "color=#000000>Item</FONT>"},
         {"colours dragged",
@@ -283,12 +271,14 @@ TEST_F(FrmTableTest, ReturnValueReadsTheClickedCellBack) {
     FrmTable& w = open();
     // Cells whose texts look like attributes.
     w.HScroll6->setValue(33);
-    w.Combo7->setEditText("Times New Roman");
+    w.Combo7->setEditText("DejaVu Sans");
     w.Combo6->setEditText("18");
     QTest::mouseClick(w.chkBold, Qt::LeftButton);
     QTest::mouseClick(w.Option3, Qt::LeftButton);
     w.Opt2->setChecked(true);  // keep the format per cell
     addRow(w, " colSpan=2 width=9", "color=#00FF00>");
+    EXPECT_TRUE(cells(w).value(0).contains("<Font face=\"DejaVu Sans\" size=5 "))
+        << cells(w).value(0).toStdString();
 
     w.HScroll6->setValue(0);
     w.Combo7->setEditText("Arial");
@@ -306,8 +296,8 @@ TEST_F(FrmTableTest, ReturnValueReadsTheClickedCellBack) {
         QAbstractButton* align;
         QString fontCode;
     } cases[] = {
-        {w.List1, 0, "33", "Times New Roman", "18", true, w.Option3, "#000000"},
-        {w.List2, 0, "33", "Times New Roman", "18", true, w.Option3, "#000000"},
+        {w.List1, 0, "33", "DejaVu Sans", "18", true, w.Option3, "#000000"},
+        {w.List2, 0, "33", "DejaVu Sans", "18", true, w.Option3, "#000000"},
         {w.List1, 1, "0", "Arial", "Normal", false, w.Option1, "#008000"},
     };
     for (const auto& c : cases) {
@@ -460,7 +450,7 @@ TEST_F(FrmTableTest, TwoCellColors) {
     EXPECT_FALSE(w.Check1->isChecked());
 }
 
-TEST_F(FrmTableTest, AddToEditorOnEachTabAndCopy) {
+TEST_F(FrmTableTest, AddToEditorAndCopyOnAnyTab) {
     FrmWeb& main = web();
     main.RichTextBox1->setText("ab");
     main.RichTextBox1->setSelStart(1);
@@ -480,22 +470,9 @@ TEST_F(FrmTableTest, AddToEditorOnEachTabAndCopy) {
     EXPECT_EQ(main.RichTextBox1->Text(), "a" + html + "b");
 
     main.SSTab1->setTab(FrmWeb::TabPreview);
-    ui.expectMsgBox(
-        "Cannot add to editor because preview is open, please click tag ''Editor'' to open first.", mb::OK);
     w.Check3->setChecked(true);
-    QTest::mouseClick(w.Command2, Qt::LeftButton);
-    EXPECT_FALSE(closed());  // refused: the window stays open
-
     QTest::mouseClick(w.Command8, Qt::LeftButton);  // Copy works on any tab
     EXPECT_EQ(platform::ClipboardGetText(), html);
-    EXPECT_TRUE(closed());
-
-    main.SSTab1->setTab(FrmWeb::TabInternet);
-    FrmTable& again = open();
-    addRow(again, "x");
-    const QString before = main.RichTextBox1->Text();
-    QTest::mouseClick(again.Command2, Qt::LeftButton);
-    EXPECT_EQ(main.RichTextBox1->Text().size(), before.size() + table(again).size());
     EXPECT_TRUE(closed());
 }
 

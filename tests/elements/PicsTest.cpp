@@ -2,10 +2,10 @@
 // Copy and Add to Editor; [Picpro] keeps the close and paragraph boxes.
 #include <QSignalSpy>
 
-#include "elements/DialogTest.h"
 #include "elements/Pics.h"
 #include "platform/ParsedBrowser.h"
 #include "shared/SharedRoutines.h"
+#include "support/WindowTest.h"
 
 using editor::FrmWeb;
 using elements::Pics;
@@ -16,14 +16,11 @@ namespace {
 
 const QString kNoAddress = "Cannot add to editor because no URL address.";
 
-class PicsTest : public DialogTest {
+class PicsTest : public testing_support::WindowTest<Pics> {
   protected:
     Pics& open() {
         web().Toolbar1->click(19);
         return Forms::get<Pics>();
-    }
-    static QString sample(Pics& d) {
-        return static_cast<platform::ParsedBrowser*>(d.WebBrowser1)->writtenHtml();
     }
     static void typeAddress(Pics& d, const QString& address) {
         d.Text1->selectAll();
@@ -177,20 +174,6 @@ TEST_F(PicsTest, HyperlinkAnswerIntoItsHiddenBox) {
     ui.expectInput("Enter the Internet Address.", "");  // cancelled
     d.Command6_Click();
     EXPECT_EQ(d.Hlink->text(), "");
-}
-
-TEST_F(PicsTest, AddToEditorOnEachTab) {
-    setSource("");
-    Pics& d = open();
-    typeAddress(d, "a.jpg");
-    showTab(FrmWeb::TabPreview);
-    ui.expectMsgBox("Cannot add to editor because preview is open", mb::OK);
-    d.Command4->click();
-    EXPECT_FALSE(closed<Pics>());
-    showTab(FrmWeb::TabInternet);
-    d.Command4->click();
-    EXPECT_EQ(source(), "<IMG src=\"a.jpg\" border=0>\r\n");
-    EXPECT_TRUE(closed<Pics>());
 }
 
 }  // namespace

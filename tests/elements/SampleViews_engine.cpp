@@ -7,9 +7,9 @@
 #include <QThread>
 #include <functional>
 
-#include "elements/DialogTest.h"
 #include "elements/FrmHR.h"
 #include "elements/Pics.h"
+#include "support/WindowTest.h"
 
 using elements::FrmHR;
 using elements::Pics;
@@ -44,10 +44,10 @@ class RecordingServer : public QObject {
     QTcpServer server_;
 };
 
-class SampleViewsEngineTest : public DialogTest {
+class SampleViewsEngineTest : public testing_support::WindowTest<> {
   protected:
     void SetUp() override {
-        DialogTest::SetUp();
+        WindowTest::SetUp();
         useEngineBrowsers();
     }
     static bool waitFor(const std::function<bool()>& condition, int ms = 15000) {

@@ -48,7 +48,7 @@ TEST(CellMarkupTest, PiecesInOrder) {
          "<TD bgcolor=#FFFFFF width=0 height=0 align=Center><b><i><u><Font face=Arial size=4 "
          "color=#000000>Item"},
         {odd, " a<b> ", false, false,
-         "<TD bgcolor=#FFFFFF width= height=0 align=Left><Font face=Times New Roman size= color=#000000> "
+         "<TD bgcolor=#FFFFFF width= height=0 align=Left><Font face=\"Times New Roman\" size= color=#000000> "
          "a<b> "},
         {boldUnderline, "Pay", true, true,
          "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Left><b><u><Font face=Arial size=3 "
@@ -128,6 +128,12 @@ TEST(ReadCellMarkupTest, ReadsEachAttributeFromItsOwnPlace) {
          "color=#333333>color=#FF0000 "
          "bgcolor=#00FF00",
          "#111111", "1", "2", Align::Left, S{false, false, false}, "A", "10", "#333333"},
+        // A quoted name, read whole whatever it holds.
+        {"<TD bgcolor=#1 width=1 height=2 align=Left><Font face=\"DejaVu Sans\" size=3 color=#2>x", "#1", "1",
+         "2", Align::Left, S{false, false, false}, "DejaVu Sans", "Normal", "#2"},
+        {"<TD bgcolor=#1 width=1 height=2 align=Left><Font face=\"A &quot;B&quot; size=1>\" size=2 "
+         "color=#2>x",
+         "#1", "1", "2", Align::Left, S{false, false, false}, "A \"B\" size=1>", "10", "#2"},
         // Empty values, an odd size, an odd alignment and odd styles.
         {"<TD bgcolor= width= height= align=Middle><s><Font face= size= color=>", "", "", "", std::nullopt,
          std::nullopt, "", std::nullopt, ""},
@@ -155,7 +161,8 @@ TEST(ReadCellMarkupTest, NeverFailsOnBrokenMarkup) {
     for (const QString& m :
          {QString(), QString("Item"), QString("<TD bgcolor="), QString("<TD bgcolor=#FFFFFF"),
           QString("<TD bgcolor=#1 width=2"), QString("<TD bgcolor=#1 width=2 height=3 align=Left"),
-          QString("<TD bgcolor=#1 width=2 height=3 align=Left><Font face=X")}) {
+          QString("<TD bgcolor=#1 width=2 height=3 align=Left><Font face=X"),
+          QString("<TD bgcolor=#1 width=2 height=3 align=Left><Font face=\"X size=3 color=#1")}) {
         const CellFormatRead r = ReadCellMarkup(m);
         EXPECT_FALSE(r.fontColor.has_value()) << m.toStdString();
     }

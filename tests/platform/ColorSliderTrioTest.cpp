@@ -1,7 +1,9 @@
 // The slider trio's swatch picker: a click on the swatch opens the colour dialog.
 #include <QtTest/QTest>
+#include <functional>
 
 #include "platform/ColorSliderTrio.h"
+#include "platform/Colors.h"
 #include "support/Fixture.h"
 
 namespace {
@@ -73,6 +75,35 @@ TEST_F(ColorSliderTrioTest, DraggingFollowsTheThumbAndOnlyADragSaysDragged) {
     EXPECT_EQ(drags, 1);
     EXPECT_EQ(trio->red()->value(), 40);
     EXPECT_EQ(seen.back(), QColor(40, 0, 0));
+}
+
+// A swatch keeps the stored value it was given (a system colour shows as the desktop's colour) until
+// a plain colour replaces it: by a slider, by the colour dialog, by code.
+TEST_F(ColorSliderTrioTest, SwatchKeepsItsStoredValueUntilAPlainColourReplacesIt) {
+    constexpr ColorValue kButtonFace = -2147483633;
+    const QColor face = platform::toQColor(kButtonFace);
+    trio->enableSwatchPicker();
+    const std::pair<const char*, std::function<void()>> plainings[] = {
+        {"slider", [this] { trio->red()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"colour dialog, the same colour",
+         [this, face] {
+             ui.expectColor(face);
+             QTest::mouseClick(swatch, Qt::LeftButton);
+         }},
+        {"code", [this, face] { platform::setSwatchColor(swatch, face); }},
+    };
+    for (const auto& [name, plain] : plainings) {
+        SCOPED_TRACE(name);
+        platform::setSwatchValue(swatch, kButtonFace);
+        EXPECT_EQ(platform::swatchValue(swatch), kButtonFace);
+        EXPECT_EQ(platform::swatchColor(swatch), face);
+        EXPECT_EQ(platform::swatchHexCode(swatch), face.name().toUpper());
+        plain();
+        EXPECT_EQ(platform::swatchValue(swatch), platform::toColorValue(platform::swatchColor(swatch)));
+    }
+    platform::setSwatchValue(swatch, 65280);
+    EXPECT_EQ(platform::swatchColor(swatch), QColor(0, 255, 0));
+    EXPECT_EQ(platform::swatchValue(swatch), 65280);
 }
 
 }  // namespace

@@ -131,7 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      "B>x</A\x01"
                                      "B><X\xC5\xBF"
                                      "CRIPT>y</X\xC5\xBF"
-                                     "CRIPT></BODY>")}),
+                                     "CRIPT></BODY>")},
+        // A vertical tab is no white space to HTML: it belongs to the name, which is no known tag.
+        FormatCase{"TagNamesKeepAVerticalTab", "<HTML\x0B>x<b\x0b a=1>y", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><HTML\x0B>x<B\x0B a=1>y</B\x0B></HTML\x0B></BODY>"},
+        // In SVG the parser closes such an element only by the name's part before the tab.
+        FormatCase{"ForeignTagNameWithAVerticalTab", "<svg><g\x0b/>y</svg>", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><SVG><G\x0B></G>y</SVG></BODY>"},
+        // The parser files the text before a CDATA section into the section's node.
+        FormatCase{"CdataNodeHoldingItsOwnEnd", "<svg>a]]><![CDATA[c]]></svg>", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><SVG>a]]&gt;c</SVG></BODY>"}),
     [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 TEST(DocumentHtml, SerialisingASerialisationGivesTheSameText) {
@@ -244,7 +253,9 @@ QString generatedPage(unsigned seed) {
                                                        "cript"),
                                      "a\x01"
                                      "b",
-                                     "q\x7f"};
+                                     "q\x7f",
+                                     "html\x0b",
+                                     "b\x0b"};
     static const QStringList texts = {"x",
                                       " ",
                                       "\n",

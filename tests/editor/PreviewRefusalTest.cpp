@@ -1,0 +1,121 @@
+// Every dialog that adds to the editor is refused while the preview is shown and stays for another
+// try; on any other tab its fragment goes in and it closes (or hides, where it keeps its state).
+#include <QAbstractButton>
+#include <functional>
+
+#include "elements/FrmAddTable.h"
+#include "elements/FrmBody.h"
+#include "elements/FrmColorcode.h"
+#include "elements/FrmHR.h"
+#include "elements/FrmTable.h"
+#include "elements/Pics.h"
+#include "support/WindowTest.h"
+
+using editor::FrmWeb;
+using platform::Forms;
+namespace mb = platform::mb;
+
+namespace {
+
+const QString kRefusal =
+    "Cannot add to editor because preview is open, please click tag ''Editor'' to open first.";
+
+struct Dialog {
+    const char* name;
+    // Opens the dialog from the main window as the seller does and readies it to add; gives its
+    // add button.
+    std::function<QAbstractButton*()> open;
+    QString fragment;  // what goes into an empty source
+    bool hides;        // hidden after adding, still loaded
+    std::function<bool()> loaded;
+    std::function<bool()> visible;
+};
+
+template <class T>
+Dialog dialog(const char* name, std::function<void()> open, std::function<QAbstractButton*(T&)> ready,
+              const QString& fragment, bool hides = false) {
+    return {name,
+            [open, ready] {
+                open();
+                return ready(Forms::get<T>());
+            },
+            fragment,
+            hides,
+            [] { return Forms::isLoaded<T>(); },
+            [] { return Forms::isLoaded<T>() && Forms::find<T>()->isVisible(); }};
+}
+
+class PreviewRefusalTest : public testing_support::WindowTest<> {};
+
+TEST_F(PreviewRefusalTest, EachDialogIsRefusedOnThePreviewTabAndAddsOnTheOthers) {
+    using namespace elements;
+    FrmWeb& main = web();
+    const auto toolbar = [&main](int button) { return [&main, button] { main.Toolbar1->click(button); }; };
+    const Dialog dialogs[] = {
+        dialog<FrmHR>(
+            "FrmHR", toolbar(FrmWeb::ButtonRule), [](FrmHR& d) { return d.Command6; },
+            "<HR width=100% size=0 color=#000000 align=Left>"),
+        dialog<FrmColorcode>(
+            "FrmColorcode", [&main] { main.muncolorcode->trigger(); },
+            [](FrmColorcode& d) { return d.Command4; }, "#000000", true),
+        dialog<Pics>(
+            "Pics", toolbar(FrmWeb::ButtonPicture),
+            [](Pics& d) {
+                d.Text1->selectAll();
+                QTest::keyClicks(d.Text1, "a.jpg");
+                return d.Command4;
+            },
+            "<IMG src=\"a.jpg\" border=0>\r\n"),
+        dialog<FrmBody>(  // at the start of the source
+            "FrmBody", toolbar(FrmWeb::ButtonBody),
+            [](FrmBody& d) {
+                QTest::mouseClick(d.Check2, Qt::LeftButton);
+                return d.Command1;
+            },
+            "<body text=#000000>\r\n"),
+        dialog<FrmAddTable>(
+            "FrmAddTable", [&main] { main.munaddtable->trigger(); },
+            [](FrmAddTable& d) { return d.Command1; },
+            "<TABLE Align=\"left\" Border=\"0\" bordercolor=\"#000000\" cellspacing=\"0\" cellpadding=\"0\" "
+            "bgcolor=\"#000000\">\r\n</TABLE>\r\n"),
+        dialog<FrmTable>(
+            "FrmTable", toolbar(FrmWeb::ButtonTable),
+            [](FrmTable& d) {
+                d.Text1->setText("x");
+                QTest::mouseClick(d.Command4, Qt::LeftButton);  // the row goes into the table
+                return d.Command2;
+            },
+            "<BODY>\r\n"
+            "<TABLE width=0% height=0% align=Left borderColor=#000000 cellspacing=0 cellpadding=0 border=0 "
+            "bgcolor=#000000>\r\n"
+            "<TBODY>\r\n<TR>\r\n"
+            "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Left><Font face=Arial size=3 "
+            "color=#000000>x</FONT>\r\n"
+            "</TD></TR>\r\n</TBODY>\r\n</TABLE>\r\n"),
+    };
+    for (const Dialog& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        showTab(FrmWeb::TabEditor);
+        setSource("");
+        QAbstractButton* add = d.open();
+
+        showTab(FrmWeb::TabPreview);
+        const size_t asked = ui.shown().size();
+        ui.expectMsgBox(kRefusal, mb::OK);
+        QTest::mouseClick(add, Qt::LeftButton);
+        ASSERT_EQ(ui.shown().size(), asked + 1) << "no refusal";
+        EXPECT_EQ(ui.last().title, "Error");
+        EXPECT_EQ(source(), "");
+        processEvents();
+        EXPECT_TRUE(d.visible()) << "refused: the dialog stays for another try";
+
+        showTab(FrmWeb::TabInternet);
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_EQ(source(), d.fragment);
+        processEvents();
+        EXPECT_FALSE(d.visible());
+        EXPECT_EQ(d.loaded(), d.hides);
+    }
+}
+
+}  // namespace
