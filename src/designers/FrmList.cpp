@@ -151,8 +151,6 @@ ListKind FrmList::kind() const {
     return ListKind::Bulleted;
 }
 
-QStringList FrmList::listPieces() const { return listHtmlPieces(kind(), Text5, List2); }
-
 void FrmList::Command1_Click() {
     if (Text1->text().isEmpty()) {
         platform::MsgBox("No word ?", platform::mb::OKOnly | platform::mb::Information, "Error");
@@ -172,8 +170,22 @@ void FrmList::Text1_KeyPress(int& keyAscii) {
     Command1_Click();
 }
 
+QString FrmList::listText() {
+    if (itemLinesCount_ > List2.size()) forgetItemLines();
+    for (; itemLinesCount_ < List2.size(); ++itemLinesCount_) {
+        itemLines_ += List2[itemLinesCount_];
+        itemLines_ += QStringLiteral("\r\n");
+    }
+    return listHtml(kind(), Text5, itemLines_);
+}
+
+void FrmList::forgetItemLines() {
+    itemLines_.clear();
+    itemLinesCount_ = 0;
+}
+
 void FrmList::Command8_Click() {
-    RichTextBox1 = listPieces().join(QString());
+    RichTextBox1 = listText();
     WebBrowser1->writePage(RichTextBox1);
 }
 
@@ -183,7 +195,7 @@ void FrmList::Command6_Click() {
         return;
     }
     // One insertion of the whole list: the same text the pieces make one after the other.
-    platform::deliverFragment(*this, listPieces().join(QString()), platform::Deliver::AtCaret, Check3);
+    platform::deliverFragment(*this, listText(), platform::Deliver::AtCaret, Check3);
 }
 
 void FrmList::Command22_Click() {
@@ -210,6 +222,7 @@ void FrmList::Command2_Click() {
         return;
     List1->Clear();
     List2.clear();
+    forgetItemLines();
     itemFonts_.clear();
     WebBrowser1->writePage(QString());
 }
@@ -249,11 +262,12 @@ void FrmList::Command5_Click() { Text11 = TrioG->hexCode(); }
 
 void FrmList::Command11_Click() {
     // Each item is made again from its own text and the font it was added with.
+    forgetItemLines();
     if (Opt1->isChecked()) {
         List2.clear();
         for (int i = 0; i < List1->ListCount(); ++i) List2 << listItemHtml(itemFonts_.at(i), List1->List(i));
     } else {
-        const int row = List1->currentItem() && List1->currentItem()->isSelected() ? List1->ListIndex() : -1;
+        const int row = List1->ListIndex();
         if (row >= 0) List2[row] = listItemHtml(itemFonts_.at(row), List1->List(row));
     }
     Command8_Click();

@@ -92,14 +92,18 @@ class FrmList : public platform::Form {
     void List1_MouseUp();
     void deselectItems();
 
-    // The list HTML from the present colour, kind and items.
-    QStringList listPieces() const;
     ListKind kind() const;
 
   private:
     // Each item keeps the font it was added with, so a rebuild never changes an item's font.
     std::vector<FontPick> itemFonts_;
     QWidget* hidden_;
+    // The first itemLinesCount_ entries of List2, each followed by CR LF: View adds the new items'
+    // lines to them, so an Add does not join the whole list again.
+    QString itemLines_;
+    qsizetype itemLinesCount_ = 0;
+    QString listText();
+    void forgetItemLines();
 };
 
 }  // namespace designers

@@ -149,7 +149,7 @@ void FrmList2::Command14_Click() {
                         GetHexColor(platform::toColorValue(TrioA->color())), chkBold->isChecked()};
     QString html;
     if (Check1->isChecked()) html += specialTitleLine(titleFont, TxtTitle->currentText());
-    for (const QString& item : List1->items()) html += specialItemLine(bullet, itemFont, item);
+    html += specialItemLines(bullet, itemFont, List1->items());
     RTB1 = html;
     WebBrowser1->writePage(RTB1);
 }

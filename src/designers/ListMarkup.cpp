@@ -1,5 +1,7 @@
 #include "designers/ListMarkup.h"
 
+#include <QtMath>
+
 #include "shared/AttributeValue.h"
 
 namespace designers {
@@ -9,6 +11,18 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString fontTag(const QString& tag, const FontPick& f) {
     return "<" + tag + " face=" + AttributeValue(f.face) + " size=" + f.size + " color=" + f.color + ">";
+}
+
+// A special-character line is the same before and after its item's text on every line.
+QString specialItemBefore(const Bullet& bullet, const FontPick& itemFont) {
+    const auto [boldOpen, boldClose] = styleTags(bullet.bold, false, false);
+    return "&nbsp;" + boldOpen + "<FONT face=" + AttributeValue(bullet.font) + " size=" + bullet.size +
+           " color=" + bullet.color + ">" + bullet.character + "</FONT>" + boldClose + itemFont.openTags +
+           fontTag("FONT", itemFont) + "&nbsp;";
+}
+
+QString specialItemAfter(const FontPick& itemFont) {
+    return "&nbsp;</FONT>" + itemFont.closeTags + "<BR>" + kCrLf;
 }
 }  // namespace
 
@@ -44,17 +58,42 @@ QStringList listHtmlPieces(ListKind kind, const QString& colorCode, const QStrin
     return pieces;
 }
 
+QString listHtml(ListKind kind, const QString& colorCode, const QString& itemLines) {
+    const QStringList frame = listHtmlPieces(kind, colorCode, {});  // opening, closing tag, "</Font>"
+    QString html;
+    // Capacity in powers of two, as appending gives: a View at each added item then takes a buffer
+    // of the size the last View freed, instead of fresh memory a little larger each time.
+    html.reserve(qsizetype(
+        qNextPowerOfTwo(quint64(frame[0].size() + itemLines.size() + frame[1].size() + frame[2].size()))));
+    html += frame[0];
+    html += itemLines;
+    html += frame[1];
+    html += frame[2];
+    return html;
+}
+
 QString specialTitleLine(const FontPick& titleFont, const QString& title) {
     return titleFont.openTags + fontTag("FONT", titleFont) + "&nbsp;" + title + "&nbsp;</FONT>" +
            titleFont.closeTags + "<BR>" + kCrLf;
 }
 
 QString specialItemLine(const Bullet& bullet, const FontPick& itemFont, const QString& text) {
-    const auto [boldOpen, boldClose] = styleTags(bullet.bold, false, false);
-    return "&nbsp;" + boldOpen + "<FONT face=" + AttributeValue(bullet.font) + " size=" + bullet.size +
-           " color=" + bullet.color + ">" + bullet.character + "</FONT>" + boldClose + itemFont.openTags +
-           fontTag("FONT", itemFont) + "&nbsp;" + text + "&nbsp;</FONT>" + itemFont.closeTags + "<BR>" +
-           kCrLf;
+    return specialItemBefore(bullet, itemFont) + text + specialItemAfter(itemFont);
+}
+
+QString specialItemLines(const Bullet& bullet, const FontPick& itemFont, const QStringList& items) {
+    const QString before = specialItemBefore(bullet, itemFont);
+    const QString after = specialItemAfter(itemFont);
+    qsizetype size = 0;
+    for (const QString& item : items) size += before.size() + item.size() + after.size();
+    QString lines;
+    lines.reserve(size);
+    for (const QString& item : items) {
+        lines += before;
+        lines += item;
+        lines += after;
+    }
+    return lines;
 }
 
 }  // namespace designers

@@ -38,6 +38,9 @@ enum class ListKind { Bulleted, Numbered, Square };
 // The pieces of a whole list, each ending in CR LF: the opening line in the list colour, every
 // item, the closing list tag, "</Font>".
 QStringList listHtmlPieces(ListKind kind, const QString& colorCode, const QStringList& items);
+// The same pieces as one text around the items' lines given whole (each item followed by CR LF),
+// so that a list of thousands of items is copied in one piece.
+QString listHtml(ListKind kind, const QString& colorCode, const QString& itemLines);
 
 // The bullet of a special-character list.
 struct Bullet {
@@ -52,5 +55,7 @@ struct Bullet {
 QString specialTitleLine(const FontPick& titleFont, const QString& title);
 // One line of a special-character list: the bullet, then the item in the items' font.
 QString specialItemLine(const Bullet& bullet, const FontPick& itemFont, const QString& text);
+// The lines of all the items, one after the other, built in one buffer.
+QString specialItemLines(const Bullet& bullet, const FontPick& itemFont, const QStringList& items);
 
 }  // namespace designers

@@ -12,12 +12,12 @@ namespace mb = platform::mb;
 
 namespace {
 
-// The row selected in a list, -1 when none. The current row: a press makes the row current before
-// it selects it, and the Click that the press runs must already see it.
-int selectedRow(const platform::ListBox* list) { return list->currentRow(); }
+// The row a list shows selected, -1 when none: a current row that is not selected (the focus
+// moved in, or the row was deselected) picks nothing.
+int selectedRow(const platform::ListBox* list) { return list->ListIndex(); }
 
 void deselect(platform::ListBox* list) {
-    if (selectedRow(list) >= 0 || !list->selectedItems().isEmpty()) list->setListIndex(-1);
+    if (list->currentRow() >= 0 || !list->selectedItems().isEmpty()) list->setListIndex(-1);
 }
 
 // A list follows another one's selection.
@@ -30,6 +30,19 @@ void replaceItem(platform::ListBox* list, int row, const QString& text) {
     list->RemoveItem(row);
     list->insertItem(row, text);
 }
+
+// The cells of many rows in one format. CellMarkup is a cell's opening markup followed by its
+// text, so the opening is made once for each kind of left cell (alone in its row or not).
+class CellMaker {
+  public:
+    explicit CellMaker(const CellFormat& format)
+        : open_(CellMarkup(format, QString(), false)), alone_(CellMarkup(format, QString(), true)) {}
+    QString left(const QString& text, bool alone) const { return (alone ? alone_ : open_) + text; }
+    QString right(const QString& text) const { return text.isEmpty() ? QString() : open_ + text; }
+
+  private:
+    QString open_, alone_;
+};
 
 }  // namespace
 
@@ -108,8 +121,10 @@ void FrmTable::Command5_Click() {
 void FrmTable::Command13_Click() {
     RichTextBox2->setText(QString());
     if (Check1->isChecked()) Command15->click();
-    RichTextBox2->setText(TableHtml(tableSettings(), LS1->items(), LS2->items()));
-    WebBrowser1->writePage(RichTextBox2->Text());
+    // The box holds the text exactly as set: the sample takes it without reading it back.
+    const QString html = TableHtml(tableSettings(), LS1->items(), LS2->items());
+    RichTextBox2->setText(html);
+    WebBrowser1->writePage(html);
 }
 
 void FrmTable::List1_MouseDown() {
@@ -157,12 +172,16 @@ void FrmTable::Command9_Click() {
     if (Opt1->isChecked()) {
         const QStringList lefts = List1->items();
         const QStringList rights = List2->items();
+        // Each list refilled in one step, not row by row.
+        const CellMaker cell(format);
+        QStringList cells;
+        for (int i = 0; i < lefts.size(); ++i) cells << cell.left(lefts[i], rights.value(i).isEmpty());
         LS1->Clear();
-        for (int i = 0; i < lefts.size(); ++i)
-            LS1->AddItem(CellMarkup(format, lefts[i], rights.value(i).isEmpty()));
+        LS1->addItems(cells);
+        cells.clear();
+        for (const QString& right : rights) cells << cell.right(right);
         LS2->Clear();
-        for (const QString& right : rights)
-            LS2->AddItem(right.isEmpty() ? QString() : CellMarkup(format, right, false));
+        LS2->addItems(cells);
     } else {
         if (const int k = selectedRow(List1); k >= 0)
             replaceItem(LS1, k, CellMarkup(format, List1->List(k), List2->List(k).isEmpty(), true));
@@ -178,15 +197,24 @@ void FrmTable::Command15_Click() {
     CellFormat format = cellFormat(QString());
     const QStringList lefts = List1->items();
     const QStringList rights = List2->items();
-    LS1->Clear();
-    LS2->Clear();
+    // The rows take the two colours in turn, starting from the one Chkauto names.
+    format.color = TxtAuto->text();
+    const CellMaker first(format);
+    format.color = TxtAuto2->text();
+    const CellMaker other(format);
+    bool second = Chkauto->isChecked();
+    QStringList leftCells, rightCells;
     for (int i = 0; i < rights.size(); ++i) {
-        format.color = Chkauto->isChecked() ? TxtAuto2->text() : TxtAuto->text();
-        LS1->AddItem(CellMarkup(format, lefts.value(i), rights[i].isEmpty()));
-        LS2->AddItem(rights[i].isEmpty() ? QString() : CellMarkup(format, rights[i], false));
-        Chkauto->setChecked(!Chkauto->isChecked());
+        const CellMaker& cell = second ? other : first;
+        leftCells << cell.left(lefts.value(i), rights[i].isEmpty());
+        rightCells << cell.right(rights[i]);
+        second = !second;
     }
     Chkauto->setChecked(false);
+    LS1->Clear();
+    LS1->addItems(leftCells);
+    LS2->Clear();
+    LS2->addItems(rightCells);
 }
 
 void FrmTable::Command14_Click() {

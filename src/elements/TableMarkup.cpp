@@ -95,13 +95,28 @@ QString TableHtml(const TableSettings& t, const QStringList& left, const QString
     h += " cellspacing=" + t.spacing + " cellpadding=" + t.padding + " border=" + t.border +
          " bgcolor=" + t.background + ">" + kCrLf;
     h += "<TBODY>" + kCrLf;
+    // A table may have a hundred thousand rows: one buffer, sized first.
+    static const QString rowStart = "<TR>" + kCrLf, cellEnd = "</FONT>" + kCrLf, rightStart = "</TD>" + kCrLf,
+                         rowEnd = "</TD></TR>" + kCrLf, tail = "</TBODY>" + kCrLf + "</TABLE>" + kCrLf;
+    qsizetype size = h.size() + tail.size();
     for (qsizetype i = 0; i < left.size(); ++i) {
-        h += "<TR>" + kCrLf + left[i] + "</FONT>" + kCrLf;
-        const QString r = right.value(i);
-        if (!r.isEmpty()) h += "</TD>" + kCrLf + r + "</FONT>" + kCrLf;
-        h += "</TD></TR>" + kCrLf;
+        size += rowStart.size() + left[i].size() + cellEnd.size() + rowEnd.size();
+        if (const qsizetype r = i < right.size() ? right[i].size() : 0)
+            size += rightStart.size() + r + cellEnd.size();
     }
-    h += "</TBODY>" + kCrLf + "</TABLE>" + kCrLf;
+    h.reserve(size);
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        h += rowStart;
+        h += left[i];
+        h += cellEnd;
+        if (i < right.size() && !right[i].isEmpty()) {
+            h += rightStart;
+            h += right[i];
+            h += cellEnd;
+        }
+        h += rowEnd;
+    }
+    h += tail;
     return h;
 }
 

@@ -39,12 +39,10 @@ void onTextChange(QTextEdit* box, QObject* context, Handler handler) {
     QObject::connect(box, &QTextEdit::textChanged, context, [handler] { handler(); });
 }
 
-// A list box's Click: its current item changed, by the user or by code (not to "none").
+// A list box's Click: the row it shows selected changed, by the user or by code (not to "none").
 template <class Handler>
 void onListClick(platform::ListBox* list, QObject* context, Handler handler) {
-    QObject::connect(list, &QListWidget::currentRowChanged, context, [handler](int row) {
-        if (row >= 0) handler();
-    });
+    QObject::connect(list, &platform::ListBox::rowPicked, context, [handler](int) { handler(); });
 }
 
 // A list box's MouseDown (before the list takes the press) and MouseUp (after it took the release).

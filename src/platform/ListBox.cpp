@@ -1,11 +1,59 @@
 #include "platform/ListBox.h"
 
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "platform/Events.h"
 #include "platform/Form.h"
 
 namespace platform {
+
+namespace {
+
+// Lays every row out at one size, so that laying out a long list (at each added row) measures one
+// row, not every row's text. The rows share one height; the width is that of the widest row
+// measured so far (the view measures one row at each layout, and each painted row is measured),
+// so a long row still widens the list's scroll range.
+class RowSizes : public QStyledItemDelegate {
+  public:
+    explicit RowSizes(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {
+        QObject::connect(view->model(), &QAbstractItemModel::modelReset, this, [this] { widest_ = 0; });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        widest_ = std::max(widest_, size.width());
+        return {widest_, size.height()};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int width = QStyledItemDelegate::sizeHint(option, index).width();
+        if (width > widest_) {
+            widest_ = width;
+            if (!relayoutQueued_) {
+                relayoutQueued_ = true;
+                QMetaObject::invokeMethod(
+                    view_,
+                    [this] {
+                        relayoutQueued_ = false;
+                        view_->doItemsLayout();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+  private:
+    QAbstractItemView* view_;
+    mutable int widest_ = 0;
+    mutable bool relayoutQueued_ = false;
+};
+
+}  // namespace
 
 MouseArgs mouseArgs(const QMouseEvent* event) {
     MouseArgs args;
@@ -32,6 +80,15 @@ MouseArgs mouseArgs(const QMouseEvent* event) {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new RowSizes(this));
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ListBox::reportPick);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::reportPick);
+}
+
+int ListBox::ListIndex() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
 void ListBox::setListIndex(int row) {
@@ -52,6 +109,27 @@ QStringList ListBox::items() const {
     QStringList all;
     for (int i = 0; i < count(); ++i) all << item(i)->text();
     return all;
+}
+
+// A press makes its row current before it selects it: the row is reported once it shows selected.
+void ListBox::reportPick() {
+    const int row = ListIndex();
+    const QModelIndex now = row >= 0 ? model()->index(row, 0) : QModelIndex();
+    if (picked_ == now) return;
+    picked_ = now;
+    if (row >= 0) emit rowPicked(row);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+    // The item view makes the first row current when it gets the focus without a current row; a
+    // list box leaves its rows as they are until the user or code picks one.
+    if (currentIndex().isValid()) {
+        QListWidget::focusInEvent(event);
+        return;
+    }
+    const QSignalBlocker quiet(selectionModel());
+    QListWidget::focusInEvent(event);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

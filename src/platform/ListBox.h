@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <QPersistentModelIndex>
 
 class QMouseEvent;
 
@@ -18,15 +19,17 @@ MouseArgs mouseArgs(const QMouseEvent* event);
 
 // A list box. Its mouse steps come in the order the windows rely on: MouseDown before the list
 // takes the press (so before a Click that the press causes), MouseUp after the list has taken the
-// release (so after a check box in the list has toggled). Click is the current item's change, by
-// the user or by code (see events::onListClick).
+// release (so after a check box in the list has toggled). Click is a change of the row the list
+// shows selected, by the user or by code (see events::onListClick); the focus alone changes
+// nothing.
 class ListBox : public QListWidget {
     Q_OBJECT
   public:
     explicit ListBox(QWidget* parent = nullptr);
 
-    // The current item's row, -1 when none; setting it makes that item current and selected.
-    int ListIndex() const { return currentRow(); }
+    // The row the list shows selected, -1 when none (a current row that is not selected counts
+    // as none); setting it makes that row current and selected.
+    int ListIndex() const;
     void setListIndex(int row);
     int ListCount() const { return count(); }
     QString List(int row) const;
@@ -38,10 +41,17 @@ class ListBox : public QListWidget {
   signals:
     void mouseDown(const platform::MouseArgs& args);
     void mouseUp(const platform::MouseArgs& args);
+    // The list now shows `row` selected, and showed another row or none before.
+    void rowPicked(int row);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    void reportPick();
+    QPersistentModelIndex picked_;
 };
 
 }  // namespace platform

@@ -105,6 +105,19 @@ TEST_F(FrmList2Test, AddToEditorRemembersTitlesThatReadBackWhole) {
     EXPECT_TRUE(again.TxtTitle->currentText().isEmpty());
 }
 
+TEST_F(FrmList2Test, TabIntoTheListPicksNoItem) {
+    FrmList2& list = open();
+    type(list, "Apples");
+    type(list, "Pears");
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    list.Text1->setFocus();
+    QTest::keyClick(list.Text1, Qt::Key_Tab);
+    ASSERT_TRUE(list.List1->hasFocus());
+    EXPECT_EQ(list.List1->currentRow(), -1);
+    EXPECT_TRUE(list.List1->selectedItems().isEmpty());
+}
+
 TEST_F(FrmList2Test, CopyClearAndCancel) {
     FrmList2& list = open();
     list.Command18->click();  // nothing to copy: nothing happens

@@ -79,6 +79,24 @@ TEST_F(FrmListTest, ItemsKeepTheFontTheyWereAddedWith) {
     EXPECT_FALSE(platform::Forms::isLoaded<FrmList>());
 }
 
+TEST_F(FrmListTest, TheSampleHoldsExactlyTheItemsAfterEachChange) {
+    FrmList& list = open();
+    const auto line = [](const QString& text) { return listItemHtml(FontPick{}, text) + "\r\n"; };
+    const auto whole = [](const QString& lines) {
+        return "<Font color=#000000><ul>\r\n" + lines + "</ul>\r\n</Font>\r\n";
+    };
+    add(list, "a");
+    add(list, "b");
+    list.Check1->setChecked(true);  // every item made again
+    add(list, "c");
+    EXPECT_EQ(sample(list), whole(line("a") + line("b") + line("c")));
+    ui.expectMsgBox("Do you wish to clear the list ?", Yes);
+    list.Command2->click();
+    add(list, "d");
+    EXPECT_EQ(sample(list), whole(line("d")));
+    EXPECT_EQ(list.RichTextBox1, whole(line("d")));
+}
+
 TEST_F(FrmListTest, ListColourSliderChangesReachTheSampleAndCopy) {
     FrmList& list = open();
     add(list, "a");
@@ -151,6 +169,19 @@ TEST_F(FrmListTest, ClickingAnItemLeavesNoneSelected) {
     list.show();
     QTest::mouseClick(list.List1->viewport(), Qt::LeftButton, {},
                       list.List1->visualItemRect(list.List1->item(1)).center());
+    EXPECT_TRUE(list.List1->selectedItems().isEmpty());
+}
+
+TEST_F(FrmListTest, TabIntoTheListPicksNoItem) {
+    FrmList& list = open();
+    add(list, "a");
+    add(list, "b");
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    list.Command21->setFocus();
+    QTest::keyClick(list.Command21, Qt::Key_Tab);
+    ASSERT_TRUE(list.List1->hasFocus());
+    EXPECT_EQ(list.List1->currentRow(), -1);
     EXPECT_TRUE(list.List1->selectedItems().isEmpty());
 }
 

@@ -22,10 +22,15 @@ TEST(ListMarkup, ListOfItemsInTheirOwnFontsForEachKind) {
         {ListKind::Bulleted, "<Font color=#008000><ul>", "</ul>"},
         {ListKind::Square, "<Font color=#008000><ul type=square>", "</ul>"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(listHtmlPieces(c.kind, "#008000", items).join(QString()),
-                  c.open + "\r\n" + items[0] + "\r\n" + items[1] + "\r\n" + c.close + "\r\n</Font>\r\n");
+    const QString lines = items[0] + "\r\n" + items[1] + "\r\n";
+    for (const Case& c : cases) {
+        const QString whole = c.open + "\r\n" + lines + c.close + "\r\n</Font>\r\n";
+        EXPECT_EQ(listHtmlPieces(c.kind, "#008000", items).join(QString()), whole);
+        EXPECT_EQ(listHtml(c.kind, "#008000", lines), whole);
+    }
     EXPECT_EQ(listHtmlPieces(ListKind::Bulleted, "#000000", {}).join(QString()),
+              "<Font color=#000000><ul>\r\n</ul>\r\n</Font>\r\n");
+    EXPECT_EQ(listHtml(ListKind::Bulleted, "#000000", {}),
               "<Font color=#000000><ul>\r\n</ul>\r\n</Font>\r\n");
 }
 
@@ -63,6 +68,13 @@ TEST(ListMarkup, SpecialCharacterLines) {
     EXPECT_EQ(specialItemLine(bullet, FontPick{}, "Apples"),
               "&nbsp;<B><FONT face=Webdings size= color=#000000>4</FONT></B><FONT face=Arial size=3 "
               "color=#000000>&nbsp;Apples&nbsp;</FONT><BR>\r\n");
+    // All the lines at once are the lines one after the other.
+    const QStringList items = {"Apples", "", "a < b"};
+    EXPECT_EQ(specialItemLines(bullet, verdanaBold, items),
+              specialItemLine(bullet, verdanaBold, items[0]) +
+                  specialItemLine(bullet, verdanaBold, items[1]) +
+                  specialItemLine(bullet, verdanaBold, items[2]));
+    EXPECT_EQ(specialItemLines(bullet, verdanaBold, {}), "");
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ class FrmTableTest : public testing_support::WindowTest<FrmTable> {
         w.Text2->setText(right);
         QTest::mouseClick(w.Command4, Qt::LeftButton);
     }
-    static void clickRow(platform::ListBox* list, int row) {
+    static void clickRow(platform::ListBox* list, int row, Qt::KeyboardModifiers keys = {}) {
         list->doItemsLayout();
         const QRect rect = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, rect.center());
     }
     static void drag(QScrollBar* slider, int to) {
         slider->setSliderDown(true);
@@ -386,6 +386,42 @@ TEST_F(FrmTableTest, ReformatAllRowsOrTheSelectedCell) {
     EXPECT_EQ(w.List2->selectedItems().size(), 0);
     QTest::mouseClick(w.Option3, Qt::LeftButton);
     for (const QString& cell : cells(w)) EXPECT_FALSE(cell.contains("align=Right"));
+}
+
+// A row is picked only where the list shows it selected: the focus moving in (Tab) or a row
+// deselected with Ctrl picks nothing, so Return Value reads nothing and mode "One" re-formats nothing.
+TEST_F(FrmTableTest, OnlyARowShownSelectedIsPicked) {
+    FrmTable& w = open();
+    w.Opt2->setChecked(true);
+    w.HScroll6->setValue(33);
+    addRow(w, "Item", "New");
+    w.HScroll6->setValue(0);
+    addRow(w, "Payment");
+    const QString before = table(w);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    w.Text2->setFocus();
+    QTest::keyClick(w.Text2, Qt::Key_Tab);
+    ASSERT_TRUE(w.List1->hasFocus());
+    EXPECT_EQ(w.List1->currentRow(), -1);
+    EXPECT_EQ(w.TxWid->text(), "0");
+    QTest::mouseClick(w.chkBold, Qt::LeftButton);
+    EXPECT_EQ(table(w), before);
+    QTest::mouseClick(w.chkBold, Qt::LeftButton);
+
+    // The arrow key picks the first row, and its format is read back.
+    w.List1->setFocus();
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    EXPECT_EQ(w.List1->ListIndex(), 0);
+    EXPECT_EQ(w.TxWid->text(), "33");
+    // Ctrl+click deselects it; it stays the current row but is no longer picked.
+    w.HScroll6->setValue(0);
+    clickRow(w.List1, 0, Qt::ControlModifier);
+    EXPECT_TRUE(w.List1->selectedItems().isEmpty());
+    EXPECT_EQ(w.List1->currentRow(), 0);
+    QTest::mouseClick(w.chkBold, Qt::LeftButton);
+    EXPECT_EQ(table(w), before);
 }
 
 TEST_F(FrmTableTest, TwoCellColors) {

@@ -92,6 +92,17 @@ TEST(TableHtmlTest, WorkedExampleAndSettings) {
               "bgcolor=#000000>\r\n<TBODY>\r\n</TBODY>\r\n</TABLE>\r\n");
 }
 
+// The table designer makes the opening of many cells once: a cell is its opening and its text.
+TEST(CellMarkupTest, ACellIsItsOpeningFollowedByItsText) {
+    CellFormat styled = plainFormat();
+    styled.bold = styled.underline = true;
+    styled.face = "Times New Roman";
+    for (const CellFormat& f : {plainFormat(), styled})
+        for (const bool colSpan : {false, true})
+            for (const QString& text : {QString("Item"), QString(" a<b> & \"c\" "), QString()})
+                EXPECT_EQ(CellMarkup(f, text, colSpan), CellMarkup(f, QString(), colSpan) + text);
+}
+
 TEST(ReadCellMarkupTest, ReadsEachAttributeFromItsOwnPlace) {
     using S = CellFormatRead::Styles;
     const struct {
