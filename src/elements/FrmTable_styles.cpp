@@ -18,7 +18,6 @@ namespace mb = platform::mb;
 
 namespace {
 
-
 QStringList comboItems(const QComboBox* box) {
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
