@@ -9,7 +9,7 @@
 #include "editor/SourceColouring.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "shared/SharedRoutines.h"
 
 namespace {
@@ -36,7 +36,7 @@ QString listingPage(qsizetype units) {
 
 struct Setup {
     Setup() {
-        platform::setProgramFolder(dir.path());
+        files::setProgramFolder(dir.path());
         platform::setBrowserFactory(&platform::createParsedBrowser);
         const QString ini = dir.filePath("web.ini");
         WriteINI("Color", "one", "10485760", ini);

@@ -10,14 +10,14 @@
 #include "platform/DocumentHtml.h"
 #include "platform/DocumentHtmlTree.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "support/Pages.h"
 
 namespace {
 
 void LargePageRoundTrip(benchmark::State& state) {
     QTemporaryDir dir;
-    platform::setProgramFolder(dir.path());
+    files::setProgramFolder(dir.path());
     platform::setBrowserFactory(&platform::createEngineBrowser);
     auto& web = platform::Forms::get<editor::FrmWeb>();
     web.Show();

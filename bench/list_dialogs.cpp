@@ -12,7 +12,7 @@
 #include "elements/FrmTable.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ QString itemText(int i) { return QString("Vintage brass compass, item %1").arg(i
 class Session {
   public:
     Session() {
-        platform::setProgramFolder(dir_.path());
+        files::setProgramFolder(dir_.path());
         platform::setBrowserFactory(&platform::createParsedBrowser);
     }
     ~Session() {

@@ -12,8 +12,8 @@
 #include "editor/FrmWeb.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "files/ProgramFolder.h"
+#include "files/TextFile.h"
 #include "platform/Ui.h"
 #include "support/Pages.h"
 
@@ -36,12 +36,12 @@ QString bigPage(int bytes) {
 
 void OpenAndSave(benchmark::State& state) {
     QTemporaryDir dir;
-    platform::setProgramFolder(dir.path());
+    files::setProgramFolder(dir.path());
     platform::setBrowserFactory(&platform::createParsedBrowser);
     FixedUi ui;
     ui.path = dir.filePath("big.htm");
     platform::Ui::install(&ui);
-    platform::writeTextFile(ui.path, bigPage(static_cast<int>(state.range(0))));
+    files::writeTextFile(ui.path, bigPage(static_cast<int>(state.range(0))));
     auto& web = platform::Forms::get<editor::FrmWeb>();
     for (auto _ : state) {
         web.Changed = false;
@@ -83,12 +83,12 @@ void settle() {
 // than a hundred characters each, as generated pages have them, or shorter rows.
 struct ShownWindow {
     ShownWindow(qsizetype bytes, bool shortRows) {
-        platform::setProgramFolder(dir.path());
+        files::setProgramFolder(dir.path());
         platform::setBrowserFactory(&platform::createParsedBrowser);
         platform::Ui::install(&ui);
         for (int i = 0; i < 2; ++i) {
             paths[i] = dir.filePath(QString("page%1.htm").arg(i));
-            platform::writeTextFile(
+            files::writeTextFile(
                 paths[i], (shortRows ? bigPage(int(bytes)) : itemTablePage(bytes)) + QChar('a' + i));
         }
         web = &platform::Forms::get<editor::FrmWeb>();

@@ -10,7 +10,7 @@
 #include "builder/PageGenerator.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "support/Pages.h"
 
 namespace {
@@ -24,7 +24,7 @@ QString termsText(const QString& name) {
 
 void writeTermsFiles() {
     for (const char* name : {"weblst.ini", "weblst2.ini", "weblst3.ini"}) {
-        QFile f(platform::programFile(name));
+        QFile f(files::programFile(name));
         f.open(QIODevice::WriteOnly);
         f.write(termsText(name).toUtf8());
     }
@@ -39,7 +39,7 @@ QStringList sixPictures() {
 // Page 2's rebuild as the window runs it: page 1's answers, the terms files, the hidden parser.
 void RebuildTypicalPage(benchmark::State& state) {
     QTemporaryDir dir;
-    platform::setProgramFolder(dir.path());
+    files::setProgramFolder(dir.path());
     writeTermsFiles();
     auto& page1 = platform::Forms::get<builder::FrmBuild1>();
     page1.Text1->setText("Brass ship's compass");

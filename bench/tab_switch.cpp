@@ -7,14 +7,14 @@
 #include "editor/FrmWeb.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "support/Pages.h"
 
 namespace {
 
 void EditorToPreviewAndBack(benchmark::State& state) {
     QTemporaryDir dir;
-    platform::setProgramFolder(dir.path());
+    files::setProgramFolder(dir.path());
     platform::setBrowserFactory(&platform::createEngineBrowser);
     auto& web = platform::Forms::get<editor::FrmWeb>();
     web.Show();

@@ -16,7 +16,7 @@
 #include "editor/FrmWeb.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "shared/FadeEngine.h"
 #include "support/Pages.h"
 
@@ -29,7 +29,7 @@ using designers::Fader5;
 class Session {
   public:
     Session() {
-        platform::setProgramFolder(dir_.path());
+        files::setProgramFolder(dir_.path());
         platform::setBrowserFactory(&platform::createEngineBrowser);
         editor::installPageSurface();
         auto& web = platform::Forms::get<editor::FrmWeb>();

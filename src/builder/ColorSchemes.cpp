@@ -2,14 +2,14 @@
 
 #include <QRegularExpression>
 
-#include "platform/ProfileFile.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProfileFile.h"
+#include "files/ProgramFolder.h"
 #include "shared/SharedRoutines.h"
 
 namespace builder {
 
-QString colorSchemeFile() { return platform::programFile("webstyle.ini"); }
-QString colorSchemeListFile() { return platform::programFile("webstyle2.ini"); }
+QString colorSchemeFile() { return files::programFile("webstyle.ini"); }
+QString colorSchemeListFile() { return files::programFile("webstyle2.ini"); }
 
 bool isStorableSchemeName(const QString& name) {
     if (name.trimmed().isEmpty()) return false;
@@ -19,7 +19,7 @@ bool isStorableSchemeName(const QString& name) {
 }
 
 int findSchemeName(const QStringList& names, const QString& name) {
-    return static_cast<int>(platform::indexOfProfileName(names, name));
+    return static_cast<int>(files::indexOfProfileName(names, name));
 }
 
 bool isHtmlColorCode(const QString& text) {
@@ -40,7 +40,7 @@ ColorSlots loadColorScheme(const QString& name) {
 bool saveColorScheme(const QString& name, const ColorSlots& colors) {
     QList<QPair<QString, QString>> keys;
     for (int k = 1; k <= 9; ++k) keys.append({QString::number(k), colors[k - 1]});
-    return platform::ProfileFile(colorSchemeFile()).writeSection(name, keys);
+    return files::ProfileFile(colorSchemeFile()).writeSection(name, keys);
 }
 
 }  // namespace builder

@@ -8,7 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "platform/ProfileFile.h"
+#include "files/ProfileFile.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
@@ -285,7 +285,7 @@ void FrmBuild1::Form_Load() {
 void FrmBuild1::Form_Unload(bool& cancel) {
     (void)cancel;
     // All the choices in one rewrite of the file.
-    QList<platform::ProfileEntry> keys;
+    QList<files::ProfileEntry> keys;
     for (int i = 0; i < 11; ++i) keys.append({"GVCPay", paymentKey(i), flag(ChKPay[i]->isChecked())});
     keys.append({"GVCPay", "11", Txtother->text().isEmpty() ? "0" : Txtother->text()});
     for (int i = 0; i < 8; ++i) keys.append({"GVCLP", regionKey(i), flag(ChkLS[i]->isChecked())});
@@ -298,7 +298,7 @@ void FrmBuild1::Form_Unload(bool& cancel) {
     keys.append({"GVCPS", "TxSI2", TxSI2->text()});
     keys.append({"GVCPS", "TxAI1", TxAI1->text()});
     keys.append({"GVCPS", "TxAI2", TxAI2->text()});
-    platform::ProfileFile(shared::settingsFile()).write(keys);
+    files::ProfileFile(shared::settingsFile()).write(keys);
 }
 
 void FrmBuild1::ChKPay_Click(int index) {

@@ -5,8 +5,8 @@
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/FormattingActions.h"
-#include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "files/ProgramFolder.h"
+#include "files/TextFile.h"
 #include "platform/Ui.h"
 
 namespace builder {
@@ -87,7 +87,7 @@ void FrmTerms::openTerms(terms::Which which) {
     // A file that cannot be read shows an empty document, never the text shown before: OK would
     // otherwise store that text in this file.
     const QString name = terms::fileNameForCaption(caption());
-    QString text = platform::readTextFile(platform::programFile(name)).value_or(QString());
+    QString text = files::readTextFile(files::programFile(name)).value_or(QString());
     // OK ends the file with a line break after the document; read back, that break would land
     // inside the body and every OK would add one more.
     if (text.endsWith(QLatin1String("\r\n")))
@@ -128,7 +128,7 @@ void FrmTerms::Command14_Click() {
     // The head blocks go without touching the clipboard: the user's copied text stays there.
     const QString text = terms::removeHeadBlocks(WebBrowser1->DocumentHtml());
     const QString name = terms::fileNameForCaption(caption());
-    if (name.isEmpty() || !platform::writeTextFile(platform::programFile(name), text + "\r\n")) {
+    if (name.isEmpty() || !files::writeTextFile(files::programFile(name), text + "\r\n")) {
         platform::MsgBox("There has been a (28)error, Cannot save file.",
                          platform::mb::OKOnly | platform::mb::Critical, "Error");
         return;

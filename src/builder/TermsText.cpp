@@ -1,7 +1,7 @@
 #include "builder/TermsText.h"
 
-#include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "files/ProgramFolder.h"
+#include "files/TextFile.h"
 
 namespace builder::terms {
 
@@ -50,7 +50,7 @@ QString readTermsList(const QString& fileName) {
     QString name = fileName;
     if (name.startsWith(u'\\') || name.startsWith(u'/')) name.remove(0, 1);
     if (name.isEmpty()) return {};
-    return platform::readTextFile(platform::programFile(name)).value_or(QString());
+    return files::readTextFile(files::programFile(name)).value_or(QString());
 }
 
 }  // namespace builder::terms

@@ -8,7 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "platform/TextFile.h"
+#include "files/TextFile.h"
 
 namespace designers {
 
@@ -25,7 +25,7 @@ void setCellBackground(QLabel* cell, const QColor& color) {
 }
 }  // namespace
 
-QString FrmChar::cellCharacter(int index) { return platform::decodeText(QByteArray(1, char(index))); }
+QString FrmChar::cellCharacter(int index) { return files::decodeText(QByteArray(1, char(index))); }
 
 FrmChar::FrmChar() {
     setCaption("Special Characters");

@@ -7,8 +7,8 @@
 #include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "platform/ProfileFile.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProfileFile.h"
+#include "files/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
@@ -19,7 +19,7 @@ namespace controls = platform::controls;
 namespace events = platform::events;
 using platform::tw;
 
-QString FrmList2::titleListFile() { return platform::programFile("list2.ini"); }
+QString FrmList2::titleListFile() { return files::programFile("list2.ini"); }
 
 FrmList2::FrmList2() {
     setCaption("List Special Character Properties");
@@ -161,7 +161,7 @@ void FrmList2::Command12_Click() {
     QStringList titles;
     for (int i = 0; i < TxtTitle->count(); ++i) titles << TxtTitle->itemText(i);
     // Titles match as the program's settings files match names: blanks around and letter case aside.
-    const int known = static_cast<int>(platform::indexOfProfileName(titles, title));
+    const int known = static_cast<int>(files::indexOfProfileName(titles, title));
     if (known >= 0) {
         TxtTitle->setCurrentIndex(known);
     } else {

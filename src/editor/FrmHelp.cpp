@@ -2,14 +2,14 @@
 
 #include <QUrl>
 
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 
 namespace editor {
 
 using platform::tw;
 
-QString FrmHelp::helpPage() { return platform::programFile("Help0.htm"); }
-QString FrmHelp::licensePage() { return platform::programFile("License.htm"); }
+QString FrmHelp::helpPage() { return files::programFile("Help0.htm"); }
+QString FrmHelp::licensePage() { return files::programFile("License.htm"); }
 
 FrmHelp::FrmHelp() {
     setCaption("Help");

@@ -10,7 +10,7 @@
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/GeneratorStamp.h"
 #include "shared/Settings.h"
@@ -40,7 +40,7 @@ QString FrmWeb::BlankPageText() { return "<HEAD>\r\n" + GeneratorStampText() + "
 
 QString FrmWeb::GeneratorStampText() { return shared::generatorStampText(); }
 
-QString FrmWeb::addressListFile() { return platform::programFile("Ils.ini"); }
+QString FrmWeb::addressListFile() { return files::programFile("Ils.ini"); }
 
 FrmWeb::FrmWeb() {
     setMainWindow(this);

@@ -17,7 +17,7 @@
 #include "platform/PictureBox.h"
 #include "platform/SourceBox.h"
 #include "platform/TabControl.h"
-#include "platform/TextFile.h"
+#include "files/TextFile.h"
 #include "platform/ToolBar.h"
 #include "shared/PageSurface.h"
 #include "shared/ProgramName.h"
@@ -152,7 +152,7 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     bool SaveCancelled = false;
     bool SaveDeclined = false;
     // How the page's file was stored (encoding, byte order mark): Save writes it the same way.
-    platform::TextFormat pageFormat;
+    files::TextFormat pageFormat;
     // The folder of the last file chosen in a file dialog; empty before the first.
     QString lastFolder;
 

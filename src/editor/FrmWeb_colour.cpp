@@ -8,7 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "platform/ProfileFile.h"
+#include "files/ProfileFile.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
@@ -135,7 +135,7 @@ void FrmWeb::munsetfont_Click() {
 
     // One rewrite: the stored font is never partly an earlier choice. The size is a
     // single-precision number as decimal text: 12, 9.75.
-    platform::ProfileFile(shared::settingsFile())
+    files::ProfileFile(shared::settingsFile())
         .writeSection("Font", {{"name", chosen->name},
                                {"size", QString::number(static_cast<float>(chosen->size))},
                                {"bold", boolText(chosen->bold)},

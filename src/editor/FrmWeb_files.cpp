@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "editor/FrmWeb.h"
-#include "platform/TextFile.h"
+#include "files/TextFile.h"
 #include "platform/Ui.h"
 #include "shared/GeneratorStamp.h"
 #include "shared/SharedRoutines.h"
@@ -102,7 +102,7 @@ void FrmWeb::MnOpen_Click() {
     if (!path) return;
     lastFolder = QFileInfo(*path).absolutePath();
     Text2->setText(*path);
-    const auto file = platform::readTextFileAndFormat(*path);
+    const auto file = files::readTextFileAndFormat(*path);
     if (!file) {
         RichTextBox1->setText(QString());
         Text2->setText(kUntitled);
@@ -129,7 +129,7 @@ bool FrmWeb::writePage(const QString& path) {
     // from a file does) gets no second, so opening and saving never grows the page.
     QString text = RichTextBox1->Text();
     if (!text.endsWith(QStringLiteral("\r\n"))) text += QStringLiteral("\r\n");
-    if (platform::writeTextFile(path, text, pageFormat)) return true;
+    if (files::writeTextFile(path, text, pageFormat)) return true;
     showSaveError();
     return false;
 }

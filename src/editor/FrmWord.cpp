@@ -6,7 +6,7 @@
 #include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
@@ -16,7 +16,7 @@ namespace editor {
 namespace controls = platform::controls;
 namespace events = platform::events;
 
-QString FrmWord::listFile() { return platform::programFile("Quick.ini"); }
+QString FrmWord::listFile() { return files::programFile("Quick.ini"); }
 
 FrmWord::FrmWord() {
     setCaption("Quick-Word");

@@ -4,7 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
-#include "platform/ProfileFile.h"
+#include "files/ProfileFile.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
@@ -76,7 +76,7 @@ void color::Command1_Click() {
     // One rewrite: the stored colours are never partly those of an earlier OK.
     QList<QPair<QString, QString>> keys;
     for (const auto& [key, set] : sets) keys.append({key, QString::number(set->value())});
-    platform::ProfileFile(ini).writeSection("Color", keys);
+    files::ProfileFile(ini).writeSection("Color", keys);
     Unload();
 }
 

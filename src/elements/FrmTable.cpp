@@ -9,7 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
@@ -64,8 +64,8 @@ void groupOptions(QObject* owner, std::initializer_list<QAbstractButton*> option
 
 }  // namespace
 
-QString FrmTable::styleFile() { return platform::programFile("Table.ini"); }
-QString FrmTable::titleListFile() { return platform::programFile("Table2.ini"); }
+QString FrmTable::styleFile() { return files::programFile("Table.ini"); }
+QString FrmTable::titleListFile() { return files::programFile("Table2.ini"); }
 
 FrmTable::FrmTable() {
     setCaption("Two Table Properties");

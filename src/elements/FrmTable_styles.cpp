@@ -8,7 +8,7 @@
 #include "platform/AlignButtons.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
-#include "platform/ProfileFile.h"
+#include "files/ProfileFile.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
 
@@ -64,7 +64,7 @@ void FrmTable::Command7_Click() {
     }
     const QString title = answer.trimmed();
     // The list matches titles as the file matches its sections.
-    const bool listed = platform::indexOfProfileName(comboItems(Combo1), title) >= 0;
+    const bool listed = files::indexOfProfileName(comboItems(Combo1), title) >= 0;
     if (listed && platform::MsgBox("[ " + title + " ] - already exists.\r\nDo you want to replace it ?",
                                    mb::YesNo | mb::Information, "Information") != mb::Yes)
         return;
@@ -74,7 +74,7 @@ void FrmTable::Command7_Click() {
 
 bool FrmTable::saveStyle(const QString& title, bool listed) {
     // The title is listed only once its keys are all written, in one rewrite of the file.
-    if (!platform::ProfileFile(styleFile()).writeSection(title, currentStyle().keys())) return false;
+    if (!files::ProfileFile(styleFile()).writeSection(title, currentStyle().keys())) return false;
     if (listed) return true;
     QStringList titles = comboItems(Combo1);
     titles << title;

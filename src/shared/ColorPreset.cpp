@@ -1,6 +1,6 @@
 #include "shared/ColorPreset.h"
 
-#include "platform/ProfileFile.h"
+#include "files/ProfileFile.h"
 
 namespace shared {
 
@@ -9,13 +9,13 @@ bool saveColorPreset(const QString& path, const QString& section, const std::vec
     // One rewrite: a preset is never left half old, half new.
     QList<QPair<QString, QString>> entries;
     for (size_t i = 0; i < keys.size(); ++i) entries.append({keys[i].key, values.value(int(i))});
-    return platform::ProfileFile(path).writeSection(section, entries);
+    return files::ProfileFile(path).writeSection(section, entries);
 }
 
 std::optional<QStringList> loadColorPreset(
     const QString& path, const QString& section, const std::vector<PresetKey>& keys,
     const std::function<bool(const QString&, const QString&)>& textIsUsable) {
-    const platform::ProfileFile file(path);
+    const files::ProfileFile file(path);
     QStringList values;
     for (const PresetKey& k : keys) {
         const QString value = file.read(section, k.key);

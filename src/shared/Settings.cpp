@@ -1,11 +1,11 @@
 #include "shared/Settings.h"
 
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 #include "shared/SharedRoutines.h"
 
 namespace shared {
 
-QString settingsFile() { return platform::programFile("web.ini"); }
+QString settingsFile() { return files::programFile("web.ini"); }
 
 std::optional<bool> storedTick(const QString& section, const QString& key) {
     return StoredTick(ReadINI(section, key, settingsFile()));

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ProfileFile.h"
-#include "platform/TextFile.h"
+#include "files/ProfileFile.h"
+#include "files/TextFile.h"
 
 namespace {
 
@@ -117,11 +117,11 @@ int asciiHexValue(QChar c) {
 
 QString ReadINI(const QString& section, const QString& key, const QString& file) {
     if (!FileExistsByLen(file)) return {};
-    return platform::ProfileFile(file).read(section, key, 254);
+    return files::ProfileFile(file).read(section, key, 254);
 }
 
 void WriteINI(const QString& section, const QString& key, const QString& value, const QString& file) {
-    platform::ProfileFile(file).write(section, key, value);
+    files::ProfileFile(file).write(section, key, value);
 }
 
 bool SaveListToFile(const QString& path, const QStringList& items) {
@@ -131,12 +131,12 @@ bool SaveListToFile(const QString& path, const QStringList& items) {
         text += listLine(item);
         text += QStringLiteral("\r\n");
     }
-    return platform::writeTextFile(path, text);
+    return files::writeTextFile(path, text);
 }
 
 void LoadListFromFile(const QString& path, QStringList& items) {
     if (!FileExists(path)) return;
-    const std::optional<QString> text = platform::readTextFile(path);
+    const std::optional<QString> text = files::readTextFile(path);
     if (!text) return;
     items.append(parseListItems(*text));
 }

@@ -7,14 +7,14 @@
 #include "editor/FrmWeb.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 
 namespace testing_support {
 
 void GavelryTest::SetUp() {
     ASSERT_TRUE(programDir.isValid());
     ASSERT_TRUE(scratchDir.isValid());
-    platform::setProgramFolder(programDir.path());
+    files::setProgramFolder(programDir.path());
     platform::Ui::install(&ui);
     platform::setBrowserFactory(&platform::createParsedBrowser);
     editor::installPageSurface();

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/ProfileFile.h"
+#include "files/ProfileFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
@@ -14,7 +14,7 @@ class ProfileFileTest : public testing_support::GavelryTest {
   protected:
     QString path() const { return scratchFile("web.ini"); }
     QString read(const QString& section, const QString& key) const {
-        return platform::ProfileFile(path()).read(section, key);
+        return files::ProfileFile(path()).read(section, key);
     }
 };
 
@@ -103,13 +103,13 @@ TEST_F(ProfileFileTest, WritesValues) {
     for (const WriteCase& c : cases) {
         QFile::remove(path());
         if (c.before) writeBytes(path(), *c.before);
-        EXPECT_TRUE(platform::ProfileFile(path()).write(c.section, c.key, c.value)) << c.name;
+        EXPECT_TRUE(files::ProfileFile(path()).write(c.section, c.key, c.value)) << c.name;
         EXPECT_EQ(readBytes(path()), c.after) << c.name;
     }
 }
 
 TEST_F(ProfileFileTest, LineBreaksInValueCannotAddKeys) {
-    const platform::ProfileFile file(path());
+    const files::ProfileFile file(path());
     ASSERT_TRUE(file.write("a", "k", "x\r\n[b]\r\nj=evil"));
     ASSERT_TRUE(file.write("a", "k2", "y\nk=evil"));
     EXPECT_EQ(file.read("b", "j"), QString());
@@ -118,7 +118,7 @@ TEST_F(ProfileFileTest, LineBreaksInValueCannotAddKeys) {
 }
 
 TEST_F(ProfileFileTest, WrittenValuesReadBack) {
-    const platform::ProfileFile file(path());
+    const files::ProfileFile file(path());
     ASSERT_TRUE(file.write("Font", "name", "Courier New"));
     ASSERT_TRUE(file.write("Font", "size", "10"));
     ASSERT_TRUE(file.write("Colors", "BG", "-2147483633"));
@@ -136,7 +136,7 @@ TEST_F(ProfileFileTest, FailedWriteKeepsOldFile) {
     bool written = true;
     {
         FileSizeLimit limit(8);
-        written = platform::ProfileFile(path()).write("Font", "size", "10");
+        written = files::ProfileFile(path()).write("Font", "size", "10");
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(readBytes(path()), old);
@@ -145,22 +145,22 @@ TEST_F(ProfileFileTest, FailedWriteKeepsOldFile) {
 }
 
 TEST_F(ProfileFileTest, WriteWhereNoFileCanBeFails) {
-    EXPECT_FALSE(platform::ProfileFile(scratchFile("no/web.ini")).write("a", "k", "v"));
+    EXPECT_FALSE(files::ProfileFile(scratchFile("no/web.ini")).write("a", "k", "v"));
     EXPECT_FALSE(QFileInfo::exists(scratchFile("no")));
 
     writeBytes(scratchFile("file"), "plain");
-    EXPECT_FALSE(platform::ProfileFile(scratchFile("file/web.ini")).write("a", "k", "v"));
+    EXPECT_FALSE(files::ProfileFile(scratchFile("file/web.ini")).write("a", "k", "v"));
     EXPECT_EQ(readBytes(scratchFile("file")), QByteArray("plain"));
 
     ASSERT_TRUE(QDir(scratchDir.path()).mkdir("web.ini"));
-    EXPECT_FALSE(platform::ProfileFile(path()).write("a", "k", "v"));
+    EXPECT_FALSE(files::ProfileFile(path()).write("a", "k", "v"));
     EXPECT_TRUE(QFileInfo(path()).isDir());
     EXPECT_EQ(read("a", "k"), QString());
 }
 
 TEST_F(ProfileFileTest, ManyKeysGoInOneRewriteAsSingleWritesWould) {
     const QByteArray before = "; top\r\n[Style]\r\nBorder=1\r\n\r\n[Other]\r\nBorder=keep\r\n";
-    const QList<platform::ProfileEntry> entries = {
+    const QList<files::ProfileEntry> entries = {
         {"style", "border", "3"},     // in place, the file's spelling of the key kept
         {"Style", "Cell_S", "2"},     // appended to its section
         {" Style ", "Cell_P", "0"},   // the same section: blanks around the name do not count
@@ -168,19 +168,19 @@ TEST_F(ProfileFileTest, ManyKeysGoInOneRewriteAsSingleWritesWould) {
         {"style", "Cell_S", "4"},     // a later entry wins
     };
     writeBytes(path(), before);
-    for (const platform::ProfileEntry& e : entries)
-        ASSERT_TRUE(platform::ProfileFile(path()).write(e.section, e.key, e.value));
+    for (const files::ProfileEntry& e : entries)
+        ASSERT_TRUE(files::ProfileFile(path()).write(e.section, e.key, e.value));
     const QByteArray oneAtATime = readBytes(path());
 
     writeBytes(path(), before);
-    ASSERT_TRUE(platform::ProfileFile(path()).write(entries));
+    ASSERT_TRUE(files::ProfileFile(path()).write(entries));
     EXPECT_EQ(readBytes(path()), oneAtATime);
     EXPECT_EQ(readBytes(path()),
               "; top\r\n[Style]\r\nBorder=3\r\nCell_S=4\r\nCell_P=0\r\n\r\n[Other]\r\nBorder=keep\r\n"
               "[New]\r\nk=v  j=evil\r\n");
 
     QFile::remove(path());
-    ASSERT_TRUE(platform::ProfileFile(path()).writeSection("a", {{"1", "#FF0000"}, {"2", ""}}));
+    ASSERT_TRUE(files::ProfileFile(path()).writeSection("a", {{"1", "#FF0000"}, {"2", ""}}));
     EXPECT_EQ(readBytes(path()), "[a]\r\n1=#FF0000\r\n2=\r\n");
 }
 
@@ -192,7 +192,7 @@ TEST_F(ProfileFileTest, FailedManyKeyWriteChangesNothing) {
     bool written = true;
     {
         FileSizeLimit limit(old.size() + 4);
-        written = platform::ProfileFile(path()).writeSection("a", {{"1", "111"}, {"2", "222"}, {"3", "333"}});
+        written = files::ProfileFile(path()).writeSection("a", {{"1", "111"}, {"2", "222"}, {"3", "333"}});
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(readBytes(path()), old);
@@ -207,9 +207,9 @@ TEST_F(ProfileFileTest, NamesMatchAsSectionsAreRead) {
     };
     for (const Case& c : {Case{"Summer", 0}, Case{"summer", 0}, Case{"Summer ", 0}, Case{"\tWINTER", 1},
                           Case{"Sum mer", -1}, Case{"Summer.", -1}, Case{"", -1}})
-        EXPECT_EQ(platform::indexOfProfileName(names, QString::fromUtf8(c.name)), c.index) << c.name;
+        EXPECT_EQ(files::indexOfProfileName(names, QString::fromUtf8(c.name)), c.index) << c.name;
     // What the name test calls the same section is what the file reads as the same section.
-    const platform::ProfileFile file(path());
+    const files::ProfileFile file(path());
     ASSERT_TRUE(file.write("Summer", "1", "old"));
     ASSERT_TRUE(file.write(" summer\t", "1", "new"));
     EXPECT_EQ(readBytes(path()), "[Summer]\r\n1=new\r\n");

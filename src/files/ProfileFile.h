@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace files {
 
 // Whether two section (or key) names name the same thing in a profile file: blanks around them do
 // not count, nor does letter case. Every lookup of a name that is about to be written uses this, so
@@ -45,4 +45,4 @@ class ProfileFile {
     QString path_;
 };
 
-}  // namespace platform
+}  // namespace files

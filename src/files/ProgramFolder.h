@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace files {
 
 // The folder the program keeps its settings and list files in: the folder of the executable,
 // unless a test has pointed it elsewhere.
@@ -12,4 +12,4 @@ void setProgramFolder(const QString& folder);
 // programFolder() + "/" + name
 QString programFile(const QString& name);
 
-}  // namespace platform
+}  // namespace files

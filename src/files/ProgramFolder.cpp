@@ -1,8 +1,8 @@
-#include "platform/ProgramFolder.h"
+#include "files/ProgramFolder.h"
 
 #include <QCoreApplication>
 
-namespace platform {
+namespace files {
 
 namespace {
 QString& folderOverride() {
@@ -20,4 +20,4 @@ void setProgramFolder(const QString& folder) { folderOverride() = folder; }
 
 QString programFile(const QString& name) { return programFolder() + QLatin1Char('/') + name; }
 
-}  // namespace platform
+}  // namespace files

@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include "platform/TextFile.h"
+#include "files/TextFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
@@ -38,12 +38,12 @@ TEST_F(TextFileTest, DecodesUtf8WhenValidElseWindows1252) {
         {"empty", "", QString()},
     };
     for (const DecodeCase& c : cases) {
-        EXPECT_EQ(platform::decodeText(c.bytes), c.text) << c.name;
+        EXPECT_EQ(files::decodeText(c.bytes), c.text) << c.name;
     }
 }
 
 TEST_F(TextFileTest, TellsHowTheFileWasStored) {
-    using platform::TextEncoding;
+    using files::TextEncoding;
     const struct {
         const char* name;
         QByteArray bytes;
@@ -58,7 +58,7 @@ TEST_F(TextFileTest, TellsHowTheFileWasStored) {
         {"byte order mark then a stray byte", "\xef\xbb\xbf\xe9", TextEncoding::Utf8, true},
     };
     for (const auto& c : cases) {
-        const platform::TextFormat format = platform::decodeTextAndFormat(c.bytes).format;
+        const files::TextFormat format = files::decodeTextAndFormat(c.bytes).format;
         EXPECT_EQ(format.encoding, c.encoding) << c.name;
         EXPECT_EQ(format.byteOrderMark, c.mark) << c.name;
     }
@@ -75,18 +75,18 @@ TEST_F(TextFileTest, ReadThenWrittenInItsFormatKeepsEveryByte) {
     const QString path = scratchFile("page.htm");
     for (const QByteArray& bytes : files) {
         writeBytes(path, bytes);
-        const auto read = platform::readTextFileAndFormat(path);
+        const auto read = files::readTextFileAndFormat(path);
         ASSERT_TRUE(read);
-        ASSERT_TRUE(platform::writeTextFile(path, read->text, read->format));
+        ASSERT_TRUE(files::writeTextFile(path, read->text, read->format));
         EXPECT_EQ(readBytes(path), bytes);
     }
 }
 
 TEST_F(TextFileTest, Windows1252WritesMissingCharactersAsReferences) {
-    const platform::TextFormat cp1252{platform::TextEncoding::Windows1252, false};
-    EXPECT_EQ(platform::encodeText(QStringLiteral(u"é€“ Ω \U0001F600 \u0081"), cp1252),
+    const files::TextFormat cp1252{files::TextEncoding::Windows1252, false};
+    EXPECT_EQ(files::encodeText(QStringLiteral(u"é€“ Ω \U0001F600 \u0081"), cp1252),
               QByteArray("\xe9\x80\x93 &#937; &#128512; \x81"));
-    EXPECT_EQ(platform::encodeText(QStringLiteral(u"é"), {platform::TextEncoding::Utf8, true}),
+    EXPECT_EQ(files::encodeText(QStringLiteral(u"é"), {files::TextEncoding::Utf8, true}),
               QByteArray("\xef\xbb\xbf\xc3\xa9"));
 }
 
@@ -98,20 +98,20 @@ TEST_F(TextFileTest, Windows1252RowMatchesSystemCodec) {
         const QByteArray bytes(1, static_cast<char>(b));
         const QString expected = system.decode(bytes);
         if (expected == QChar(QChar::ReplacementCharacter)) continue;  // undefined there
-        EXPECT_EQ(platform::decodeText(bytes), expected) << "byte " << b;
+        EXPECT_EQ(files::decodeText(bytes), expected) << "byte " << b;
     }
 }
 
 TEST_F(TextFileTest, ReadsFilesAndReportsUnreadableOnes) {
     const QString path = scratchFile("page.htm");
     writeBytes(path, "a\r\nb\nc\r\x93");
-    EXPECT_EQ(platform::readTextFile(path), QStringLiteral(u"a\r\nb\nc\r\u201C"));
+    EXPECT_EQ(files::readTextFile(path), QStringLiteral(u"a\r\nb\nc\r\u201C"));
 
-    EXPECT_EQ(platform::readTextFile(scratchFile("missing.htm")), std::nullopt);
-    EXPECT_EQ(platform::readTextFile(scratchDir.path()), std::nullopt);
+    EXPECT_EQ(files::readTextFile(scratchFile("missing.htm")), std::nullopt);
+    EXPECT_EQ(files::readTextFile(scratchDir.path()), std::nullopt);
     if (QFileInfo::exists("/proc/self/mem")) {
         // Opens, but every read fails.
-        EXPECT_EQ(platform::readTextFile("/proc/self/mem"), std::nullopt);
+        EXPECT_EQ(files::readTextFile("/proc/self/mem"), std::nullopt);
     }
 }
 
@@ -119,11 +119,11 @@ TEST_F(TextFileTest, WritesUtf8BytesExactly) {
     const QString path = scratchFile("page.htm");
     writeBytes(path, QByteArray(200, 'x'));  // longer than the new text: nothing of it may remain
     const QString text = QStringLiteral(u"a\r\nb\nc\r“€é\U0001F600");
-    ASSERT_TRUE(platform::writeTextFile(path, text));
+    ASSERT_TRUE(files::writeTextFile(path, text));
     EXPECT_EQ(readBytes(path), QByteArray("a\r\nb\nc\r\xe2\x80\x9c\xe2\x82\xac\xc3\xa9\xf0\x9f\x98\x80"));
-    EXPECT_EQ(platform::readTextFile(path), text);
+    EXPECT_EQ(files::readTextFile(path), text);
 
-    ASSERT_TRUE(platform::writeTextFile(path, QString()));
+    ASSERT_TRUE(files::writeTextFile(path, QString()));
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(readBytes(path), QByteArray());
 }
@@ -136,7 +136,7 @@ TEST_F(TextFileTest, FailedWriteKeepsOldFile) {
         bool written = true;
         {
             FileSizeLimit limit(4);
-            written = platform::writeTextFile(path, text);
+            written = files::writeTextFile(path, text);
         }
         EXPECT_FALSE(written) << text.size();
         EXPECT_EQ(readBytes(path), QByteArray("old contents")) << text.size();
@@ -146,15 +146,15 @@ TEST_F(TextFileTest, FailedWriteKeepsOldFile) {
 }
 
 TEST_F(TextFileTest, WriteIntoMissingFolderOrOverFolderFails) {
-    EXPECT_FALSE(platform::writeTextFile(scratchFile("no/such/folder/page.htm"), QStringLiteral("x")));
+    EXPECT_FALSE(files::writeTextFile(scratchFile("no/such/folder/page.htm"), QStringLiteral("x")));
     EXPECT_FALSE(QFileInfo::exists(scratchFile("no")));
 
     writeBytes(scratchFile("file"), "plain");
-    EXPECT_FALSE(platform::writeTextFile(scratchFile("file/page.htm"), QStringLiteral("x")));
+    EXPECT_FALSE(files::writeTextFile(scratchFile("file/page.htm"), QStringLiteral("x")));
     EXPECT_EQ(readBytes(scratchFile("file")), QByteArray("plain"));
 
     ASSERT_TRUE(QDir(scratchDir.path()).mkdir("folder"));
-    EXPECT_FALSE(platform::writeTextFile(scratchFile("folder"), QStringLiteral("x")));
+    EXPECT_FALSE(files::writeTextFile(scratchFile("folder"), QStringLiteral("x")));
     EXPECT_TRUE(QFileInfo(scratchFile("folder")).isDir());
 }
 

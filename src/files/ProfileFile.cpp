@@ -1,12 +1,12 @@
-#include "platform/ProfileFile.h"
+#include "files/ProfileFile.h"
 
 #include <QFileInfo>
 #include <QList>
 #include <optional>
 
-#include "platform/TextFile.h"
+#include "files/TextFile.h"
 
-namespace platform {
+namespace files {
 
 namespace {
 
@@ -183,4 +183,4 @@ bool ProfileFile::write(const QList<ProfileEntry>& entries) const {
     return writeTextFile(path_, text);
 }
 
-}  // namespace platform
+}  // namespace files

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace platform {
+namespace files {
 
 enum class TextEncoding { Utf8, Windows1252 };
 
@@ -38,4 +38,4 @@ std::optional<QString> readTextFile(const QString& path);
 // rename, so that a failed write leaves the old contents in place. False when it fails.
 bool writeTextFile(const QString& path, const QString& text, const TextFormat& format = {});
 
-}  // namespace platform
+}  // namespace files

@@ -1,10 +1,10 @@
-#include "platform/TextFile.h"
+#include "files/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
-namespace platform {
+namespace files {
 
 namespace {
 
@@ -169,4 +169,4 @@ bool writeTextFile(const QString& path, const QString& text, const TextFormat& f
     return file.commit();
 }
 
-}  // namespace platform
+}  // namespace files
