@@ -188,8 +188,9 @@ void SourceBox::setTextColors(const std::vector<ColorRange>& ranges) {
     }
 
     // The runs come as sweeps along the text (a pass colours the tags, then the values, ...): each
-    // sweep is painted a piece at a time in its turn, with the runs of earlier pieces that reach
-    // into this one, so that a later run still paints over an earlier one.
+    // piece paints the sweeps in turn, each with its runs of earlier pieces that reach into this
+    // one, so that a later run still paints over an earlier one. A pass has a few sweeps; runs in
+    // scattered order make many short ones, which every piece looks at.
     const bool narrow = units == index.byteLength();
     const char* text = narrow ? nullptr : d.characterPointer();
     struct Sweep {
