@@ -7,9 +7,9 @@
 
 #include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
+#include "files/ProgramFolder.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "files/ProgramFolder.h"
 #include "shared/SharedRoutines.h"
 
 namespace {

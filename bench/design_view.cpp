@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 
 #include "editor/FrmWeb.h"
+#include "files/ProgramFolder.h"
 #include "platform/Browser.h"
 #include "platform/DocumentHtml.h"
 #include "platform/DocumentHtmlTree.h"
 #include "platform/Forms.h"
-#include "files/ProgramFolder.h"
 #include "support/Pages.h"
 
 namespace {

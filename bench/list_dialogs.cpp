@@ -10,9 +10,9 @@
 #include "designers/FrmList.h"
 #include "designers/FrmList2.h"
 #include "elements/FrmTable.h"
+#include "files/ProgramFolder.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "files/ProgramFolder.h"
 
 namespace {
 

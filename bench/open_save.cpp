@@ -10,10 +10,10 @@
 #include <ctime>
 
 #include "editor/FrmWeb.h"
-#include "platform/Browser.h"
-#include "platform/Forms.h"
 #include "files/ProgramFolder.h"
 #include "files/TextFile.h"
+#include "platform/Browser.h"
+#include "platform/Forms.h"
 #include "platform/Ui.h"
 #include "support/Pages.h"
 
@@ -88,8 +88,8 @@ struct ShownWindow {
         platform::Ui::install(&ui);
         for (int i = 0; i < 2; ++i) {
             paths[i] = dir.filePath(QString("page%1.htm").arg(i));
-            files::writeTextFile(
-                paths[i], (shortRows ? bigPage(int(bytes)) : itemTablePage(bytes)) + QChar('a' + i));
+            files::writeTextFile(paths[i],
+                                 (shortRows ? bigPage(int(bytes)) : itemTablePage(bytes)) + QChar('a' + i));
         }
         web = &platform::Forms::get<editor::FrmWeb>();
         web->Show();

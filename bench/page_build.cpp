@@ -8,9 +8,9 @@
 #include "builder/FrmBuild1.h"
 #include "builder/FrmBuild2.h"
 #include "builder/PageGenerator.h"
+#include "files/ProgramFolder.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "files/ProgramFolder.h"
 #include "support/Pages.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "designers/DescriptionSections.h"
 #include "designers/Fader5.h"
 #include "editor/FrmWeb.h"
+#include "files/ProgramFolder.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "files/ProgramFolder.h"
 #include "shared/FadeEngine.h"
 #include "support/Pages.h"
 

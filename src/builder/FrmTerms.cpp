@@ -1,12 +1,12 @@
 #include "builder/FrmTerms.h"
 
+#include "files/ProgramFolder.h"
+#include "files/TextFile.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/FormattingActions.h"
-#include "files/ProgramFolder.h"
-#include "files/TextFile.h"
 #include "platform/Ui.h"
 
 namespace builder {

@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 
 #include "designers/FrmList2.h"
+#include "files/TextFile.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "files/TextFile.h"
 
 namespace designers {
 

@@ -5,12 +5,12 @@
 #include <QMenuBar>
 
 #include "editor/FontSettings.h"
+#include "files/ProgramFolder.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "files/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/GeneratorStamp.h"
 #include "shared/Settings.h"

@@ -12,12 +12,12 @@
 #include <QToolButton>
 #include <functional>
 
+#include "files/TextFile.h"
 #include "platform/Browser.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "platform/SourceBox.h"
 #include "platform/TabControl.h"
-#include "files/TextFile.h"
 #include "platform/ToolBar.h"
 #include "shared/PageSurface.h"
 #include "shared/ProgramName.h"

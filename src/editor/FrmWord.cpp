@@ -2,11 +2,11 @@
 
 #include <QPointer>
 
+#include "files/ProgramFolder.h"
 #include "platform/Controls.h"
 #include "platform/Delivery.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "files/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"

@@ -1,10 +1,10 @@
 #include "editor/color.h"
 
 #include "editor/SourceColouring.h"
+#include "files/ProfileFile.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
-#include "files/ProfileFile.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 

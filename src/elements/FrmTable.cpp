@@ -4,12 +4,12 @@
 #include <QProxyStyle>
 
 #include "elements/FrmAutoColor.h"
+#include "files/ProgramFolder.h"
 #include "platform/Controls.h"
 #include "platform/Delivery.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
-#include "files/ProgramFolder.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"

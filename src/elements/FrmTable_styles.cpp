@@ -5,10 +5,10 @@
 
 #include "elements/FrmAutoColor.h"
 #include "elements/FrmTable.h"
+#include "files/ProfileFile.h"
 #include "platform/AlignButtons.h"
 #include "platform/Colors.h"
 #include "platform/Forms.h"
-#include "files/ProfileFile.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
 

@@ -5,9 +5,9 @@
 #include <QFile>
 
 #include "editor/FrmWeb.h"
+#include "files/ProgramFolder.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
-#include "files/ProgramFolder.h"
 
 namespace testing_support {
 
