@@ -40,7 +40,7 @@ BENCHMARK(EditorToPreviewAndBack)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark:
 // the window starts it or its first view does. Run it alone, as the first benchmark of its process.
 void FirstPreview(benchmark::State& state) {
     QTemporaryDir dir;
-    platform::setProgramFolder(dir.path());
+    files::setProgramFolder(dir.path());
     platform::setBrowserFactory(&platform::createEngineBrowser);
     const QString page = itemTablePage(state.range(0));
     for (auto _ : state) {
