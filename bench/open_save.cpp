@@ -15,6 +15,7 @@
 #include "platform/Browser.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
+#include "support/Idle.h"
 #include "support/Pages.h"
 
 namespace {
@@ -55,29 +56,8 @@ void OpenAndSave(benchmark::State& state) {
 }
 BENCHMARK(OpenAndSave)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
-double processCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-// Lets the event loop run for `seconds` of wall time; returns the CPU time the process spent.
-double cpuWhileIdle(double seconds) {
-    const double before = processCpuSeconds();
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-    return processCpuSeconds() - before;
-}
-
-// Waits until the window has no background work left (at most a minute), so that one measurement
-// does not pay for the last one.
-void settle() {
-    QElapsedTimer waited;
-    waited.start();
-    while (cpuWhileIdle(0.2) > 0.01 && waited.elapsed() < 60'000) {
-    }
-}
+using bench_support::cpuWhileIdle;
+using bench_support::settle;
 
 // The shown main window opening page files through File > Open, two in turn: item rows of more
 // than a hundred characters each, as generated pages have them, or shorter rows.

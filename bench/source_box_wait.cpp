@@ -14,6 +14,7 @@
 #include "editor/SourceColouring.h"
 #include "platform/Desktop.h"
 #include "platform/SourceBox.h"
+#include "support/Idle.h"
 #include "support/Pages.h"
 
 namespace {
@@ -31,29 +32,8 @@ QString listingPage(qsizetype units, bool oneLine, QChar last = QChar('x')) {
                         "</TABLE></BODY></HTML>" + QString(last), units);
 }
 
-double processCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
-
-// Lets the event loop run for `seconds` of wall time; returns the CPU time the process spent.
-double cpuWhileIdle(double seconds) {
-    const double before = processCpuSeconds();
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-    return processCpuSeconds() - before;
-}
-
-// Waits until the box has no background work left (at most a minute), so that one measurement
-// does not pay for the last one.
-void settle() {
-    QElapsedTimer waited;
-    waited.start();
-    while (cpuWhileIdle(0.2) > 0.01 && waited.elapsed() < 60'000) {
-    }
-}
+using bench_support::cpuWhileIdle;
+using bench_support::settle;
 
 // A box as the main window shows it: its size, and the font it gives the box.
 struct ShownBox {

@@ -5,6 +5,7 @@
 #include <QStyleOptionGroupBox>
 #include <optional>
 
+#include "platform/BoxText.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
@@ -331,13 +332,8 @@ void Fader5::setText1(const QString& text) {
     if (plain != Text1->toPlainText()) platform::setMultiLineText(Text1, plain);
 }
 
-QString Fader5::text1() const {
-    // The raw text keeps non-breaking spaces; its paragraph and line separators are line ends.
-    QString text = Text1->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    return text;
-}
+// The raw text keeps non-breaking spaces; its paragraph and line separators are line ends.
+QString Fader5::text1() const { return platform::boxText(Text1); }
 
 // --- Enabling -------------------------------------------------------------------------------------
 

@@ -142,7 +142,6 @@ class FrmTable : public platform::Form {
     TableSettings tableSettings() const;
     TableStyle currentStyle() const;
     bool saveStyle(const QString& title, bool listed);
-    void fitStyleList();
 };
 
 }  // namespace elements

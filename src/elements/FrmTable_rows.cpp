@@ -225,16 +225,11 @@ void FrmTable::Command14_Click() {
 
     const CellFormatRead read = ReadCellMarkup(markup);
     if (read.color) {
-        const QColor color = platform::toQColor(HtmlToColor(*read.color) & 0xFFFFFF);
-        platform::setSwatchColor(TbColor2, color);
-        setI->setSliders(color);
+        setI->setColorAndSliders(platform::toQColor(HtmlToColor(*read.color) & 0xFFFFFF));
     }
     if (read.width) TxWid->setText(*read.width);
     if (read.height) TxHei->setText(*read.height);
-    if (read.align) {
-        QToolButton* options[] = {Option1, Option2, Option3};
-        options[static_cast<int>(*read.align) - static_cast<int>(Align::Left)]->setChecked(true);
-    }
+    if (read.align) platform::checkAlign(*read.align, Option1, Option2, Option3);
     if (read.styles) {
         chkBold->setChecked(read.styles->bold);
         chkItalic->setChecked(read.styles->italic);
@@ -243,9 +238,7 @@ void FrmTable::Command14_Click() {
     if (read.face) Combo7->setEditText(*read.face);
     if (read.sizeText) Combo6->setEditText(*read.sizeText);
     if (read.fontColor) {
-        const QColor color = platform::toQColor(HtmlToColor(*read.fontColor) & 0xFFFFFF);
-        platform::setSwatchColor(FColor1, color);
-        setG->setSliders(color);
+        setG->setColorAndSliders(platform::toQColor(HtmlToColor(*read.fontColor) & 0xFFFFFF));
     }
     follow(LS1, List1);
     follow(LS2, List2);

@@ -80,17 +80,9 @@ bool FrmTable::saveStyle(const QString& title, bool listed) {
     titles << title;
     if (!SaveListToFile(titleListFile(), titles)) return false;
     Combo1->addItem(title);
-    fitStyleList();
     Combo1->setEditText(title);
     Combo1->lineEdit()->setCursorPosition(0);
     return true;
-}
-
-// The style box is narrow: its list opens wide enough to show every title whole.
-void FrmTable::fitStyleList() {
-    QAbstractItemView* list = Combo1->view();
-    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
-                          2 * list->frameWidth());
 }
 
 void FrmTable::Combo1_Click() {

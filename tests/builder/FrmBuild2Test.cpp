@@ -18,8 +18,9 @@ namespace {
 
 class FrmBuild2Test : public testing_support::GavelryTest {
   protected:
-    // Page 2 as the seller reaches it: page 1 filled in and OK pressed.
-    FrmBuild2& open() {
+    // Page 2 as the seller reaches it: page 1 filled in (with `pictures` picture addresses) and OK
+    // pressed.
+    FrmBuild2& open(int pictures = 1) {
         FrmBuild1& p1 = window<FrmBuild1>();
         p1.Show();
         p1.Text1->setText("Lamp");
@@ -27,7 +28,7 @@ class FrmBuild2Test : public testing_support::GavelryTest {
         p1.ChKPay[0]->setChecked(true);
         p1.TxSH1->setText("4");
         p1.OptP2->setChecked(true);
-        p1.TxP[0]->setText("http://x/a.jpg");
+        for (int i = 0; i < pictures; ++i) p1.TxP[i]->setText(QString("http://x/%1.jpg").arg(i + 1));
         QTest::mouseClick(p1.Command1, Qt::LeftButton);
         return *Forms::find<FrmBuild2>();
     }
@@ -97,16 +98,7 @@ TEST_F(FrmBuild2Test, PictureStylesActAsOneGroupForTheMouse) {
 // With three pictures only the styles that show every picture are offered; the others are greyed
 // and a click on them changes nothing.
 TEST_F(FrmBuild2Test, AGreyedPictureStyleIgnoresTheMouse) {
-    FrmBuild1& p1 = window<FrmBuild1>();
-    p1.Show();
-    p1.Text1->setText("Lamp");
-    p1.Text2->setPlainText("Old");
-    p1.ChKPay[0]->setChecked(true);
-    p1.TxSH1->setText("4");
-    p1.OptP2->setChecked(true);
-    for (int i = 0; i < 3; ++i) p1.TxP[i]->setText(QString("http://x/%1.jpg").arg(i + 1));
-    QTest::mouseClick(p1.Command1, Qt::LeftButton);
-    FrmBuild2& w = *Forms::find<FrmBuild2>();
+    FrmBuild2& w = open(3);
     ASSERT_FALSE(w.Chk[builder::RightNeated]->isEnabled());
     const auto pictures = [&w] {
         w.Combo5->setFocus();
