@@ -266,7 +266,6 @@ void FrmTable::Form_Load() {
     QStringList titles;
     LoadListFromFile(titleListFile(), titles);
     Combo1->addItems(titles);
-    fitStyleList();
     Combo1->setCurrentIndex(-1);  // no title picked yet: the arrow keys start at the first
     Combo1->setEditText("Load here");
 
