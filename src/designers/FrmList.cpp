@@ -228,9 +228,15 @@ void FrmList::Command2_Click() {
 }
 
 void FrmList::Command21_Click() {
-    FrmFonts& picker = platform::Forms::get<FrmFonts>();
-    picker.Show();
-    picker.setCaption(FrmFonts::kListCaption);
+    // The dialog is asked for at OK: closed meanwhile, it is made again unseen and keeps the choice.
+    platform::Forms::get<FrmFonts>().openFor(FrmFonts::kListCaption, [](const FontPick& font) {
+        FrmList& list = platform::Forms::get<FrmList>();
+        list.TxtFontColor = font.color;
+        list.TxtFontName = font.face;
+        list.TxtSize = font.size;
+        list.TxtBIU = font.openTags;
+        list.TxtBIU2 = font.closeTags;
+    });
 }
 
 namespace {

@@ -203,7 +203,7 @@ TEST_F(FrmListTest, CloseBoxSettingIsStoredAndOnlyZeroOrOneIsRead) {
     EXPECT_TRUE(readBytes(programFile("web.ini")).contains("chk4=0"));
 }
 
-TEST_F(FrmListTest, FontPickerHandsOverByCaptionAndIntoAClosedDialog) {
+TEST_F(FrmListTest, FontPickerShowsItsCallerAndHandsOverIntoAClosedDialog) {
     FrmList& list = open();
     list.Command21->click();
     FrmFonts& picker = window<FrmFonts>();
@@ -225,7 +225,7 @@ TEST_F(FrmListTest, FontPickerHandsOverByCaptionAndIntoAClosedDialog) {
     EXPECT_EQ(again.TxtBIU2, "</B></U>");
     EXPECT_FALSE(platform::Forms::isLoaded<FrmFonts>());
 
-    // The design caption hands over nothing.
+    // Opened by no caller, it hands over nothing.
     FrmFonts& bare = window<FrmFonts>();
     bare.chkItalic->setChecked(true);
     EXPECT_EQ(qobject_cast<platform::ParsedBrowser*>(bare.WebBrowser1)->writtenHtml(),
