@@ -130,7 +130,7 @@ TEST_F(FrmListTest, MessagesAndQuestions) {
     ui.expectMsgBox("Do you wish to clear the list ?", Yes);
     list.Command2->click();
     EXPECT_EQ(list.List1->ListCount(), 0);
-    EXPECT_TRUE(list.List2.isEmpty());
+    EXPECT_EQ(sample(list), "");
 
     add(list, "x");
     ui.expectMsgBox("You fill out lists, Are you sure you wish cancel it ?", No);
@@ -219,10 +219,8 @@ TEST_F(FrmListTest, FontPickerShowsItsCallerAndHandsOverIntoAClosedDialog) {
     ASSERT_TRUE(platform::Forms::isLoaded<FrmList>());
     FrmList& again = *platform::Forms::find<FrmList>();
     EXPECT_FALSE(again.isVisible());
-    EXPECT_EQ(again.TxtFontName, "Verdana");
-    EXPECT_EQ(again.TxtSize, "");
-    EXPECT_EQ(again.TxtBIU, "<B><U>");
-    EXPECT_EQ(again.TxtBIU2, "</B></U>");
+    const FontPick handed{"Verdana", "", "#000000", "<B><U>", "</B></U>"};
+    EXPECT_EQ(again.nextItemFont(), handed);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmFonts>());
 
     // Opened by no caller, it hands over nothing.
@@ -231,7 +229,7 @@ TEST_F(FrmListTest, FontPickerShowsItsCallerAndHandsOverIntoAClosedDialog) {
     EXPECT_EQ(qobject_cast<platform::ParsedBrowser*>(bare.WebBrowser1)->writtenHtml(),
               "<I><FONT face=Arial size=3 color=#000000>AaBbCcDd</FONT></I>");
     bare.Command1->click();
-    EXPECT_EQ(again.TxtBIU, "<B><U>");
+    EXPECT_EQ(again.nextItemFont(), handed);
 }
 
 TEST_F(FrmListTest, ColourPresetsSaveAndLoadTheirOwnSection) {
