@@ -112,10 +112,8 @@ TEST_F(FrmListTest, MessagesAndQuestions) {
     FrmList& list = open();
     ui.expectMsgBox("No word ?", OK);
     list.Command1->click();
-    int enter = 13;
-    ui.expectMsgBox("No word ?", OK);
-    list.Text1_KeyPress(enter);
-    EXPECT_EQ(enter, 0);
+    ui.expectMsgBox("No word ?", OK);  // Enter in the empty box adds too
+    QTest::keyClick(list.Text1, Qt::Key_Return);
     ui.expectMsgBox("There no lists.", OK);
     list.Command6->click();
     ui.expectMsgBox("There no lists.", OK);

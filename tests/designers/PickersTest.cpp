@@ -1,6 +1,5 @@
 // The font and character pickers opened from each button that opens them: OK hands the choice to
 // the caller that opened the picker last, exactly as picked; Cancel hands nothing over.
-#include <QMouseEvent>
 #include <QTest>
 #include <functional>
 
@@ -58,13 +57,6 @@ class PickersTest : public testing_support::WindowTest<> {
         QTest::mouseClick(picker.FColor1, Qt::LeftButton);
         QTest::mouseClick(picker.chkBold, Qt::LeftButton);
         QTest::mouseClick(picker.chkUnderline, Qt::LeftButton);
-    }
-
-    // The pointer goes over a cell; the preview follows it while no cell is marked.
-    static void hover(QWidget* cell) {
-        const QPointF at = cell->rect().center();
-        QMouseEvent move(QEvent::MouseMove, at, cell->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
-        QApplication::sendEvent(cell, &move);
     }
 
     struct FontOpener {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTest>
 #include <type_traits>
@@ -80,6 +81,21 @@ class WindowTest : public GavelryTest {
         QTest::keyClick(list, Qt::Key_Return);
         EXPECT_FALSE(list->isVisible());
         EXPECT_EQ(combo->currentIndex(), row);
+    }
+
+    // The pointer moves over a control, no button held. QTest moves the cursor for that, which the
+    // offscreen platform turns into no event: the move is handed to the control as the system would.
+    static void hover(QWidget* control) {
+        const QPointF at = QRectF(control->rect()).center();
+        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(control, &move);
+    }
+
+    // A double click as the system reports it: press, release, double click, release.
+    static void doubleClick(QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        QTest::mouseDClick(control, Qt::LeftButton);
+        QTest::mouseRelease(control, Qt::LeftButton);
     }
 };
 
