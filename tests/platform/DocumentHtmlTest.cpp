@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A vertical tab is no white space to HTML: it belongs to the name, which is no known tag.
         FormatCase{"TagNamesKeepAVerticalTab", "<HTML\x0B>x<b\x0b a=1>y", false,
                    "<HEAD>\r\n</HEAD>\r\n<BODY><HTML\x0B>x<B\x0B a=1>y</B\x0B></HTML\x0B></BODY>"},
+        // A NUL in a name the parser does not know reads as U+FFFD, in the end tag as well.
+        FormatCase{"TagNameWithANul", QString::fromUtf8("<b\0>x</b\0>y", 12), false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><B\uFFFD>x</B\uFFFD>y</BODY>"},
         // In SVG the parser closes such an element only by the name's part before the tab.
         FormatCase{"ForeignTagNameWithAVerticalTab", "<svg><g\x0b/>y</svg>", false,
                    "<HEAD>\r\n</HEAD>\r\n<BODY><SVG><G\x0B></G>y</SVG></BODY>"},
