@@ -419,6 +419,9 @@ class Serializer {
     // a table, a template's form): its serialisation parses into a different tree.
     bool unsettled() const { return unsettled_; }
 
+    // Whether an attribute read may have a name the parser made wrongly (see DocumentHtmlTree).
+    bool doubtsAttributeNames() const { return doubtsAttributeNames_; }
+
     // False when the document nests too deeply.
     bool run(const GumboOutput* output, Out& out) {
         const GumboNode* document = output->document;
@@ -496,6 +499,7 @@ class Serializer {
         const bool hasBody = body && isHtmlElement(body, GUMBO_TAG_BODY);
         if (hasBody) {
             out += "<BODY";
+            checkAttributeNames(body->v.element);
             writeAttributes(out, body->v.element);
             out += '>';
             writeChildren(out, body, 2);
@@ -525,6 +529,7 @@ class Serializer {
             pending.pop_back();
             if (!isElement(node)) continue;
             if (isGeneratorMeta(node)) {
+                checkAttributeNames(node->v.element);
                 if (const GumboAttribute* content = findAttribute(node->v.element, "content"))
                     generatorContent_ = std::string(view(content->value));
                 continue;
@@ -563,6 +568,13 @@ class Serializer {
                 out += kReplacement;
             else
                 out += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+        }
+    }
+
+    void checkAttributeNames(const GumboElement& element) {
+        for (unsigned i = 0; i < element.attributes.length && !doubtsAttributeNames_; ++i) {
+            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+            doubtsAttributeNames_ = DocumentHtmlTree::mayFollowADroppedDuplicate(*attribute);
         }
     }
 
@@ -673,6 +685,7 @@ class Serializer {
     // tag does too (not when only the content is written).
     bool writeStartTag(Out& out, const GumboNode* node, bool& endTag) {
         const GumboElement& element = node->v.element;
+        checkAttributeNames(element);
         if (isGeneratorMeta(node)) {
             // Design mode writes its one generator META at the end of the head.
             if (designMode_) return false;
@@ -715,6 +728,7 @@ class Serializer {
     bool sealed_ = false;
     bool tooDeep_ = false;
     bool unsettled_ = false;
+    bool doubtsAttributeNames_ = false;
     std::optional<std::string> generatorContent_;
     // Text written inside a form: how many of its bytes are already out.
     std::unordered_map<const GumboNode*, size_t> consumed_;
@@ -728,12 +742,18 @@ namespace {
 // One parse and serialisation; empty when too deep. `unsettled` tells whether another pass may
 // still change the text.
 std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unsettled) {
-    const DocumentHtmlTree tree(utf8);
-    Out out;
-    Serializer serializer(designMode, size_t(utf8.size()) + 256);
-    if (!serializer.run(tree.output(), out)) return std::nullopt;
-    unsettled = serializer.unsettled();
-    return out;
+    // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
+    for (const bool recordErrors : {false, true}) {
+        const DocumentHtmlTree tree(utf8, recordErrors);
+        Out out;
+        Serializer serializer(designMode, size_t(utf8.size()) + 256);
+        const bool complete = serializer.run(tree.output(), out);
+        if (!recordErrors && serializer.doubtsAttributeNames()) continue;
+        if (!complete) return std::nullopt;
+        unsettled = serializer.unsettled();
+        return out;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
