@@ -1,12 +1,20 @@
 // The page surface: what the builder, the element dialogs and the designers may do with the page.
+#include <QPointer>
+
 #include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
 #include "editor/Wait.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
+#include "shared/SharedRoutines.h"
 
 namespace editor {
+
+namespace {
+// Before and after the colouring of a new page, so that the cover and the Wait window paint.
+constexpr double kColouringPause = 0.1;
+}  // namespace
 
 bool FrmWeb::insertionAllowed() {
     // The design view or the preview is shown: what went into the source now would be overwritten
@@ -105,6 +113,38 @@ void FrmWeb::makeUntitled() {
     Text2->setText(kUntitled);
     pageFormat = {};
     setPageCaption(kUntitled);
+}
+
+bool FrmWeb::openNewPage(const QString& html, Tab tab) {
+    // Unsaved work is never replaced without asking.
+    if (!confirmReplacePage()) return false;
+    if (SSTab1->Tab() != TabEditor) SSTab1->setTab(TabEditor);
+    RichTextBox1->setText(html);
+    // A new page: the next Save must not write it over the file the replaced page came from.
+    makeUntitled();
+    StampGenerator();
+
+    if (tab == TabPreview) {
+        SSTab1->setTab(TabPreview);
+        return true;
+    }
+    if (Check1->isChecked()) {
+        const QPointer<FrmWeb> self(this);
+        const auto stillOpen = [&self] { return self && platform::Forms::find<FrmWeb>() == self.data(); };
+        setCoverVisible(true);
+        setWaitVisible(true);
+        applyColouredBackground();
+        Pause(kColouringPause);
+        // The program may have ended meanwhile: then nothing more is touched.
+        if (!stillOpen()) return true;
+        HighlightSource();
+        Pause(kColouringPause);
+        if (!stillOpen()) return true;
+        setWaitVisible(false);
+        setCoverVisible(false);
+    }
+    updateLayoutSectionButtons();
+    return true;
 }
 
 void FrmWeb::writeDesignView(const QString& html) { WebBrowser1->writePage(html); }

@@ -67,6 +67,13 @@ class PageSurface {
     // Save asks for a name. The text and the changed flag stay.
     virtual void makeUntitled() = 0;
 
+    // Puts a newly built page in place of the current one, once the save question allows it: a new
+    // untitled page with the generator stamp, shown on the " Editor" tab (coloured when colouring
+    // is on, its section buttons set from its layout) or on the " Preview" tab. Events run while it
+    // works (the colouring pauses), and the program may end meanwhile. False when the user kept the
+    // current page.
+    virtual bool openNewPage(const QString& html, Tab tab) = 0;
+
     // Writes a whole page into the design view and into the preview.
     virtual void writeDesignView(const QString& html) = 0;
     virtual void writePreview(const QString& html) = 0;
