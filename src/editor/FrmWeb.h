@@ -318,6 +318,7 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     void writeDesignView(const QString& html) override;
     void writePreview(const QString& html) override;
     bool openNewPage(const QString& html, Tab tab) override;
+    void rewriteSource(const std::function<std::optional<QString>(const QString&)>& rewrite) override;
 
     // --- the other windows, opened from the menus and the toolbar (FrmWeb_windows.cpp) ---------
     // Opens the window behind a toolbar button; false for buttons that open none.

@@ -147,6 +147,20 @@ bool FrmWeb::openNewPage(const QString& html, Tab tab) {
     return true;
 }
 
+void FrmWeb::rewriteSource(const std::function<std::optional<QString>(const QString&)>& rewrite) {
+    RichTextBox1->setFocus();
+    const int caret = RichTextBox1->SelStart();
+    if (const std::optional<QString> rewritten = rewrite(RichTextBox1->Text())) {
+        RichTextBox1->setText(*rewritten);
+        // A coloured source stays coloured, the new text included.
+        if (Check1->isChecked()) HighlightSource();
+    }
+    RichTextBox1->select(caret, 0);
+    const QString source = RichTextBox1->Text();
+    WebBrowser1->writePage(source);
+    WebBrowser3->writePage(source);
+}
+
 void FrmWeb::writeDesignView(const QString& html) { WebBrowser1->writePage(html); }
 void FrmWeb::writePreview(const QString& html) { WebBrowser3->writePage(html); }
 

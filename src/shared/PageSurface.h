@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "shared/Sections.h"
 
@@ -73,6 +74,12 @@ class PageSurface {
     // works (the colouring pauses), and the program may end meanwhile. False when the user kept the
     // current page.
     virtual bool openNewPage(const QString& html, Tab tab) = 0;
+
+    // Rewrites the source as one step (the text designer's Description): gives the source the focus,
+    // hands its text to rewrite and puts the text returned in its place, coloured again when the
+    // source is coloured (nothing returned leaves the source as it is); then the caret goes back to
+    // where it was and the source is written into the design view and the preview.
+    virtual void rewriteSource(const std::function<std::optional<QString>(const QString&)>& rewrite) = 0;
 
     // Writes a whole page into the design view and into the preview.
     virtual void writeDesignView(const QString& html) = 0;
