@@ -2,11 +2,8 @@
 #include <QPointer>
 
 #include "editor/FrmWeb.h"
-#include "editor/SourceColouring.h"
-#include "editor/Wait.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
-#include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
 
 namespace editor {
@@ -35,20 +32,17 @@ bool FrmWeb::insertIntoSource(const QString& html, bool atStart) {
     return true;
 }
 
-bool FrmWeb::insertReplacingAll(const QString& html) {
+bool FrmWeb::insertReplacingAll(const std::function<QString(const QString&)>& rewrite) {
     if (!insertionAllowed()) return false;
+    const QString html = rewrite(RichTextBox1->Text());
     RichTextBox1->select(0, RichTextBox1->TextLength());
     RichTextBox1->setSelText(html);
     RichTextBox1->setSelStart(0);  // as when the whole text is set
     return true;
 }
 
-int FrmWeb::selStart() const { return RichTextBox1->SelStart(); }
 int FrmWeb::selLength() const { return RichTextBox1->SelLength(); }
 QString FrmWeb::selText() const { return RichTextBox1->SelText(); }
-void FrmWeb::setSelection(int start, int length) { RichTextBox1->select(start, length); }
-QString FrmWeb::text() const { return RichTextBox1->Text(); }
-void FrmWeb::setText(const QString& text) { RichTextBox1->setText(text); }
 
 int FrmWeb::find(const QString& what, int from, bool matchCase, bool wholeWord) {
     int options = platform::SourceBox::NoOptions;
@@ -70,15 +64,6 @@ void FrmWeb::selectSection(const shared::SectionMarkerPair& pair) {
 
 int FrmWeb::currentTab() const { return SSTab1->Tab(); }
 
-void FrmWeb::setTab(int tab) { SSTab1->setTab(tab); }
-
-bool FrmWeb::isColoured() const { return Check1->isChecked(); }
-
-void FrmWeb::setCoverVisible(bool visible) {
-    Picture1->setVisible(visible);
-    if (visible) Picture1->raise();
-}
-
 void FrmWeb::updateLayoutSectionButtons() {
     // The main window's update, with the two buttons that do not follow the layout kept as they were.
     const bool selectOff = CmdOffLeg->isEnabled();
@@ -86,17 +71,6 @@ void FrmWeb::updateLayoutSectionButtons() {
     UpdateSectionButtons();
     CmdOffLeg->setEnabled(selectOff);
     CmdPic->setEnabled(picture);
-}
-
-void FrmWeb::applyColouredBackground() {
-    if (const auto back = storedColour("back", shared::settingsFile())) RichTextBox1->setBackColor(*back);
-}
-
-void FrmWeb::setWaitVisible(bool visible) {
-    if (visible)
-        platform::Forms::get<Wait>().showNotice();
-    else if (Wait* wait = platform::Forms::find<Wait>())
-        wait->hide();
 }
 
 bool FrmWeb::confirmReplacePage() {
@@ -131,8 +105,7 @@ bool FrmWeb::openNewPage(const QString& html, Tab tab) {
     if (Check1->isChecked()) {
         const QPointer<FrmWeb> self(this);
         const auto stillOpen = [&self] { return self && platform::Forms::find<FrmWeb>() == self.data(); };
-        setCoverVisible(true);
-        setWaitVisible(true);
+        showColouringCover();
         applyColouredBackground();
         Pause(kColouringPause);
         // The program may have ended meanwhile: then nothing more is touched.
@@ -140,8 +113,7 @@ bool FrmWeb::openNewPage(const QString& html, Tab tab) {
         HighlightSource();
         Pause(kColouringPause);
         if (!stillOpen()) return true;
-        setWaitVisible(false);
-        setCoverVisible(false);
+        hideColouringCover();
     }
     updateLayoutSectionButtons();
     return true;
@@ -160,9 +132,6 @@ void FrmWeb::rewriteSource(const std::function<std::optional<QString>(const QStr
     WebBrowser1->writePage(source);
     WebBrowser3->writePage(source);
 }
-
-void FrmWeb::writeDesignView(const QString& html) { WebBrowser1->writePage(html); }
-void FrmWeb::writePreview(const QString& html) { WebBrowser3->writePage(html); }
 
 void installPageSurface() {
     shared::setPageSurfaceProvider([]() -> shared::PageSurface& { return platform::Forms::get<FrmWeb>(); });
