@@ -21,8 +21,8 @@ class PageSurface {
     // the page counts as changed. Refused with a message (nothing inserted) while the " Preview" tab
     // is shown. True when the fragment went in.
     virtual bool insertAtCaret(const QString& html) = 0;
-    // The same, with the caret first moved to the very start of the source (the fragment delivery
-    // that every dialog uses offers it).
+    // The same, with the caret first moved to the very start of the source (the page body dialog's
+    // tag, through the fragment delivery).
     virtual bool insertAtStart(const QString& html) = 0;
     // The same for the whole text, for the find window's Replace All: rewrite gets the source's
     // text, and what it returns replaces all of it at once; the caret goes to the start.
