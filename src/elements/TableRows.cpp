@@ -45,6 +45,7 @@ void TableRows::add(const CellFormat& format, const QString& left, const QString
 void TableRows::clear() {
     rows_.clear();
     table_.clear();
+    spare_.clear();
 }
 
 void TableRows::formatAll(const CellFormat& format, const CellFormat* otherFormat) {
@@ -87,7 +88,11 @@ const QString& TableRows::build(const TableSettings& settings) {
         if (!r.right.opening.isEmpty())
             size += kRightStart.size() + cellSize(r.right.opening, r.right.text, r.right.closing);
     }
-    QString html;
+    // The table before last is written over once nothing else holds it: a large table then costs
+    // no fresh memory at each build.
+    QString html = std::move(spare_);
+    if (!html.isDetached() || html.capacity() < size) html = QString();
+    html.resize(0);
     html.reserve(size);
     html += head;
     for (const Row& r : rows_) {
@@ -100,6 +105,7 @@ const QString& TableRows::build(const TableSettings& settings) {
         html += kRowEnd;
     }
     html += TableTail();
+    spare_ = std::move(table_);
     table_ = std::move(html);
     return table_;
 }

@@ -71,6 +71,7 @@ class TableRows {
     std::vector<Row> rows_;
     RowColors rowColors_;
     QString table_;
+    QString spare_;  // the table built before, kept for its memory
 };
 
 }  // namespace elements

@@ -84,6 +84,17 @@ TEST(TableRowsTest, TheTableOfTheRows) {
                               "color=#000000> </FONT>\r\n"
                               "</TD></TR>\r\n</TBODY>\r\n</TABLE>\r\n"));
 
+    // A table handed out stays as it was, however often the rows change and are built again.
+    const QString handedOut = rows.table();
+    rows.reformatAll(boldFormat());
+    const QString bold = rows.build(plainTable());
+    rows.reformatAll(plainFormat());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rows.build(plainTable()), handedOut);
+    rows.reformatAll(boldFormat());
+    EXPECT_EQ(rows.build(plainTable()), bold);
+    EXPECT_TRUE(bold.contains("<b><u><Font"));
+    EXPECT_TRUE(handedOut.endsWith("color=#000000> </FONT>\r\n</TD></TR>\r\n</TBODY>\r\n</TABLE>\r\n"));
+
     TableSettings t = plainTable();
     t.align = Align::Right;
     t.borderColorOn = false;
