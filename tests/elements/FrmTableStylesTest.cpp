@@ -8,6 +8,7 @@
 #include "elements/FrmTable.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
+#include "support/ComboPick.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
@@ -35,12 +36,7 @@ class FrmTableStylesTest : public testing_support::GavelryTest {
         slider->setSliderPosition(to);
         slider->setSliderDown(false);
     }
-    static void pick(QComboBox* box, const QString& title) {
-        const int index = box->findText(title);
-        ASSERT_GE(index, 0) << title.toStdString();
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    static void pick(QComboBox* box, const QString& title) { testing_support::pickFromList(box, title); }
     // Save with the title typed; a message that follows is answered as given.
     void save(FrmTable& w, const QString& title, const QString& message = {}, int answer = mb::OK) {
         ui.expectInput("Enter the title.", title);
