@@ -57,8 +57,6 @@ FrmHR::FrmHR() {
     Command7->setToolTip("Cancel");
 
     // Worked on by code only; never shown.
-    Text11 = new QLineEdit("#000000", this);
-    Text11->hide();
 
     setTabOrder({Text1, HScroll1, Text3, HScroll2, Option5, Option4, Option3, RedG, GreenG, BlueG, Command1,
                  Command6, Check3, Command7});
@@ -97,11 +95,11 @@ void FrmHR::Form_Load() {
     Command8_Click();
 }
 
-void FrmHR::Command5_Click() { TrioG->refreshCode(Text11); }
+void FrmHR::Command5_Click() { Text11 = TrioG->hexCode(); }
 
 QString FrmHR::ruleTag() const {
     const QString align = Option5->isChecked() ? "Left" : Option4->isChecked() ? "Center" : "Right";
-    return RuleTag(Text1->text(), Text3->text(), Text11->text(), align);
+    return RuleTag(Text1->text(), Text3->text(), Text11, align);
 }
 
 void FrmHR::Command8_Click() { WebBrowser1->writePage(ruleTag()); }

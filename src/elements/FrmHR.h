@@ -37,13 +37,13 @@ class FrmHR : public platform::Form {
     QAbstractButton* Option3;  // Right
     QGroupBox* Frame7;         // "View Sample"
     platform::Browser* WebBrowser1;
-    QPushButton* Command1;   // "Copy"
-    QPushButton* Command6;   // "Add to Editor"
-    QCheckBox* Check3;       // close after insert
-    QPushButton* Command7;   // "Cancel"
-    QLineEdit* Text11;       // hidden: the line colour's code
-    QToolButton* Command9;   // save the line colour as a preset
-    QToolButton* Command10;  // load a colour preset
+    QPushButton* Command1;                       // "Copy"
+    QPushButton* Command6;                       // "Add to Editor"
+    QCheckBox* Check3;                           // close after insert
+    QPushButton* Command7;                       // "Cancel"
+    QString Text11 = QStringLiteral("#000000");  // the line colour's code
+    QToolButton* Command9;                       // save the line colour as a preset
+    QToolButton* Command10;                      // load a colour preset
 
     void Form_Load() override;
     void Command5_Click();  // the swatch's code into Text11

@@ -71,8 +71,6 @@ Pics::Pics() {
     Command5->setToolTip("Cancel");
 
     // Worked on by code only; never shown.
-    Hlink = new QLineEdit(this);
-    Hlink->hide();
 
     setTabOrder({Text1, Check1, combo1, HScroll2, combo2, HScroll3, combo3, HScroll1, ChkP, Option1, Option2,
                  Option3, Check3, Command1, Command4, Command5});
@@ -184,8 +182,7 @@ void Pics::Command4_Click() {
 void Pics::Command5_Click() { Unload(); }
 
 void Pics::Command6_Click() {
-    Hlink->setText(
-        PictureLinkTag(platform::InputBox("Enter the Internet Address.", "Edit Hyperlink", "http://")));
+    Hlink = PictureLinkTag(platform::InputBox("Enter the Internet Address.", "Edit Hyperlink", "http://"));
 }
 
 void Pics::enableSize(bool on) {

@@ -45,7 +45,7 @@ class Pics : public platform::Form {
     QPushButton* Command1;  // "Copy"
     QPushButton* Command4;  // "Add to Editor"
     QPushButton* Command5;  // "Cancel"
-    QLineEdit* Hlink;       // hidden: the link start tag Command6 made
+    QString Hlink;          // the link start tag Command6 made
 
     void Form_Load() override;
     void Text1_KeyPress(int& KeyAscii);

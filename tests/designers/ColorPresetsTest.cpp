@@ -81,7 +81,7 @@ class ColorPresetsTest : public testing_support::GavelryTest {
                         b.Text2->text() + b.Text4->text() + b.Text5->text() + ticks + b.labColor().name();
              }},
             {"rule", hr.Command9, hr.Command10, "[HR]\r\nFcolor1=-2147483633\r\n",
-             [&hr] { return valuesOf({hr.FColor1}) + hr.Text11->text() + sampleOf(hr.WebBrowser1); }},
+             [&hr] { return valuesOf({hr.FColor1}) + hr.Text11 + sampleOf(hr.WebBrowser1); }},
             {"list", list.Command9, list.Command10,
              "[ListProperties]\r\nHcolor1=-2147483633\r\nFcolor1=255\r\nLcolor1=-2147483633\r\n",
              [&list] {
@@ -265,7 +265,7 @@ TEST_F(ColorPresetsTest, LoadedSystemColoursShowTheirCodesAndGivePlaceToMixedOne
     EXPECT_EQ(f.Text5->text(), shownCode(-2147483635));
     ui.expectOpen(path);
     hr.Command10->click();
-    EXPECT_EQ(hr.Text11->text(), shownCode(kButtonFace));
+    EXPECT_EQ(hr.Text11, shownCode(kButtonFace));
     EXPECT_TRUE(sampleOf(hr.WebBrowser1).contains("color=" + shownCode(kButtonFace)));
 
     ui.expectColor(platform::toQColor(kButtonFace));
@@ -300,7 +300,7 @@ TEST_F(ColorPresetsTest, RuleAndListShareAFileEachWithItsOwnSection) {
     ui.expectOpen(path);
     hr.Command10->click();
     EXPECT_EQ(swatchColor(hr.FColor1), QColor(255, 0, 0));
-    EXPECT_EQ(hr.Text11->text(), "#FF0000");
+    EXPECT_EQ(hr.Text11, "#FF0000");
     EXPECT_EQ(hr.RedG->value(), 0);
 
     writeBytes(path, "[Other]\r\nFcolor1=255\r\n");  // no [HR]: nothing changes

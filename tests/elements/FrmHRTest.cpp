@@ -51,7 +51,7 @@ TEST_F(FrmHRTest, EveryChangeRefreshesTheSample) {
     d.HScroll2->setValue(2);
     d.RedG->setValue(255);
     QTest::mouseClick(d.Option4, Qt::LeftButton);
-    EXPECT_EQ(d.Text11->text(), "#FF0000");
+    EXPECT_EQ(d.Text11, "#FF0000");
     EXPECT_EQ(sample(d), "<HR width=80% size=2 color=#FF0000 align=Center>");
     QTest::mouseClick(d.Option3, Qt::LeftButton);
     EXPECT_EQ(sample(d), "<HR width=80% size=2 color=#FF0000 align=Right>");

@@ -184,10 +184,10 @@ TEST_F(PicsTest, HyperlinkAnswerIntoItsHiddenBox) {
     d.Command6_Click();
     EXPECT_EQ(ui.last().title, "Edit Hyperlink");
     EXPECT_EQ(ui.last().defaultText, "http://");
-    EXPECT_EQ(d.Hlink->text(), "<a href=\"http://shop.example/\">");
+    EXPECT_EQ(d.Hlink, "<a href=\"http://shop.example/\">");
     ui.expectInput("Enter the Internet Address.", "");  // cancelled
     d.Command6_Click();
-    EXPECT_EQ(d.Hlink->text(), "");
+    EXPECT_EQ(d.Hlink, "");
 }
 
 }  // namespace
