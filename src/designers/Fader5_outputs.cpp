@@ -81,7 +81,8 @@ void Fader5::fade() {
 void Fader5::Command8_Click() { refreshSample(); }
 
 void Fader5::refreshSample() {
-    // Writing the sample waits for the engine; a view asked for meanwhile runs once this one is done.
+    // Writing the sample may wait for the engine; a view asked for meanwhile runs once this one is
+    // done.
     if (viewing_) {
         viewAgain_ = true;
         return;
