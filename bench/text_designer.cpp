@@ -16,6 +16,7 @@
 #include "editor/FrmWeb.h"
 #include "files/ProgramFolder.h"
 #include "platform/Browser.h"
+#include "platform/EngineBrowser.h"
 #include "platform/Forms.h"
 #include "shared/FadeEngine.h"
 #include "support/Pages.h"
@@ -80,8 +81,8 @@ void prepareTyping(Fader5& w, qsizetype units) {
     settleSample(w);
 }
 
-// One character typed at the end of the text: the box takes it, the sample is written into the
-// engine. The engine lays the sample out after that, on its own.
+// One character typed at the end of the text: the box takes it, the sample is handed to the
+// engine. The engine takes it and lays it out after that, on its own.
 void KeystrokeOneColour(benchmark::State& state) {
     Session session;
     Fader5& w = *session.designer;
@@ -96,7 +97,25 @@ void KeystrokeOneColour(benchmark::State& state) {
 }
 BENCHMARK(KeystrokeOneColour)->Arg(64 << 10)->Arg(255 << 10)->Unit(benchmark::kMillisecond);
 
-// Typing without a pause: each keystroke also waits for the engine to take the sample before.
+// The same keystroke until the engine has taken the sample (not yet laid out): how soon the
+// sample can follow.
+void KeystrokeUntilSampleTakenOneColour(benchmark::State& state) {
+    Session session;
+    Fader5& w = *session.designer;
+    prepareTyping(w, state.range(0));
+    auto* sample = static_cast<platform::EngineBrowser*>(w.WebBrowser1);
+    for (auto _ : state) {
+        typeKey(w.Text1, Qt::Key_X, "x");
+        benchmark::DoNotOptimize(sample->runScript("0"));
+        state.PauseTiming();
+        settleSample(w);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(KeystrokeUntilSampleTakenOneColour)->Arg(64 << 10)->Arg(255 << 10)->Unit(benchmark::kMillisecond);
+
+// Typing without a pause: of the samples written while the engine takes one, only the last follows.
 void TypingOneColour(benchmark::State& state) {
     Session session;
     Fader5& w = *session.designer;

@@ -297,12 +297,7 @@ void Fader5::Form_Load() {
     if (const auto v = shared::storedTick("Fontpro", "chk")) Check2->setChecked(*v);
     if (const auto v = shared::storedTick("Fontpro", "chk2")) Check3->setChecked(*v);
 
-    Command1_Click();
-    Command3_Click();
-    Command10_Click();
-    Command11_Click();
-    Command12_Click();
-    Command13_Click();
+    refreshFadeAndCodes();
 
     Combo1->addItems(platform::screenFonts());
     Combo1->setEditText("Arial");
@@ -361,89 +356,89 @@ void Fader5::enableTable(bool on) {
 // --- Small handlers -------------------------------------------------------------------------------
 
 void Fader5::Opt1_Click() {
-    Command8_Click();
+    refreshSample();
     enableOneColour(true);
     enableTwoColours(false);
     enableFiveColours(false);
 }
 
 void Fader5::Opt2_Click() {
-    Command8_Click();
+    refreshSample();
     enableTwoColours(true);
     enableOneColour(false);
     enableFiveColours(false);
 }
 
 void Fader5::Opt3_Click() {
-    Command8_Click();
+    refreshSample();
     enableFiveColours(true);
     enableOneColour(false);
     enableTwoColours(false);
 }
 
 void Fader5::Check1_Click() {
-    Command8_Click();
+    refreshSample();
     setAllEnabled({Frame2, RedF, GreenF, BlueF, Hcolor1}, Check1->isChecked());
 }
 
 void Fader5::Check7_Click() {
-    Command8_Click();
+    refreshSample();
     enableTable(Check7->isChecked());
-    Command8_Click();
+    refreshSample();
 }
 
 void Fader5::ChkNoB_Click() {
     setAllEnabled({RedJ, GreenJ, BlueJ}, ChkNoB->isChecked());
-    Command8_Click();
+    refreshSample();
 }
 
 void Fader5::Check2_Click() { shared::storeTick("Fontpro", "chk", Check2->isChecked()); }
 
 void Fader5::Check3_Click() { shared::storeTick("Fontpro", "chk2", Check3->isChecked()); }
 
-void Fader5::Check4_Click() { Command1_Click(); }
+void Fader5::Check4_Click() { fade(); }
 
 void Fader5::Style_Click() {
-    Command1_Click();
-    Command8_Click();
+    fade();
+    refreshSample();
 }
 
 void Fader5::Combo1_Click() {
-    Command1_Click();
-    Command8_Click();
+    fade();
+    refreshSample();
 }
 
-void Fader5::Combo2_Click() { Command8_Click(); }
+void Fader5::Combo2_Click() { refreshSample(); }
 
-void Fader5::TableBox_Change() { Command8_Click(); }
+void Fader5::TableBox_Change() { refreshSample(); }
 
 void Fader5::HScroll1_Change() {
     Combo6->setText(QString::number(HScroll1->value()));
-    Command8_Click();
+    refreshSample();
 }
 
 void Fader5::HScroll3_Change() {
     Combo5->setText(QString::number(HScroll3->value()));
-    Command8_Click();
+    refreshSample();
 }
 
 void Fader5::HScroll2_Change() {
     Combo3->setText(QString::number(HScroll2->value()));
-    Command8_Click();
+    refreshSample();
 }
 
 void Fader5::HScroll4_Change() {
     Combo9->setText(QString::number(HScroll4->value()) + "%");
-    Command8_Click();
+    refreshSample();
 }
 
 void Fader5::HScroll5_Change() {
     Combo8->setText(QString::number(HScroll5->value()) + "%");
-    Command8_Click();
+    refreshSample();
 }
 
-void Fader5::Alignment_Click() { Command8_Click(); }
+void Fader5::Alignment_Click() { refreshSample(); }
 
-void Fader5::Text1_Change() { Command8_Click(); }
+void Fader5::Text1_Change() { refreshSample(); }
 
 }  // namespace designers

@@ -154,6 +154,16 @@ class Fader5 : public platform::Form {
     void setText1(const QString& text);
     bool stillOpen() const;
 
+    // What the handlers do, named for it.
+    void fade();                     // the five-colour markup, when that mode shows it
+    void refreshSample();            // the sample view shows the fragment
+    void refreshFadeAndCodes();      // the fade and every colour code follow their colour sets
+    void refreshHighlightCode();     // Hcolor1 into Text5
+    void refreshOneColourCode();     // FColor1 into Text8
+    void refreshTableColourCode();   // TbColor1 into Text13
+    void refreshCellColourCode();    // TbColor2 into Text17
+    void refreshBorderColourCode();  // BColor1 into Text20
+
     void enableOneColour(bool on);
     void enableTwoColours(bool on);
     void enableFiveColours(bool on);

@@ -19,23 +19,23 @@ void Fader5::wireColourSets() {
     // The fade colours: their sliders fade, then the sample follows.
     for (platform::ColorSet* trio : {TrioA, TrioB, TrioC, TrioD, TrioE}) {
         connect(trio, &platform::ColorSet::changed, this, [this] {
-            Command1_Click();
-            Command8_Click();
+            fade();
+            refreshSample();
         });
-        connect(trio, &platform::ColorSet::picked, this, [this] { Command8_Click(); });
+        connect(trio, &platform::ColorSet::picked, this, [this] { refreshSample(); });
     }
 
     // The coded colours: the code box follows the swatch, also after a colour dialog's choice that
     // moved no slider, so that the fragment always carries the colour the swatch shows.
     const std::pair<platform::ColorSet*, void (Fader5::*)()> refreshed[] = {
-        {TrioF, &Fader5::Command3_Click},  {TrioG, &Fader5::Command10_Click},
-        {TrioH, &Fader5::Command11_Click}, {TrioI, &Fader5::Command12_Click},
-        {TrioJ, &Fader5::Command13_Click},
+        {TrioF, &Fader5::refreshHighlightCode},    {TrioG, &Fader5::refreshOneColourCode},
+        {TrioH, &Fader5::refreshTableColourCode},  {TrioI, &Fader5::refreshCellColourCode},
+        {TrioJ, &Fader5::refreshBorderColourCode},
     };
     for (const auto& [trio, refresher] : refreshed) {
         const auto followUp = [this, refresher = refresher] {
             (this->*refresher)();
-            Command8_Click();
+            refreshSample();
         };
         connect(trio, &platform::ColorSet::changed, this, followUp);
         connect(trio, &platform::ColorSet::picked, this, followUp);
@@ -45,17 +45,32 @@ void Fader5::wireColourSets() {
     for (const auto& [trio, codeBox] : twoColours) {
         const auto followUp = [this, trio = trio, codeBox = codeBox] {
             codeBox->setText(GetHexColor(platform::toColorValue(trio->color())));
-            Command8_Click();
+            refreshSample();
         };
         connect(trio, &platform::ColorSet::changed, this, followUp);
         connect(trio, &platform::ColorSet::picked, this, followUp);
     }
 }
 
-void Fader5::Command3_Click() { TrioF->refreshCode(Text5); }
-void Fader5::Command10_Click() { TrioG->refreshCode(Text8); }
-void Fader5::Command11_Click() { TrioH->refreshCode(Text13); }
-void Fader5::Command12_Click() { TrioI->refreshCode(Text17); }
-void Fader5::Command13_Click() { TrioJ->refreshCode(Text20); }
+void Fader5::refreshHighlightCode() { TrioF->refreshCode(Text5); }
+void Fader5::refreshOneColourCode() { TrioG->refreshCode(Text8); }
+void Fader5::refreshTableColourCode() { TrioH->refreshCode(Text13); }
+void Fader5::refreshCellColourCode() { TrioI->refreshCode(Text17); }
+void Fader5::refreshBorderColourCode() { TrioJ->refreshCode(Text20); }
+
+void Fader5::refreshFadeAndCodes() {
+    fade();
+    refreshHighlightCode();
+    refreshOneColourCode();
+    refreshTableColourCode();
+    refreshCellColourCode();
+    refreshBorderColourCode();
+}
+
+void Fader5::Command3_Click() { refreshHighlightCode(); }
+void Fader5::Command10_Click() { refreshOneColourCode(); }
+void Fader5::Command11_Click() { refreshTableColourCode(); }
+void Fader5::Command12_Click() { refreshCellColourCode(); }
+void Fader5::Command13_Click() { refreshBorderColourCode(); }
 
 }  // namespace designers

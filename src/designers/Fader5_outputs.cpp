@@ -66,7 +66,9 @@ QString Fader5::ComposeTextHtml(bool honourBorderBox) const {
     return designers::ComposeTextHtml(design(), honourBorderBox);
 }
 
-void Fader5::Command1_Click() {
+void Fader5::Command1_Click() { fade(); }
+
+void Fader5::fade() {
     // Only the five-colour mode shows the fade, and every output fades first: the other modes skip
     // it, which a keystroke in a whole page would otherwise pay for.
     if (!Opt3->isChecked()) return;
@@ -76,8 +78,11 @@ void Fader5::Command1_Click() {
                            colourOf(Color5), text1(), Check4->isChecked(), FadeEvents::Held);
 }
 
-void Fader5::Command8_Click() {
-    // Writing the sample waits for the engine; a view asked for meanwhile runs once this one is done.
+void Fader5::Command8_Click() { refreshSample(); }
+
+void Fader5::refreshSample() {
+    // Writing the sample may wait for the engine; a view asked for meanwhile runs once this one is
+    // done.
     if (viewing_) {
         viewAgain_ = true;
         return;
@@ -86,7 +91,7 @@ void Fader5::Command8_Click() {
     viewing_ = true;
     do {
         viewAgain_ = false;
-        Command1_Click();
+        fade();
         WebBrowser1->writePage(ComposeTextHtml(true));
         if (!self) return;
     } while (viewAgain_);
@@ -94,7 +99,7 @@ void Fader5::Command8_Click() {
 }
 
 void Fader5::Command16_Click() {
-    Command1_Click();
+    fade();
     const QString html = ComposeTextHtml(true);
     platform::deliverFragment(*this, Check2->isChecked() ? "<P>" + html + "</P>\r\n" : html + "\r\n",
                               platform::Deliver::ToClipboard, Check3);
@@ -106,7 +111,7 @@ void Fader5::Command2_Click() {
                          platform::mb::OKOnly | platform::mb::Information, "Error");
         return;
     }
-    Command1_Click();
+    fade();
     const QString html = ComposeTextHtml(true);
     // On the " Internet" tab nothing goes in and nothing is said; the " Preview" tab refuses with
     // its message.

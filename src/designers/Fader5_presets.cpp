@@ -26,13 +26,8 @@ void Fader5::Command5_Click() {
     for (int i = 0; i < 10; ++i) platform::setSwatchValue(swatches[i], values->at(i).toInt());
     // The fade and the codes follow the loaded colours, and the sample with them, so that it shows
     // what Copy and Add to Editor give; the sliders stay where they are.
-    Command1_Click();
-    Command3_Click();
-    Command10_Click();
-    Command11_Click();
-    Command12_Click();
-    Command13_Click();
-    Command8_Click();
+    refreshFadeAndCodes();
+    refreshSample();
 }
 
 }  // namespace designers

@@ -220,6 +220,7 @@ void EngineBrowser::createView() {
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         rendererGone_ = true;
         writeComplete_ = false;  // the written page is gone with its renderer
+        dropWritesInFlight();
     });
     connect(page_, &QWebEnginePage::findTextFinished, this, [this](const QWebEngineFindTextResult& result) {
         if (findEdit_->text().isEmpty())
@@ -275,6 +276,7 @@ EngineBrowser::~EngineBrowser() {
 }
 
 QVariant EngineBrowser::runScript(const QString& script, int deadlineMs) {
+    settleWrites();
     if (blankPending_) ensureDocument();
     if (!ensureView()) return {};
     unchangedSinceWrite_ = false;  // the caller's script may change the document
@@ -283,6 +285,7 @@ QVariant EngineBrowser::runScript(const QString& script, int deadlineMs) {
 }
 
 QVariant EngineBrowser::evaluate(const QString& script, int deadlineMs) {
+    settleWrites();
     if (!ensureView()) return {};
     auto wait = std::make_shared<Wait>();
     auto result = std::make_shared<QVariant>();
@@ -297,6 +300,8 @@ QVariant EngineBrowser::evaluate(const QString& script, int deadlineMs) {
 
 bool EngineBrowser::navigateAndWait(const QUrl& url) {
     QPointer<EngineBrowser> self(this);
+    settleWrites();
+    if (!self || !page_) return false;
     auto wait = std::make_shared<Wait>();
     bool succeeded = false;
     bool started = false;
@@ -351,6 +356,9 @@ void EngineBrowser::Navigate(const QString& url) {
         return;
     }
     if (!ensureView()) return;
+    QPointer<EngineBrowser> self(this);
+    settleWrites();
+    if (!self) return;
     blankPending_ = false;
     // Whatever comes now is not what was written.
     lastWritten_.clear();
@@ -362,7 +370,6 @@ void EngineBrowser::Navigate(const QString& url) {
         page_->load(target);
         return;
     }
-    QPointer<EngineBrowser> self(this);
     if (!navigateAndWait(target) || !self) return;
     if (designMode_) setDesignMode(true);
 }
@@ -408,6 +415,8 @@ void EngineBrowser::setDesignMode(bool on) {
     // A view not made yet takes the mode with its first document.
     if (!viewMade_) return;
     QPointer<EngineBrowser> self(this);
+    settleWrites();
+    if (!self) return;
     ensureDocument();
     if (!self) return;
     evaluate(on ? QStringLiteral("document.designMode = 'on';")
@@ -421,6 +430,10 @@ void EngineBrowser::writeDocument(const QString& html) { pendingWrite_ += html; 
 void EngineBrowser::closeDocument() {
     QPointer<EngineBrowser> self(this);
     const QString html = std::exchange(pendingWrite_, QString());
+    const bool waiting = !writesWithoutWaiting(html.size());
+    // A page written with waiting goes to the engine after those that went without.
+    if (waiting) settleWrites();
+    if (!self) return;
     lastWritten_ = html;
     writtenDocument_.clear();
     // The document shown now is about to be replaced: laying it out would be wasted.
@@ -430,10 +443,81 @@ void EngineBrowser::closeDocument() {
     writeComplete_ = false;
     ensureBlankDocument();
     if (!self) return;
+    if (!waiting) {
+        // Typing in a dialog writes its sample at every keystroke: the keystroke does not wait for
+        // the engine, and of the pages written while it takes one only the last goes after it.
+        queuedWrite_ = html;
+        if (!writeInFlight_) sendQueuedWrite();
+        return;
+    }
     const bool complete = writeInChunks(html);
     if (!self) return;
     writeComplete_ = complete;
     unchangedSinceWrite_ = complete;
+}
+
+// Only the design view's document is read soon after a write (the tab switch); what a sample view
+// shows is read only from the engine, when asked.
+bool EngineBrowser::readsBackOnWrite() const { return role_ == BrowserRole::DesignView; }
+
+bool EngineBrowser::writesWithoutWaiting(qsizetype size) const {
+    return role_ == BrowserRole::SampleView && size <= kWriteChunk;
+}
+
+void EngineBrowser::sendQueuedWrite() {
+    if (!queuedWrite_) return;
+    const QString html = *std::exchange(queuedWrite_, std::nullopt);
+    if (!page_) return;  // no engine: the page stays not taken
+    const int send = ++writesSent_;
+    writeInFlight_ = send;
+    QPointer<EngineBrowser> self(this);
+    page_->runJavaScript(
+        closeScript(html, 0), QWebEngineScript::ApplicationWorld,
+        [self, length = html.size(), generation = writeGeneration_, send](const QVariant& answer) {
+            if (self) self->writeTaken(answer, length, generation, send);
+        });
+}
+
+void EngineBrowser::writeTaken(const QVariant& answer, qsizetype length, int generation, int send) {
+    if (send != writeInFlight_) return;  // given up on
+    writeInFlight_ = 0;
+    if (queuedWrite_) {
+        // The page just taken is replaced already.
+        sendQueuedWrite();
+    } else if (generation == writeGeneration_) {
+        const QVariantList taken = answer.toList();
+        const bool complete = taken.size() == 2 && taken.at(0).toLongLong() == length;
+        writeComplete_ = complete;
+        unchangedSinceWrite_ = complete;
+        if (complete) {
+            hidden_ = true;
+            revealWhenIdle();
+        }
+    }
+    for (const auto& finish : std::exchange(settleWaits_, {})) finish();
+}
+
+void EngineBrowser::settleWrites() {
+    QPointer<EngineBrowser> self(this);
+    while (writeInFlight_) {
+        auto wait = std::make_shared<Wait>();
+        wait->endWith(page_);
+        settleWaits_.push_back([wait] { wait->finish(); });
+        const bool answered = page_ && wait->wait(writeDeadline(lastWritten_.size()));
+        if (!self) return;
+        if (!answered) {
+            // The engine did not take the page: readers get the page as last written.
+            dropWritesInFlight();
+            writeComplete_ = false;
+            unchangedSinceWrite_ = false;
+        }
+    }
+}
+
+void EngineBrowser::dropWritesInFlight() {
+    writeInFlight_ = 0;
+    queuedWrite_.reset();
+    for (const auto& finish : std::exchange(settleWaits_, {})) finish();
 }
 
 // Hands the page to the engine piece by piece and writes it with one document.open/write/close
@@ -457,47 +541,7 @@ bool EngineBrowser::writeInChunks(const QString& html) {
         const QVariant received = evaluate(script, writeDeadline(end - at));
         if (!self || !received.isValid() || received.toLongLong() != end) return false;
     }
-    // document.open may drop design mode, so set it again. Closing the document makes the engine
-    // lay the page out at once, which takes seconds for a large page: the design view and the
-    // sample views write it hidden (by a style sheet of ours, which is not part of the markup),
-    // read it, and show it when they are on screen, so that the engine lays it out while the
-    // window goes on. A page that refreshes itself would be
-    // replaced by an empty one, and that refresh does not ask the page's navigation filter: stop
-    // it, and start the pictures again that stopping cancels.
-    const QString close =
-        QStringLiteral(
-            "(function (mode, onlyWritten, first, last) {"
-            "  var html = first ? last : window.gavelryParts.join('') + last;"
-            "  window.gavelryParts = [];"
-            "  document.open();"
-            "  if (onlyWritten) {"
-            "    var hide = new CSSStyleSheet();"
-            "    hide.replaceSync('html { display: none !important }');"
-            "    document.adoptedStyleSheets = [hide];"
-            "  }"
-            "  document.write(html);"
-            "  document.close();"
-            "  if (onlyWritten) {"
-            "    var refresh = false;"
-            "    document.querySelectorAll('meta[http-equiv]').forEach(function (meta) {"
-            "      if (meta.getAttribute('http-equiv').trim().toLowerCase() === 'refresh') refresh = true;"
-            "    });"
-            "    if (refresh) {"
-            "      window.stop();"
-            "      for (var i = 0; i < document.images.length; ++i) {"
-            "        var image = document.images[i];"
-            "        if (image.hasAttribute('src')) image.setAttribute('src', image.getAttribute('src'));"
-            "      }"
-            "    }"
-            "  }"
-            "  document.designMode = mode;"
-            "  return [html.length, onlyWritten ? %3 : ''];"
-            "})(%1, %2, %4, ")
-            .arg(designMode_ ? QStringLiteral("'on'") : QStringLiteral("'off'"),
-                 showsOnlyWrittenPages(role_) ? QStringLiteral("true") : QStringLiteral("false"),
-                 kReadDocument, at == 0 ? QStringLiteral("true") : QStringLiteral("false")) +
-        scriptLiteral(html.mid(at)) + u')';
-    const QVariantList answer = evaluate(close, writeDeadline(html.size())).toList();
+    const QVariantList answer = evaluate(closeScript(html, at), writeDeadline(html.size())).toList();
     if (!self || answer.size() != 2 || answer.at(0).toLongLong() != html.size()) return false;
     // The document as the engine has it right after the write, taken before the engine lays it
     // out (which a later question would have to wait for).
@@ -507,6 +551,49 @@ bool EngineBrowser::writeInChunks(const QString& html) {
         revealWhenIdle();
     }
     return true;
+}
+
+QString EngineBrowser::closeScript(const QString& html, qsizetype from) const {
+    // document.open may drop design mode, so set it again. Closing the document makes the engine
+    // lay the page out at once, which takes seconds for a large page: the design view and the
+    // sample views write it hidden (by a style sheet of ours, which is not part of the markup),
+    // the design view reads it, and both show it when they are on screen, so that the engine lays
+    // it out while the window goes on. A page that refreshes itself would be
+    // replaced by an empty one, and that refresh does not ask the page's navigation filter: stop
+    // it, and start the pictures again that stopping cancels.
+    return QStringLiteral(
+               "(function (mode, onlyWritten, first, last) {"
+               "  var html = first ? last : window.gavelryParts.join('') + last;"
+               "  window.gavelryParts = [];"
+               "  document.open();"
+               "  if (onlyWritten) {"
+               "    var hide = new CSSStyleSheet();"
+               "    hide.replaceSync('html { display: none !important }');"
+               "    document.adoptedStyleSheets = [hide];"
+               "  }"
+               "  document.write(html);"
+               "  document.close();"
+               "  if (onlyWritten) {"
+               "    var refresh = false;"
+               "    document.querySelectorAll('meta[http-equiv]').forEach(function (meta) {"
+               "      if (meta.getAttribute('http-equiv').trim().toLowerCase() === 'refresh') refresh = true;"
+               "    });"
+               "    if (refresh) {"
+               "      window.stop();"
+               "      for (var i = 0; i < document.images.length; ++i) {"
+               "        var image = document.images[i];"
+               "        if (image.hasAttribute('src')) image.setAttribute('src', image.getAttribute('src'));"
+               "      }"
+               "    }"
+               "  }"
+               "  document.designMode = mode;"
+               "  return [html.length, onlyWritten ? %3 : ''];"
+               "})(%1, %2, %4, ")
+               .arg(designMode_ ? QStringLiteral("'on'") : QStringLiteral("'off'"),
+                    showsOnlyWrittenPages(role_) ? QStringLiteral("true") : QStringLiteral("false"),
+                    readsBackOnWrite() ? kReadDocument : QStringLiteral("''"),
+                    from == 0 ? QStringLiteral("true") : QStringLiteral("false")) +
+           scriptLiteral(html.mid(from)) + u')';
 }
 
 namespace {
@@ -534,14 +621,16 @@ void EngineBrowser::reveal() {
 }
 
 Browser::DocumentRead EngineBrowser::readDocumentHtml() {
+    QPointer<EngineBrowser> self(this);
+    settleWrites();
+    if (!self) return {};
     // A page the engine did not take whole (or lost with its renderer) must not come back as the
     // page: the caller keeps its own text.
     if (!ensureView()) return serialise(lastWritten_);  // no engine left: the page as last written
     if (!writeComplete_ || rendererGone_) return {lastWritten_, ReadStatus::TooLarge};
     // Page scripts are off here and nothing has touched the document since it was written, so it
     // is still what the engine gave right after the write.
-    if (unchangedSinceWrite_ && showsOnlyWrittenPages(role_)) return serialise(writtenDocument_);
-    QPointer<EngineBrowser> self(this);
+    if (unchangedSinceWrite_ && readsBackOnWrite()) return serialise(writtenDocument_);
     ensureDocument();
     if (!self) return {};
     // Comments beside the root element belong to the document too.
@@ -559,6 +648,8 @@ Browser::DocumentRead EngineBrowser::serialise(const QString& html) const {
 
 bool EngineBrowser::execCommand(const QString& name, const QString* value) {
     QPointer<EngineBrowser> self(this);
+    settleWrites();
+    if (!self) return false;
     ensureDocument();
     if (!self) return false;
     // Commands make tags (<B>, <FONT color=...>) rather than style attributes where they can.
@@ -598,6 +689,8 @@ bool EngineBrowser::ExecCommand(const QString& name, const QString& value) {
 
 QString EngineBrowser::selectedText() {
     QPointer<EngineBrowser> self(this);
+    settleWrites();
+    if (!self) return {};
     ensureDocument();
     if (!self) return {};
     reveal();
@@ -635,7 +728,9 @@ void EngineBrowser::buildFindBar() {
 }
 
 void EngineBrowser::showFindBar() {
-    if (!ensureView()) return;
+    QPointer<EngineBrowser> self(this);
+    settleWrites();
+    if (!self || !ensureView()) return;
     reveal();
     findBar_->show();
     findEdit_->setFocus();

@@ -4,6 +4,9 @@
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/Browser.h"
 
@@ -19,7 +22,10 @@ class EnginePage;
 // The browser on the real engine. Every call returns when the engine has done it: the call waits
 // in a local event loop that lets no user input through and gives up after a deadline (then it
 // returns what it has). Loads of network addresses are the exception: they only start, so that
-// the Internet tab stays usable while a site loads; the events report their progress.
+// the Internet tab stays usable while a site loads; the events report their progress. A sample
+// view's page is the other: its write returns at once, and every later call first waits until the
+// engine took it (a page written meanwhile replaces one still waiting to go), so that what the
+// caller sees is the same.
 //
 // Our own scripts run in the application world, so they work while page scripts are off (design
 // view and sample views). Documents are written with document.open/write/close into about:blank,
@@ -76,6 +82,15 @@ class EngineBrowser : public Browser {
     // runScript for the browser's own scripts, which read or write what they are meant to.
     QVariant evaluate(const QString& script, int deadlineMs = kDeadlineMs);
     bool writeInChunks(const QString& html);
+    // The script that writes the page from `from` on (after the pieces before it) and closes it.
+    QString closeScript(const QString& html, qsizetype from) const;
+    bool readsBackOnWrite() const;
+    bool writesWithoutWaiting(qsizetype size) const;
+    void sendQueuedWrite();
+    void writeTaken(const QVariant& answer, qsizetype length, int generation, int send);
+    // Waits until the engine took every page written without waiting.
+    void settleWrites();
+    void dropWritesInFlight();
     // Shows a document written hidden: soon (without waiting), or before going on.
     void revealWhenIdle();
     void revealSoon();
@@ -111,6 +126,11 @@ class EngineBrowser : public Browser {
     bool unchangedSinceWrite_ = false;  // nothing may have changed the document since
     bool hidden_ = false;               // written hidden and not yet shown
     int writeGeneration_ = 0;
+    // Sample pages written without waiting: the one the engine is taking, the one next in line.
+    int writesSent_ = 0;
+    int writeInFlight_ = 0;  // the number of the send not yet answered; 0 when none
+    std::optional<QString> queuedWrite_;
+    std::vector<std::function<void()>> settleWaits_;
 };
 
 }  // namespace platform

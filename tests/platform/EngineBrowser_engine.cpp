@@ -259,6 +259,39 @@ TEST_F(EngineBrowserTest, SampleViewRefusesNavigation) {
     EXPECT_TRUE(browser->DocumentHtml().contains("<P>sample</P>"));
 }
 
+// A sample view's write returns before the engine took the page; whatever comes next sees the last
+// page written, also after pages written in a row and a page too large to go without waiting.
+TEST_F(EngineBrowserTest, SampleWrittenInARowReadsAsTheLast) {
+    EngineBrowser* browser = make(BrowserRole::SampleView);
+    browser->Navigate("about:blank");
+    for (int i = 1; i <= 20; ++i) browser->writePage(QStringLiteral("<p>sample %1</p>").arg(i));
+    EXPECT_EQ(browser->DocumentHtml(), "<HEAD>\r\n</HEAD>\r\n<BODY><P>sample 20</P></BODY>");
+
+    browser->writePage("<p>one</p>");
+    browser->writePage("<p>two</p>");
+    EXPECT_EQ(browser->runScript("document.body.innerHTML").toString().toStdString(), "<p>two</p>");
+
+    browser->writePage("<p>three</p>");
+    EXPECT_TRUE(browser->ExecCommand("SelectAll"));
+    EXPECT_EQ(browser->selectedText().toStdString(), "three");
+
+    QString large = "<p>large</p>";
+    while (large.size() < 1200000) large += "<p>Line of a long description &amp; more</p>";
+    browser->writePage("<p>small</p>");
+    browser->writePage(large);
+    EXPECT_EQ(browser->runScript("document.body.firstChild.textContent").toString().toStdString(), "large");
+
+    browser->writePage("<p>four</p>");
+    browser->Navigate("about:blank");
+    EXPECT_EQ(browser->DocumentHtml(), "<HEAD>\r\n</HEAD>\r\n<BODY></BODY>");
+
+    // A window closed while its sample is on the way.
+    browser->writePage("<p>five</p>");
+    delete browser->widget();
+    delete browser;
+    QTest::qWait(200);
+}
+
 TEST_F(EngineBrowserTest, ZoomLevelHoldsForNewDocuments) {
     EngineBrowser* browser = make(BrowserRole::Preview);
     EXPECT_TRUE(browser->setZoomLevel(0));
