@@ -143,7 +143,7 @@ void Fader5::Command7_Click() { Unload(); }
 void Fader5::Command15_Click() {
     shared::PageSurface& page = shared::page();
     if (page.currentTab() != shared::PageSurface::TabPreview) return;
-    Command1_Click();
+    fade();
     const QString html = ComposeTextHtml(false);
     QPointer<Fader5> self(this);
     page.rewriteSource([&html](const QString& source) -> std::optional<QString> {
