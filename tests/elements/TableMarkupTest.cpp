@@ -1,25 +1,16 @@
 // The table designer's markup: cells, the whole table, reading a cell back, and the style keys.
 #include <gtest/gtest.h>
 
+#include "PlainCellFormat.h"
 #include "elements/TableMarkup.h"
 #include "elements/TableStyle.h"
 #include "support/Fixture.h"
 
 using namespace elements;
 
-namespace {
+using testing_support::plainFormat;
 
-CellFormat plainFormat() {
-    CellFormat f;
-    f.color = "#FFFFFF";
-    f.width = "0";
-    f.height = "0";
-    f.align = Align::Left;
-    f.face = "Arial";
-    f.sizeText = "Normal";
-    f.fontColor = "#000000";
-    return f;
-}
+namespace {
 
 TEST(CellMarkupTest, PiecesInOrder) {
     CellFormat styled = plainFormat();

@@ -4,24 +4,15 @@
 
 #include <functional>
 
+#include "PlainCellFormat.h"
 #include "elements/TableRows.h"
 
 using namespace elements;
 using Side = TableRows::Side;
 
-namespace {
+using testing_support::plainFormat;
 
-CellFormat plainFormat() {
-    CellFormat f;
-    f.color = "#FFFFFF";
-    f.width = "0";
-    f.height = "0";
-    f.align = Align::Left;
-    f.face = "Arial";
-    f.sizeText = "Normal";
-    f.fontColor = "#000000";
-    return f;
-}
+namespace {
 
 CellFormat boldFormat() {
     CellFormat f = plainFormat();
