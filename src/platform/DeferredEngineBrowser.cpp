@@ -96,6 +96,8 @@ Browser* DeferredEngineBrowser::made() {
     const EngineEntry entry = engineEntry();
     Browser* browser = entry ? entry(int(role_), container_) : createParsedBrowser(role_, container_);
     engine_ = browser;
+    // It lives as long as this browser (and, like it, outlives its widget harmlessly).
+    browser->setParent(this);
     container_->layout()->addWidget(browser->widget());
     if (zoomLevel_ != 2) browser->setZoomLevel(zoomLevel_);
     if (designMode_) browser->setDesignMode(true);
