@@ -95,23 +95,16 @@ BENCHMARK(SpecialListAddOneItem)->Arg(10000)->Unit(benchmark::kMillisecond);
 // The table designer with the count of rows given, each with a left and a right cell.
 elements::FrmTable& tableWithRows(int rows) {
     auto& w = shownWindow<elements::FrmTable>();
-    for (int i = 0; i < rows; ++i) {
-        w.Text1->setText(itemText(i));
-        w.Text2->setText(QString("%1.50").arg(i % 100));
-        if (i + 1 == rows) {
-            w.Command4_Click();  // the last row as the seller adds it: the table is built
-            break;
-        }
-        // The rows before it as Add leaves them, without building the table at each.
-        w.LS1->AddItem(elements::CellMarkup(
-            {"#FFFFFF", "0", "0", elements::Align::Left, false, false, false, "Arial", "Normal", "#000000"},
-            w.Text1->text(), false));
-        w.List1->AddItem(w.Text1->text());
-        w.LS2->AddItem(elements::CellMarkup(
-            {"#FFFFFF", "0", "0", elements::Align::Left, false, false, false, "Arial", "Normal", "#000000"},
-            w.Text2->text(), false));
-        w.List2->AddItem(w.Text2->text());
-    }
+    // The rows before the last as Add leaves them, without building the table at each.
+    const elements::CellFormat format{
+        "#FFFFFF", "0", "0", elements::Align::Left, false, false, false, "Arial", "Normal", "#000000"};
+    elements::TableRows earlier;
+    for (int i = 0; i + 1 < rows; ++i) earlier.add(format, itemText(i), QString("%1.50").arg(i % 100));
+    w.loadRows(std::move(earlier));
+    // The last row as the seller adds it: the table is built.
+    w.Text1->setText(itemText(rows - 1));
+    w.Text2->setText(QString("%1.50").arg((rows - 1) % 100));
+    w.Command4_Click();
     QCoreApplication::processEvents();
     return w;
 }
@@ -120,12 +113,12 @@ elements::FrmTable& tableWithRows(int rows) {
 void TableRebuildRows(benchmark::State& state) {
     Session session;
     auto& w = tableWithRows(static_cast<int>(state.range(0)));
-    const QString built = w.RichTextBox2->Text();
+    const QString built = w.rows().table();
     for (auto _ : state) {
         w.Command13_Click();
         QCoreApplication::processEvents();
     }
-    if (w.RichTextBox2->Text() != built) state.SkipWithError("the rebuild changed the table");
+    if (w.rows().table() != built) state.SkipWithError("the rebuild changed the table");
 }
 BENCHMARK(TableRebuildRows)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

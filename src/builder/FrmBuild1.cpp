@@ -52,8 +52,6 @@ constexpr ColorValue kWhite = 16777215;
 QString paymentKey(int index) { return QString::number(index == 10 ? 12 : index + 1); }
 QString regionKey(int index) { return index == 0 ? QString("chk") : "chk" + QString::number(index + 1); }
 
-QString flag(bool on) { return on ? "1" : "0"; }
-
 void setBackColor(QWidget* box, ColorValue value) {
     QPalette p = box->palette();
     p.setColor(QPalette::Base, platform::toQColor(value));
@@ -248,26 +246,24 @@ Page1Model FrmBuild1::values() const {
 void FrmBuild1::Form_Load() {
     const QString file = shared::settingsFile();
     for (int i = 0; i < 11; ++i)
-        if (ReadINI("GVCPay", paymentKey(i), file) == "1") ChKPay[i]->setChecked(true);
+        if (shared::storedTick("GVCPay", paymentKey(i)).value_or(false)) ChKPay[i]->setChecked(true);
     const QString other = ReadINI("GVCPay", "11", file);
     if (other != "0") Txtother->setText(other);
 
-    if (ReadINI("GVCLP", "opt", file) == "1") OptLS1->setChecked(true);
-    if (ReadINI("GVCLP", "opt2", file) == "1") OptLS2->setChecked(true);
-    if (ReadINI("GVCLP", "opt3", file) == "1") OptLS3->setChecked(true);
+    if (shared::storedTick("GVCLP", "opt").value_or(false)) OptLS1->setChecked(true);
+    if (shared::storedTick("GVCLP", "opt2").value_or(false)) OptLS2->setChecked(true);
+    if (shared::storedTick("GVCLP", "opt3").value_or(false)) OptLS3->setChecked(true);
     if (OptLS3->isChecked()) {
         for (int i = 0; i < 8; ++i)
-            if (ReadINI("GVCLP", regionKey(i), file) == "1") ChkLS[i]->setChecked(true);
+            if (shared::storedTick("GVCLP", regionKey(i)).value_or(false)) ChkLS[i]->setChecked(true);
         const QString other2 = ReadINI("GVCLP", "txt2", file);
         if (other2 != "0") Txtother2->setText(other2);
     }
 
-    if (ReadINI("GVCPS", "opt", file) == "1") OptPS1->setChecked(true);
-    if (ReadINI("GVCPS", "opt2", file) == "1") OptPS2->setChecked(true);
-    auto restoreBox = [&file](QCheckBox* box, const char* key) {
-        const QString v = ReadINI("GVCPS", key, file);
-        if (v == "1") box->setChecked(true);
-        if (v == "0") box->setChecked(false);
+    if (shared::storedTick("GVCPS", "opt").value_or(false)) OptPS1->setChecked(true);
+    if (shared::storedTick("GVCPS", "opt2").value_or(false)) OptPS2->setChecked(true);
+    auto restoreBox = [](QCheckBox* box, const char* key) {
+        if (const std::optional<bool> on = shared::storedTick("GVCPS", key)) box->setChecked(*on);
     };
     restoreBox(ChkZC, "chk");
     restoreBox(ChkTR1, "chk2");
@@ -286,9 +282,10 @@ void FrmBuild1::Form_Unload(bool& cancel) {
     (void)cancel;
     // All the choices in one rewrite of the file.
     QList<files::ProfileEntry> keys;
-    for (int i = 0; i < 11; ++i) keys.append({"GVCPay", paymentKey(i), flag(ChKPay[i]->isChecked())});
+    for (int i = 0; i < 11; ++i)
+        keys.append({"GVCPay", paymentKey(i), shared::tickText(ChKPay[i]->isChecked())});
     keys.append({"GVCPay", "11", Txtother->text().isEmpty() ? "0" : Txtother->text()});
-    for (int i = 0; i < 8; ++i) keys.append({"GVCLP", regionKey(i), flag(ChkLS[i]->isChecked())});
+    for (int i = 0; i < 8; ++i) keys.append({"GVCLP", regionKey(i), shared::tickText(ChkLS[i]->isChecked())});
     keys.append({"GVCLP", "txt2", Txtother2->text().isEmpty() ? "0" : Txtother2->text()});
     keys.append({"GVCPS", "txt", TxST1->text()});
     keys.append({"GVCPS", "txt2", TxST2->currentText()});
@@ -315,25 +312,25 @@ void FrmBuild1::setRegionsEnabled(bool enabled) {
     setBackColor(Txtother2, enabled ? kWhite : kButtonFace);
 }
 
-void FrmBuild1::storeLocationOption(const char* opt, const char* opt2, const char* opt3) {
-    WriteINI("GVCLP", "opt", opt, shared::settingsFile());
-    WriteINI("GVCLP", "opt2", opt2, shared::settingsFile());
-    WriteINI("GVCLP", "opt3", opt3, shared::settingsFile());
+void FrmBuild1::storeLocationOption(int chosen) {
+    shared::storeTick("GVCLP", "opt", chosen == 1);
+    shared::storeTick("GVCLP", "opt2", chosen == 2);
+    shared::storeTick("GVCLP", "opt3", chosen == 3);
 }
 
 void FrmBuild1::OptLS1_Click() {
     setRegionsEnabled(false);
-    storeLocationOption("1", "0", "0");
+    storeLocationOption(1);
 }
 
 void FrmBuild1::OptLS2_Click() {
     setRegionsEnabled(false);
-    storeLocationOption("0", "1", "0");
+    storeLocationOption(2);
 }
 
 void FrmBuild1::OptLS3_Click() {
     setRegionsEnabled(true);
-    storeLocationOption("0", "0", "1");
+    storeLocationOption(3);
 }
 
 void FrmBuild1::OptP1_Click() {
@@ -344,9 +341,9 @@ void FrmBuild1::OptP2_Click() {
     for (QLineEdit* box : TxP) box->setEnabled(true);
 }
 
-void FrmBuild1::storePaysOption(const char* opt, const char* opt2) {
-    WriteINI("GVCPS", "opt", opt, shared::settingsFile());
-    WriteINI("GVCPS", "opt2", opt2, shared::settingsFile());
+void FrmBuild1::storePaysOption(int chosen) {
+    shared::storeTick("GVCPS", "opt", chosen == 1);
+    shared::storeTick("GVCPS", "opt2", chosen == 2);
 }
 
 void FrmBuild1::setShippingAmountsEnabled(bool enabled) {
@@ -358,7 +355,7 @@ void FrmBuild1::OptPS1_Click() {
     for (QWidget* w : std::initializer_list<QWidget*>{TxSH1, TxSH2, HScroll3, TxSI1, TxSI2, HScroll2, TxAI1,
                                                       TxAI2, HScroll1, ChkZC, ChkTR1, TxST1, TxST2})
         w->setEnabled(false);
-    storePaysOption("1", "0");
+    storePaysOption(1);
 }
 
 void FrmBuild1::OptPS2_Click() {
@@ -369,12 +366,12 @@ void FrmBuild1::OptPS2_Click() {
         TxST2->setEnabled(true);
     }
     if (!ChkZC->isChecked()) setShippingAmountsEnabled(true);
-    storePaysOption("0", "1");
+    storePaysOption(2);
 }
 
 void FrmBuild1::ChkZC_Click() {
     setShippingAmountsEnabled(!ChkZC->isChecked());
-    WriteINI("GVCPS", "chk", flag(ChkZC->isChecked()), shared::settingsFile());
+    shared::storeTick("GVCPS", "chk", ChkZC->isChecked());
 }
 
 void FrmBuild1::ChkTR1_Click() {
@@ -382,12 +379,12 @@ void FrmBuild1::ChkTR1_Click() {
     TxST1->setEnabled(on);
     TxST2->setEnabled(on);
     Label40->setEnabled(on);
-    WriteINI("GVCPS", "chk2", flag(on), shared::settingsFile());
+    shared::storeTick("GVCPS", "chk2", on);
 }
 
 void FrmBuild1::ChkSlist_Click() {
     Command5->setEnabled(!ChkSlist->isChecked());
-    WriteINI("GVCPS", "ChkSlist", flag(ChkSlist->isChecked()), shared::settingsFile());
+    shared::storeTick("GVCPS", "ChkSlist", ChkSlist->isChecked());
 }
 
 // A spinner writes its dollars box and never reads it.

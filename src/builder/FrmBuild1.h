@@ -122,8 +122,9 @@ class FrmBuild1 : public platform::Form {
     void wireEvents();
     void setRegionsEnabled(bool enabled);
     void setShippingAmountsEnabled(bool enabled);
-    void storeLocationOption(const char* opt, const char* opt2, const char* opt3);
-    void storePaysOption(const char* opt, const char* opt2);
+    // The chosen option (1, 2 or 3) stored as "1", the others as "0".
+    void storeLocationOption(int chosen);
+    void storePaysOption(int chosen);
     bool nextChecksPass();
     void preparePage2();
 };

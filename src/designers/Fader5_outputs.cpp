@@ -140,20 +140,12 @@ void Fader5::Command15_Click() {
     if (page.currentTab() != shared::PageSurface::TabPreview) return;
     Command1_Click();
     const QString html = ComposeTextHtml(false);
-    page.focusSource();
-    const int caret = page.selStart();
-    const DescriptionRewrite rewrite = ReplaceDescriptionSections(page.text(), html);
-    if (rewrite.replaced > 0) {
-        page.setText(rewrite.text);
-        // A coloured source stays coloured, the new sections included.
-        if (page.isColoured()) page.recolour();
-    }
-    page.setSelection(caret, 0);
-
     QPointer<Fader5> self(this);
-    const QString text = page.text();
-    page.writeDesignView(text);
-    page.writePreview(text);
+    page.rewriteSource([&html](const QString& source) -> std::optional<QString> {
+        const DescriptionRewrite rewrite = ReplaceDescriptionSections(source, html);
+        if (rewrite.replaced == 0) return std::nullopt;
+        return rewrite.text;
+    });
     if (self && stillOpen()) Unload();
 }
 

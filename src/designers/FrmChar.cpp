@@ -3,12 +3,10 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "designers/FrmList2.h"
 #include "files/TextFile.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
-#include "platform/Forms.h"
 
 namespace designers {
 
@@ -117,17 +115,17 @@ void FrmChar::CharC_MouseMove(int index) {
     LabV->setText(CharC[index]->text());
 }
 
+void FrmChar::openFor(const QString& caption, Target target) {
+    Show();
+    setCaption(caption);
+    target_ = std::move(target);
+}
+
 void FrmChar::Command1_Click() {
-    // A NUL is no character: the bullet stays as it was.
+    // A NUL is no character: the caller's bullet stays as it was.
     const QString character = LabV->text();
-    if (caption() == kListCaption && !character.isEmpty() && !character.contains(QChar(0))) {
-        FrmList2& list = platform::Forms::get<FrmList2>();
-        QFont f = list.LabV->font();
-        f.setFamily(Combo1->currentText());
-        list.LabV->setFont(f);
-        list.LabV->setText(character);
-        list.Command14_Click();
-    }
+    if (target_ && !character.isEmpty() && !character.contains(QChar(0)))
+        target_({character, Combo1->currentText()});
     hide();
 }
 

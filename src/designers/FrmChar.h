@@ -5,18 +5,31 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <functional>
 
 #include "platform/Form.h"
 
 namespace designers {
 
+// A character as the character picker hands it over: the character and the font it was shown in.
+struct CharPick {
+    QString character;
+    QString font;
+    bool operator==(const CharPick&) const = default;
+};
+
 // "Special Characters": the 256 characters of a font in a grid; OK hands the previewed character
-// and the font to the special-character list dialog as its bullet, then hides.
+// and the font to the caller that opened it last (the special-character list dialog takes them as
+// its bullet), then hides.
 class FrmChar : public platform::Form {
     Q_OBJECT
   public:
     FrmChar();
 
+    // What takes the character at OK.
+    using Target = std::function<void(const CharPick&)>;
+
+    // The caption its caller gives it: it tells the user whom the picker serves.
     static inline const QString kListCaption = QStringLiteral("List Properties Character");
 
     QGroupBox* Frame1;
@@ -34,6 +47,10 @@ class FrmChar : public platform::Form {
     void Command1_Click();
     void Command2_Click();
 
+    // Shows the picker for a caller: its caption, and the target of OK's character (replacing the
+    // one of an earlier opening: a hidden picker keeps its target until it is opened again).
+    void openFor(const QString& caption, Target target);
+
     // The character of a cell: its byte in Windows-1252.
     static QString cellCharacter(int index);
     bool isMarked(int index) const;
@@ -45,6 +62,7 @@ class FrmChar : public platform::Form {
     void FillCharGrid();
     void SetGridFont(const QString& fontName);
     void markCell(int index);  // -1: none
+    Target target_;            // none: OK hands nothing over
 };
 
 }  // namespace designers

@@ -1,12 +1,9 @@
 #include "designers/FrmFonts.h"
 
-#include "designers/FrmList.h"
-#include "designers/FrmList2.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
-#include "platform/Forms.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
 
@@ -98,22 +95,14 @@ void FrmFonts::FColor1_Click() {
     Command4_Click();
 }
 
+void FrmFonts::openFor(const QString& caption, Target target) {
+    Show();
+    setCaption(caption);
+    target_ = std::move(target);
+}
+
 void FrmFonts::Command1_Click() {
-    const FontPick pick = choice();
-    const QString target = caption();
-    if (target == kSpecialCaption || target == kSpecialTitleCaption) {
-        // Creates the dialog without showing it when it was closed.
-        FrmList2& list = platform::Forms::get<FrmList2>();
-        (target == kSpecialCaption ? list.itemFont : list.titleFont) = pick;
-        list.Command14_Click();
-    } else if (target == kListCaption) {
-        FrmList& list = platform::Forms::get<FrmList>();
-        list.TxtFontColor = pick.color;
-        list.TxtFontName = pick.face;
-        list.TxtSize = pick.size;
-        list.TxtBIU = pick.openTags;
-        list.TxtBIU2 = pick.closeTags;
-    }
+    if (target_) target_(choice());
     Unload();
 }
 

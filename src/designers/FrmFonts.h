@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <functional>
 
 #include "designers/ListMarkup.h"
 #include "platform/Browser.h"
@@ -15,13 +16,16 @@
 namespace designers {
 
 // The font picker of the list dialogs: face, size, colour and styles with a live sample. OK hands
-// the choice to the dialog its caption names and closes.
+// the choice to the caller that opened it last and closes.
 class FrmFonts : public platform::Form {
     Q_OBJECT
   public:
     FrmFonts();
 
-    // The captions the callers give it.
+    // What takes the choice at OK.
+    using Target = std::function<void(const FontPick&)>;
+
+    // The captions the callers give it: they tell the user whom the picker serves.
     static inline const QString kListCaption = QStringLiteral("List Properties Font");
     static inline const QString kSpecialCaption = QStringLiteral("List Special Character Font");
     static inline const QString kSpecialTitleCaption = QStringLiteral("List Special Character Title Font");
@@ -46,8 +50,15 @@ class FrmFonts : public platform::Form {
     void Command1_Click();
     void Command2_Click();
 
+    // Shows the picker for a caller: its caption, and the target of OK's choice (replacing the one
+    // of an earlier caller while it stays open).
+    void openFor(const QString& caption, Target target);
+
     // The choice as OK hands it over.
     FontPick choice() const;
+
+  private:
+    Target target_;  // none: OK hands nothing over
 };
 
 }  // namespace designers

@@ -156,10 +156,8 @@ void FrmList::Command1_Click() {
         platform::MsgBox("No word ?", platform::mb::OKOnly | platform::mb::Information, "Error");
         return;
     }
-    const FontPick font{TxtFontName, TxtSize, TxtFontColor, TxtBIU, TxtBIU2};
-    itemFonts_.push_back(font);
-    List2 << listItemHtml(font, Text1->text());
-    List1->AddItem(Text1->text());
+    items_.add(Text1->text(), nextItemFont_);
+    showNewItems();
     Text1->clear();
     Command8_Click();
 }
@@ -170,19 +168,12 @@ void FrmList::Text1_KeyPress(int& keyAscii) {
     Command1_Click();
 }
 
-QString FrmList::listText() {
-    if (itemLinesCount_ > List2.size()) forgetItemLines();
-    for (; itemLinesCount_ < List2.size(); ++itemLinesCount_) {
-        itemLines_ += List2[itemLinesCount_];
-        itemLines_ += QStringLiteral("\r\n");
-    }
-    return listHtml(kind(), Text5, itemLines_);
+// List1 gets rows for the items it does not show yet: an added item costs one row, not a refill.
+void FrmList::showNewItems() {
+    for (int row = List1->ListCount(); row < items_.size(); ++row) List1->AddItem(items_.at(row).text);
 }
 
-void FrmList::forgetItemLines() {
-    itemLines_.clear();
-    itemLinesCount_ = 0;
-}
+QString FrmList::listText() const { return items_.html(kind(), Text5); }
 
 void FrmList::Command8_Click() {
     RichTextBox1 = listText();
@@ -190,7 +181,7 @@ void FrmList::Command8_Click() {
 }
 
 void FrmList::Command6_Click() {
-    if (List1->ListCount() == 0) {
+    if (items_.isEmpty()) {
         platform::MsgBox("There no lists.", platform::mb::OKOnly | platform::mb::Information, "Error");
         return;
     }
@@ -199,7 +190,7 @@ void FrmList::Command6_Click() {
 }
 
 void FrmList::Command22_Click() {
-    if (List1->ListCount() == 0) {
+    if (items_.isEmpty()) {
         platform::MsgBox("There no lists.", platform::mb::OKOnly | platform::mb::Information, "Error");
         return;
     }
@@ -207,7 +198,7 @@ void FrmList::Command22_Click() {
 }
 
 void FrmList::Command7_Click() {
-    if (List1->ListCount() > 0 &&
+    if (!items_.isEmpty() &&
         platform::MsgBox("You fill out lists, Are you sure you wish cancel it ?",
                          platform::mb::YesNo | platform::mb::Information, "Information") != platform::mb::Yes)
         return;
@@ -215,22 +206,21 @@ void FrmList::Command7_Click() {
 }
 
 void FrmList::Command2_Click() {
-    if (List1->ListCount() == 0) return;
+    if (items_.isEmpty()) return;
     if (platform::MsgBox("Do you wish to clear the list ?",
                          platform::mb::YesNo | platform::mb::Question | platform::mb::DefaultButton2,
                          "Clear list") != platform::mb::Yes)
         return;
+    items_.clear();
     List1->Clear();
-    List2.clear();
-    forgetItemLines();
-    itemFonts_.clear();
     WebBrowser1->writePage(QString());
 }
 
 void FrmList::Command21_Click() {
-    FrmFonts& picker = platform::Forms::get<FrmFonts>();
-    picker.Show();
-    picker.setCaption(FrmFonts::kListCaption);
+    // The dialog is asked for at OK: closed meanwhile, it is made again unseen and keeps the choice.
+    platform::Forms::get<FrmFonts>().openFor(FrmFonts::kListCaption, [](const FontPick& font) {
+        platform::Forms::get<FrmList>().nextItemFont_ = font;
+    });
 }
 
 namespace {
@@ -261,15 +251,8 @@ void FrmList::Command4_Click() { Text7 = TrioF->hexCode(); }
 void FrmList::Command5_Click() { Text11 = TrioG->hexCode(); }
 
 void FrmList::Command11_Click() {
-    // Each item is made again from its own text and the font it was added with.
-    forgetItemLines();
-    if (Opt1->isChecked()) {
-        List2.clear();
-        for (int i = 0; i < List1->ListCount(); ++i) List2 << listItemHtml(itemFonts_.at(i), List1->List(i));
-    } else {
-        const int row = List1->ListIndex();
-        if (row >= 0) List2[row] = listItemHtml(itemFonts_.at(row), List1->List(row));
-    }
+    // Remaking an item (all of them, or the selected one) from its text and the font it was added
+    // with gives the HTML it has: what is left is to show the list again.
     Command8_Click();
 }
 

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <vector>
 
+#include "designers/ListItems.h"
 #include "designers/ListMarkup.h"
 #include "platform/Browser.h"
 #include "platform/ColorSet.h"
@@ -47,14 +47,7 @@ class FrmList : public platform::Form {
     QGroupBox* Frame7;
     platform::Browser* WebBrowser1;  // the sample
 
-    // Working state out of sight: the items' HTML, the font for the next item (written by the font
-    // picker), the colour codes, the list HTML of the last View.
-    QStringList List2;
-    QString TxtFontName = QStringLiteral("Arial");
-    QString TxtSize = QStringLiteral("3");
-    QString TxtFontColor = QStringLiteral("#000000");
-    QString TxtBIU;
-    QString TxtBIU2;
+    // Working state out of sight: the colour codes and the list HTML of the last View.
     QString Text5 = QStringLiteral("#000000");   // list colour
     QString Text7 = QStringLiteral("#000000");   // highlight colour
     QString Text11 = QStringLiteral("#000000");  // font colour
@@ -93,17 +86,16 @@ class FrmList : public platform::Form {
     void deselectItems();
 
     ListKind kind() const;
+    // The font the next added item takes: the font picker's last choice for this dialog.
+    const FontPick& nextItemFont() const { return nextItemFont_; }
 
   private:
-    // Each item keeps the font it was added with, so a rebuild never changes an item's font.
-    std::vector<FontPick> itemFonts_;
+    // The items, each with the font it was added with; List1 shows their texts in the same order.
+    ListItems items_;
+    FontPick nextItemFont_;
     QWidget* hidden_;
-    // The first itemLinesCount_ entries of List2, each followed by CR LF: View adds the new items'
-    // lines to them, so an Add does not join the whole list again.
-    QString itemLines_;
-    qsizetype itemLinesCount_ = 0;
-    QString listText();
-    void forgetItemLines();
+    void showNewItems();
+    QString listText() const;
 };
 
 }  // namespace designers

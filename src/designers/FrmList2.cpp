@@ -148,8 +148,8 @@ void FrmList2::Command14_Click() {
     const Bullet bullet{LabV->text(), LabV->font().family(), ReplaceSize(Combo2->currentText()),
                         GetHexColor(platform::toColorValue(TrioA->color())), chkBold->isChecked()};
     QString html;
-    if (Check1->isChecked()) html += specialTitleLine(titleFont, TxtTitle->currentText());
-    html += specialItemLines(bullet, itemFont, List1->items());
+    if (Check1->isChecked()) html += specialTitleLine(titleFont_, TxtTitle->currentText());
+    html += specialItemLines(bullet, itemFont_, List1->items());
     RTB1 = html;
     WebBrowser1->writePage(RTB1);
 }
@@ -196,22 +196,36 @@ void FrmList2::Command2_Click() {
     WebBrowser1->writePage(QString());
 }
 
+// Each picker asks for the dialog at OK: closed meanwhile, it is made again unseen, takes the
+// choice and runs its View.
 void FrmList2::Command1_Click() {
-    FrmChar& picker = platform::Forms::get<FrmChar>();
-    picker.Show();
-    picker.setCaption(FrmChar::kListCaption);
+    platform::Forms::get<FrmChar>().openFor(FrmChar::kListCaption, [](const CharPick& bullet) {
+        platform::Forms::get<FrmList2>().takeBullet(bullet);
+    });
+}
+
+void FrmList2::takeBullet(const CharPick& bullet) {
+    QFont f = LabV->font();
+    f.setFamily(bullet.font);
+    LabV->setFont(f);
+    LabV->setText(bullet.character);
+    Command14_Click();
 }
 
 void FrmList2::Command15_Click() {
-    FrmFonts& picker = platform::Forms::get<FrmFonts>();
-    picker.Show();
-    picker.setCaption(FrmFonts::kSpecialCaption);
+    platform::Forms::get<FrmFonts>().openFor(FrmFonts::kSpecialCaption, [](const FontPick& font) {
+        FrmList2& list = platform::Forms::get<FrmList2>();
+        list.itemFont_ = font;
+        list.Command14_Click();
+    });
 }
 
 void FrmList2::Command17_Click() {
-    FrmFonts& picker = platform::Forms::get<FrmFonts>();
-    picker.Show();
-    picker.setCaption(FrmFonts::kSpecialTitleCaption);
+    platform::Forms::get<FrmFonts>().openFor(FrmFonts::kSpecialTitleCaption, [](const FontPick& font) {
+        FrmList2& list = platform::Forms::get<FrmList2>();
+        list.titleFont_ = font;
+        list.Command14_Click();
+    });
 }
 
 void FrmList2::Check1_Click() {

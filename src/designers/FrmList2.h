@@ -17,6 +17,8 @@
 
 namespace designers {
 
+struct CharPick;
+
 // "List Special Character Properties": lines whose bullet is one chosen character in a chosen font,
 // with an optional title line; the titles inserted are remembered in list2.ini.
 class FrmList2 : public platform::Form {
@@ -48,9 +50,6 @@ class FrmList2 : public platform::Form {
     platform::Browser* WebBrowser1;
     platform::ColorSet* TrioA;
 
-    // Written by the font picker: the items' font and the title's font.
-    FontPick itemFont;
-    FontPick titleFont;
     // The list HTML of the last View: what Add to Editor and Copy deliver.
     QString RTB1;
 
@@ -73,6 +72,10 @@ class FrmList2 : public platform::Form {
     static QString titleListFile();  // list2.ini in the program folder
 
   private:
+    // The items' font and the title's font, as the font picker handed them over.
+    FontPick itemFont_;
+    FontPick titleFont_;
+    void takeBullet(const CharPick& bullet);
     void setBulletSizeFromBox();
     void colourChanged();
 };

@@ -110,9 +110,9 @@ void Find::Command6_Click() {
     const QString what = text1->currentText();
     const QString with = Text2->currentText();
     if (what.isEmpty() || with.isEmpty()) return;
-    shared::PageSurface& page = shared::page();
+    const auto replace = [&](const QString& source) { return replaceEveryOccurrence(source, what, with); };
     // A refusal (preview shown) leaves the page as it was.
-    if (!page.insertReplacingAll(replaceEveryOccurrence(page.text(), what, with))) return;
+    if (!shared::page().insertReplacingAll(replace)) return;
     platform::MsgBox("''" + with + "'' - Done replacing.", platform::mb::OKOnly, "Search");
 }
 

@@ -229,6 +229,13 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     // The colouring and uncolouring scans (the commands run them between their pauses).
     void HighlightSource();
     void UnhighlightSource();
+    // While a colouring pass runs: the cover panel hides the source box and the Wait window (shown
+    // without taking the focus) says why.
+    void showColouringCover();
+    void hideColouringCover();
+    // The background of the coloured source from the colour settings; a missing or unusable
+    // setting leaves it as it is.
+    void applyColouredBackground();
     // The source box's look as built; uncolouring falls back to it where [Font] has nothing usable.
     QFont designFont;
     QColor designBackColor;
@@ -293,30 +300,24 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     // --- the page surface the other windows use (FrmWeb_surface.cpp) ---------------------------
     bool insertAtCaret(const QString& html) override { return insertIntoSource(html); }
     bool insertAtStart(const QString& html) override { return insertIntoSource(html, true); }
-    bool insertReplacingAll(const QString& html) override;
-    int selStart() const override;
+    bool insertReplacingAll(const std::function<QString(const QString&)>& rewrite) override;
     int selLength() const override;
     QString selText() const override;
-    void setSelection(int start, int length) override;
-    QString text() const override;
-    void setText(const QString& text) override;
     int find(const QString& what, int from, bool matchCase, bool wholeWord) override;
     void focusSource() override;
     void selectSection(const shared::SectionMarkerPair& pair) override;
     int currentTab() const override;
-    void setTab(int tab) override;
-    bool isColoured() const override;
-    void recolour() override { HighlightSource(); }
-    void setCoverVisible(bool visible) override;
-    void updateSectionButtons() override { UpdateSectionButtons(); }
-    void updateLayoutSectionButtons() override;
-    void applyColouredBackground() override;
-    void setWaitVisible(bool visible) override;
-    void stampGenerator() override { StampGenerator(); }
-    bool confirmReplacePage() override;
-    void makeUntitled() override;
-    void writeDesignView(const QString& html) override;
-    void writePreview(const QString& html) override;
+    bool openNewPage(const QString& html, Tab tab) override;
+    void rewriteSource(const std::function<std::optional<QString>(const QString&)>& rewrite) override;
+    // The save question before the page is replaced: true to go on (saved, declined, or nothing to
+    // save), false when the user cancelled or the save did not happen.
+    bool confirmReplacePage();
+    // The page no longer belongs to its file: no file path, the untitled caption, so that the next
+    // Save asks for a name. The text and the changed flag stay.
+    void makeUntitled();
+    // The section buttons from the page's layout marker alone: "Turn Select Off" and "Picture" keep
+    // their state.
+    void updateLayoutSectionButtons();
 
     // --- the other windows, opened from the menus and the toolbar (FrmWeb_windows.cpp) ---------
     // Opens the window behind a toolbar button; false for buttons that open none.

@@ -22,19 +22,22 @@ constexpr double kPassPause = 0.1;
 
 QString boolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
 
-// While a pass runs: the cover panel hides the source box and the Wait window says why.
-void showCover(FrmWeb& web) {
-    web.Picture1->show();
-    web.Picture1->raise();
+}  // namespace
+
+void FrmWeb::showColouringCover() {
+    Picture1->show();
+    Picture1->raise();
     platform::Forms::get<Wait>().showNotice();
 }
 
-void hideCover(FrmWeb& web) {
+void FrmWeb::hideColouringCover() {
     if (Wait* wait = platform::Forms::find<Wait>()) wait->hide();
-    web.Picture1->hide();
+    Picture1->hide();
 }
 
-}  // namespace
+void FrmWeb::applyColouredBackground() {
+    if (const auto back = storedColour("back", shared::settingsFile())) RichTextBox1->setBackColor(*back);
+}
 
 void FrmWeb::wireColouring() {
     designFont = RichTextBox1->font();
@@ -58,14 +61,14 @@ void FrmWeb::runColouringCommand(const std::function<void()>& first, const std::
     if (colouring) return;
     colouring = true;
     const QPointer<FrmWeb> self(this);
-    showCover(*this);
+    showColouringCover();
     first();
     Pause(kPassPause);
     if (!self) return;
     pass();
     Pause(kPassPause);
     if (!self) return;
-    hideCover(*this);
+    hideColouringCover();
     Check1->setChecked(coloured);
     colouring = false;
 }

@@ -1,12 +1,17 @@
 // The page surface: what the builder, the element dialogs and the designers may do with the page.
+#include <QPointer>
+
 #include "editor/FrmWeb.h"
-#include "editor/SourceColouring.h"
-#include "editor/Wait.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
-#include "shared/Settings.h"
+#include "shared/SharedRoutines.h"
 
 namespace editor {
+
+namespace {
+// Before and after the colouring of a new page, so that the cover and the Wait window paint.
+constexpr double kColouringPause = 0.1;
+}  // namespace
 
 bool FrmWeb::insertionAllowed() {
     // The design view or the preview is shown: what went into the source now would be overwritten
@@ -27,20 +32,17 @@ bool FrmWeb::insertIntoSource(const QString& html, bool atStart) {
     return true;
 }
 
-bool FrmWeb::insertReplacingAll(const QString& html) {
+bool FrmWeb::insertReplacingAll(const std::function<QString(const QString&)>& rewrite) {
     if (!insertionAllowed()) return false;
+    const QString html = rewrite(RichTextBox1->Text());
     RichTextBox1->select(0, RichTextBox1->TextLength());
     RichTextBox1->setSelText(html);
     RichTextBox1->setSelStart(0);  // as when the whole text is set
     return true;
 }
 
-int FrmWeb::selStart() const { return RichTextBox1->SelStart(); }
 int FrmWeb::selLength() const { return RichTextBox1->SelLength(); }
 QString FrmWeb::selText() const { return RichTextBox1->SelText(); }
-void FrmWeb::setSelection(int start, int length) { RichTextBox1->select(start, length); }
-QString FrmWeb::text() const { return RichTextBox1->Text(); }
-void FrmWeb::setText(const QString& text) { RichTextBox1->setText(text); }
 
 int FrmWeb::find(const QString& what, int from, bool matchCase, bool wholeWord) {
     int options = platform::SourceBox::NoOptions;
@@ -62,15 +64,6 @@ void FrmWeb::selectSection(const shared::SectionMarkerPair& pair) {
 
 int FrmWeb::currentTab() const { return SSTab1->Tab(); }
 
-void FrmWeb::setTab(int tab) { SSTab1->setTab(tab); }
-
-bool FrmWeb::isColoured() const { return Check1->isChecked(); }
-
-void FrmWeb::setCoverVisible(bool visible) {
-    Picture1->setVisible(visible);
-    if (visible) Picture1->raise();
-}
-
 void FrmWeb::updateLayoutSectionButtons() {
     // The main window's update, with the two buttons that do not follow the layout kept as they were.
     const bool selectOff = CmdOffLeg->isEnabled();
@@ -78,17 +71,6 @@ void FrmWeb::updateLayoutSectionButtons() {
     UpdateSectionButtons();
     CmdOffLeg->setEnabled(selectOff);
     CmdPic->setEnabled(picture);
-}
-
-void FrmWeb::applyColouredBackground() {
-    if (const auto back = storedColour("back", shared::settingsFile())) RichTextBox1->setBackColor(*back);
-}
-
-void FrmWeb::setWaitVisible(bool visible) {
-    if (visible)
-        platform::Forms::get<Wait>().showNotice();
-    else if (Wait* wait = platform::Forms::find<Wait>())
-        wait->hide();
 }
 
 bool FrmWeb::confirmReplacePage() {
@@ -107,8 +89,49 @@ void FrmWeb::makeUntitled() {
     setPageCaption(kUntitled);
 }
 
-void FrmWeb::writeDesignView(const QString& html) { WebBrowser1->writePage(html); }
-void FrmWeb::writePreview(const QString& html) { WebBrowser3->writePage(html); }
+bool FrmWeb::openNewPage(const QString& html, Tab tab) {
+    // Unsaved work is never replaced without asking.
+    if (!confirmReplacePage()) return false;
+    if (SSTab1->Tab() != TabEditor) SSTab1->setTab(TabEditor);
+    RichTextBox1->setText(html);
+    // A new page: the next Save must not write it over the file the replaced page came from.
+    makeUntitled();
+    StampGenerator();
+
+    if (tab == TabPreview) {
+        SSTab1->setTab(TabPreview);
+        return true;
+    }
+    if (Check1->isChecked()) {
+        const QPointer<FrmWeb> self(this);
+        const auto stillOpen = [&self] { return self && platform::Forms::find<FrmWeb>() == self.data(); };
+        showColouringCover();
+        applyColouredBackground();
+        Pause(kColouringPause);
+        // The program may have ended meanwhile: then nothing more is touched.
+        if (!stillOpen()) return true;
+        HighlightSource();
+        Pause(kColouringPause);
+        if (!stillOpen()) return true;
+        hideColouringCover();
+    }
+    updateLayoutSectionButtons();
+    return true;
+}
+
+void FrmWeb::rewriteSource(const std::function<std::optional<QString>(const QString&)>& rewrite) {
+    RichTextBox1->setFocus();
+    const int caret = RichTextBox1->SelStart();
+    if (const std::optional<QString> rewritten = rewrite(RichTextBox1->Text())) {
+        RichTextBox1->setText(*rewritten);
+        // A coloured source stays coloured, the new text included.
+        if (Check1->isChecked()) HighlightSource();
+    }
+    RichTextBox1->select(caret, 0);
+    const QString source = RichTextBox1->Text();
+    WebBrowser1->writePage(source);
+    WebBrowser3->writePage(source);
+}
 
 void installPageSurface() {
     shared::setPageSurfaceProvider([]() -> shared::PageSurface& { return platform::Forms::get<FrmWeb>(); });

@@ -1,9 +1,7 @@
 #include "elements/FrmAutoColor.h"
 
-#include "elements/FrmTable.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
-#include "platform/Forms.h"
 
 namespace elements {
 
@@ -31,13 +29,23 @@ FrmAutoColor::FrmAutoColor() {
     centerOnScreen();
 }
 
+void FrmAutoColor::showFor(Accepted accepted, Closed closed) {
+    accepted_ = std::move(accepted);
+    closed_ = std::move(closed);
+    Show();
+}
+
+TwoColors FrmAutoColor::colors() const { return {setA->color(), setH->color()}; }
+
+void FrmAutoColor::setColors(const TwoColors& colors) {
+    setA->setColorAndSliders(colors.first);
+    setH->setColorAndSliders(colors.second);
+}
+
 void FrmAutoColor::Command1_Click() {
-    FrmTable& table = platform::Forms::get<FrmTable>();
-    setA->refreshCode(table.TxtAuto);
-    setH->refreshCode(table.TxtAuto2);
-    table.Check1->setChecked(true);
-    table.setI->setSlidersEnabled(false);
-    table.Command13->click();
+    // Taking the colours may open this window again for the same caller, replacing the callback.
+    const Accepted accepted = accepted_;
+    if (accepted) accepted(colors());
     Hide();
 }
 
@@ -45,7 +53,8 @@ void FrmAutoColor::Command2_Click() { Unload(); }
 
 void FrmAutoColor::Form_Unload(bool& cancel) {
     (void)cancel;
-    platform::Forms::get<FrmTable>().Check1->setChecked(false);
+    const Closed closed = closed_;
+    if (closed) closed();
 }
 
 }  // namespace elements

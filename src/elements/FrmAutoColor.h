@@ -1,14 +1,22 @@
 #pragma once
 
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <functional>
 
 #include "platform/ColorSet.h"
 #include "platform/Form.h"
 
 namespace elements {
+
+// The two colours the window hands back at OK: the first for rows 0, 2, 4 ..., the second for the others.
+struct TwoColors {
+    QColor first;
+    QColor second;
+};
 
 // Chooses the two colours the table designer paints its rows with, alternately.
 class FrmAutoColor : public platform::Form {
@@ -27,9 +35,22 @@ class FrmAutoColor : public platform::Form {
 
     platform::ColorSet *setA, *setH;
 
+    using Accepted = std::function<void(const TwoColors&)>;
+    using Closed = std::function<void()>;
+    // Shows the window for the one who opens it: OK hands it the two colours, and closing the
+    // window (Cancel or the close box) tells it so.
+    void showFor(Accepted accepted, Closed closed);
+    TwoColors colors() const;
+    // Both swatches and their sliders.
+    void setColors(const TwoColors& colors);
+
     void Command1_Click();
     void Command2_Click();
     void Form_Unload(bool& cancel) override;
+
+  private:
+    Accepted accepted_;
+    Closed closed_;
 };
 
 }  // namespace elements

@@ -184,39 +184,20 @@ void FrmTable::buildWorkingControls() {
     Text13 = textBox(c, 960, 7440, 735, 285, "#000000");
     Text8 = textBox(c, 1800, 7440, 735, 285, "#000000");
     Text17 = textBox(c, 2640, 7440, 735, 285, "#000000");
-    Command6 = button(c, "Bod", 120, 7800, 735, 375);
-    Command11 = button(c, "BG", 960, 7800, 735, 375);
-    Command10 = button(c, "F", 1800, 7800, 735, 375);
-    Command12 = button(c, "Cell", 2640, 7800, 735, 375);
-    TxtAuto = textBox(c, 3480, 7440, 735, 285, "#000000");
-    TxtAuto2 = textBox(c, 4320, 7440, 735, 285, "#000000");
-    Chkauto = checkBox(c, QString(), 5160, 7440, 255, 255);
-    Command9 = button(c, "L-C", 3480, 7800, 735, 375);
-    Command13 = button(c, "ReFresh", 4320, 7800, 735, 375);
-    Command14 = button(c, "Return Value", 5160, 7800, 1215, 375);
-    Command15 = button(c, "Command15", 6480, 7800, 1215, 375);
     Frame8 = frame(c, "List Edit:", 120, 8280, 1695, 615);
     Opt1 = optionButton(Frame8, "All", 120, 240, 735, 255);
     Opt2 = optionButton(Frame8, "One", 840, 240, 735, 255);
     Opt1->setChecked(true);
-    LS1 = listBox(c, 1920, 8280, 1215, 615);
-    LS2 = listBox(c, 3240, 8280, 1215, 615);
-    RichTextBox2 = new platform::SourceBox(c);
-    RichTextBox2->setGeometry(tw(4560), tw(8280), tw(1215), tw(615));
 }
 
 void FrmTable::wireEvents() {
     // Change and Scroll repaint the swatch and refresh the code box; a drag also re-applies.
-    const std::pair<platform::ColorSet*, QPushButton*> refreshers[] = {
-        {setA, Command6}, {setH, Command11}, {setG, Command10}, {setI, Command12}};
-    for (const auto& [set, refresher] : refreshers) {
-        connect(set, &platform::ColorSet::changed, this, [button = refresher] { button->click(); });
-        connect(set, &platform::ColorSet::dragged, this, [this] { Command9_Click(); });
-    }
-    events::onClick(Command6, this, [this] { Command6_Click(); });
-    events::onClick(Command10, this, [this] { Command10_Click(); });
-    events::onClick(Command11, this, [this] { Command11_Click(); });
-    events::onClick(Command12, this, [this] { Command12_Click(); });
+    connect(setA, &platform::ColorSet::changed, this, [this] { refreshBorderCode(); });
+    connect(setH, &platform::ColorSet::changed, this, [this] { refreshBackgroundCode(); });
+    connect(setG, &platform::ColorSet::changed, this, [this] { refreshFontCode(); });
+    connect(setI, &platform::ColorSet::changed, this, [this] { refreshCellCode(); });
+    for (platform::ColorSet* set : {setA, setH, setG, setI})
+        connect(set, &platform::ColorSet::dragged, this, [this] { reformatRows(); });
 
     QScrollBar* sizeSliders[] = {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6, HScroll7};
     for (int i = 0; i < 7; ++i)
@@ -227,11 +208,11 @@ void FrmTable::wireEvents() {
     events::onCheckClick(Check3, this, [this] { Check3_Click(); });
     // Style and cell alignment buttons re-apply only when the user releases the mouse on them.
     for (QToolButton* b : {chkBold, chkItalic, chkUnderline, Option1, Option2, Option3})
-        events::onMouseUp(b, [this](const platform::MouseArgs&) { Command9_Click(); });
+        events::onMouseUp(b, [this](const platform::MouseArgs&) { reformatRows(); });
     for (QToolButton* b : {Option4, Option5, Option6})
-        events::onOptionClick(b, this, [this] { Command9_Click(); });
-    events::onComboClick(Combo7, this, [this] { Command9_Click(); });
-    events::onComboClick(Combo6, this, [this] { Command9_Click(); });
+        events::onOptionClick(b, this, [this] { reformatRows(); });
+    events::onComboClick(Combo7, this, [this] { reformatRows(); });
+    events::onComboClick(Combo6, this, [this] { reformatRows(); });
     events::onComboClick(Combo1, this, [this] { Combo1_Click(); });
 
     events::onClick(Command2, this, [this] { Command2_Click(); });
@@ -253,11 +234,6 @@ void FrmTable::wireEvents() {
     events::onListMouseUp(List2, this, [this] { List2_MouseUp(); });
     events::onOptionClick(Opt1, this, [this] { Opt1_Click(); });
     events::onOptionClick(Opt2, this, [this] { Opt2_Click(); });
-
-    events::onClick(Command9, this, [this] { Command9_Click(); });
-    events::onClick(Command13, this, [this] { Command13_Click(); });
-    events::onClick(Command14, this, [this] { Command14_Click(); });
-    events::onClick(Command15, this, [this] { Command15_Click(); });
 }
 
 void FrmTable::Form_Load() {
@@ -269,10 +245,7 @@ void FrmTable::Form_Load() {
     Combo1->setCurrentIndex(-1);  // no title picked yet: the arrow keys start at the first
     Combo1->setEditText("Load here");
 
-    Command6->click();
-    Command11->click();
-    Command12->click();
-    Command10->click();
+    refreshCodes();
 
     for (const QString& name : platform::screenFonts()) {
         const QString face = name.trimmed();
@@ -286,55 +259,71 @@ void FrmTable::Form_Load() {
     setI->setSliders(setI->color());
 }
 
-void FrmTable::Command6_Click() { setA->refreshCode(Text4); }
-void FrmTable::Command10_Click() { setG->refreshCode(Text8); }
-void FrmTable::Command11_Click() { setH->refreshCode(Text13); }
-void FrmTable::Command12_Click() { setI->refreshCode(Text17); }
+void FrmTable::Command6_Click() { refreshBorderCode(); }
+void FrmTable::Command10_Click() { refreshFontCode(); }
+void FrmTable::Command11_Click() { refreshBackgroundCode(); }
+void FrmTable::Command12_Click() { refreshCellCode(); }
+
+void FrmTable::refreshBorderCode() { setA->refreshCode(Text4); }
+void FrmTable::refreshBackgroundCode() { setH->refreshCode(Text13); }
+void FrmTable::refreshFontCode() { setG->refreshCode(Text8); }
+void FrmTable::refreshCellCode() { setI->refreshCode(Text17); }
+
+void FrmTable::refreshCodes() {
+    refreshBorderCode();
+    refreshBackgroundCode();
+    refreshCellCode();
+    refreshFontCode();
+}
 
 void FrmTable::HScroll_Change(int index) {
     QScrollBar* sliders[] = {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6, HScroll7};
     QLineEdit* boxes[] = {Combo2, Combo4, Combo3, Combo9, Combo8, TxWid, TxHei};
     const QString value = QString::number(sliders[index - 1]->value());
     boxes[index - 1]->setText(index == 4 || index == 5 ? value + "%" : value);
-    Command9_Click();
+    reformatRows();
 }
 
 void FrmTable::ChkNoB_Click() {
     setA->setSlidersEnabled(ChkNoB->isChecked());
-    Command9_Click();
+    reformatRows();
 }
 
 void FrmTable::Check1_Click() {
     if (!Check1->isChecked()) {
         for (QWidget* w : std::initializer_list<QWidget*>{Frame6, RedI, GreenI, BlueI}) w->setEnabled(true);
-        Command9_Click();
+        reformatRows();
         return;
     }
-    platform::Forms::get<FrmAutoColor>().Show();
+    // The colours come back at OK, and a closed dialog unticks the box; either may come after this
+    // window has closed, so each asks for the window afresh.
+    platform::Forms::get<FrmAutoColor>().showFor(
+        [](const TwoColors& colors) { platform::Forms::get<FrmTable>().useRowColors(colors); },
+        [] { platform::Forms::get<FrmTable>().Check1->setChecked(false); });
     for (QWidget* w : std::initializer_list<QWidget*>{Frame6, RedI, GreenI, BlueI}) w->setEnabled(false);
 }
 
 void FrmTable::Check3_Click() { shared::storeTick("Tablepro", "chk3", Check3->isChecked()); }
 
 void FrmTable::Command2_Click() {
-    if (List1->ListCount() == 0) {
+    if (rows_.count() == 0) {
         platform::MsgBox("Cannot add to editor because no word.", mb::OKOnly | mb::Information, "Error");
         return;
     }
     // The page refuses (and says so) while its preview is shown; the window then stays open.
-    platform::deliverFragment(*this, RichTextBox2->Text(), platform::Deliver::AtCaret, Check3);
+    platform::deliverFragment(*this, rows_.table(), platform::Deliver::AtCaret, Check3);
 }
 
 void FrmTable::Command8_Click() {
-    if (List1->ListCount() == 0) {
+    if (rows_.count() == 0) {
         platform::MsgBox("Cannot add to editor because no word.", mb::OKOnly | mb::Information, "Error");
         return;
     }
-    platform::deliverFragment(*this, RichTextBox2->Text(), platform::Deliver::ToClipboard, Check3);
+    platform::deliverFragment(*this, rows_.table(), platform::Deliver::ToClipboard, Check3);
 }
 
 void FrmTable::Command3_Click() {
-    if (List1->ListCount() == 0 && List2->ListCount() == 0) {
+    if (rows_.count() == 0) {
         Unload();
         return;
     }

@@ -10,14 +10,16 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "elements/TableRows.h"
 #include "elements/TableStyle.h"
 #include "platform/Browser.h"
 #include "platform/ColorSet.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
-#include "platform/SourceBox.h"
 
 namespace elements {
+
+struct TwoColors;
 
 // The table designer: rows of one or two cells, the table and cell format, a sample view, saved
 // styles and two alternating row colours.
@@ -73,23 +75,21 @@ class FrmTable : public platform::Form {
     platform::Browser* WebBrowser1;
 
     // Working controls below the visible area.
-    QLineEdit *Text4, *Text13, *Text8, *Text17;                 // colour codes of sets A, H, G, I
-    QPushButton *Command6, *Command11, *Command10, *Command12;  // their refreshers
-    QLineEdit *TxtAuto, *TxtAuto2;
-    QCheckBox* Chkauto;
-    QPushButton* Command9;   // re-format
-    QPushButton* Command13;  // rebuild the table
-    QPushButton* Command14;  // Return Value
-    QPushButton* Command15;  // alternating colours
+    QLineEdit *Text4, *Text13, *Text8, *Text17;  // colour codes of sets A, H, G, I
     QGroupBox* Frame8;
     QRadioButton *Opt1, *Opt2;  // re-format all rows or the selected cell
-    platform::ListBox *LS1, *LS2;
-    platform::SourceBox* RichTextBox2;
 
     platform::ColorSet *setA, *setH, *setG, *setI;
 
+    // The rows, and the table as last built: what Add to Editor and Copy deliver.
+    const TableRows& rows() const { return rows_; }
+    // Takes these rows in place of its own: both lists show them and the table is rebuilt.
+    void loadRows(TableRows rows);
+
     void Form_Load() override;
 
+    // Each handler of a working step (the code refreshers, ReFresh, re-format, the alternating
+    // colours, Return Value) runs its named step.
     void Command6_Click();
     void Command10_Click();
     void Command11_Click();
@@ -132,6 +132,19 @@ class FrmTable : public platform::Form {
     static QString titleListFile();  // Table2.ini
 
   private:
+    // The steps the handlers and the format controls run.
+    void refreshBorderCode();
+    void refreshBackgroundCode();
+    void refreshFontCode();
+    void refreshCellCode();
+    void refreshCodes();
+    void showRows();
+    void reformatRows();
+    void rebuildTable();
+    void alternateRowColors();
+    void readBackSelectedCell();
+    void useRowColors(const TwoColors& colors);
+
     void buildTableFrame();
     void buildCellControls();
     void buildRowControls();
@@ -142,6 +155,8 @@ class FrmTable : public platform::Form {
     TableSettings tableSettings() const;
     TableStyle currentStyle() const;
     bool saveStyle(const QString& title, bool listed);
+
+    TableRows rows_;
 };
 
 }  // namespace elements

@@ -1,5 +1,6 @@
 // The rows of the table designer: adding and clearing them, the table rebuild, re-formatting,
 // the alternating colours, reading a cell's format back, and which clicks select which rows.
+#include "elements/FrmAutoColor.h"
 #include "elements/FrmTable.h"
 #include "platform/AlignButtons.h"
 #include "platform/Colors.h"
@@ -10,6 +11,8 @@ namespace elements {
 
 namespace mb = platform::mb;
 
+using Side = TableRows::Side;
+
 namespace {
 
 // The row a list shows selected, -1 when none: a current row that is not selected (the focus
@@ -19,30 +22,6 @@ int selectedRow(const platform::ListBox* list) { return list->ListIndex(); }
 void deselect(platform::ListBox* list) {
     if (list->currentRow() >= 0 || !list->selectedItems().isEmpty()) list->setListIndex(-1);
 }
-
-// A list follows another one's selection.
-void follow(platform::ListBox* hidden, const platform::ListBox* shown) {
-    const int row = selectedRow(shown);
-    if (row >= 0) hidden->setListIndex(row);
-}
-
-void replaceItem(platform::ListBox* list, int row, const QString& text) {
-    list->RemoveItem(row);
-    list->insertItem(row, text);
-}
-
-// The cells of many rows in one format. CellMarkup is a cell's opening markup followed by its
-// text, so the opening is made once for each kind of left cell (alone in its row or not).
-class CellMaker {
-  public:
-    explicit CellMaker(const CellFormat& format)
-        : open_(CellMarkup(format, QString(), false)), alone_(CellMarkup(format, QString(), true)) {}
-    QString left(const QString& text, bool alone) const { return (alone ? alone_ : open_) + text; }
-    QString right(const QString& text) const { return text.isEmpty() ? QString() : open_ + text; }
-
-  private:
-    QString open_, alone_;
-};
 
 }  // namespace
 
@@ -86,12 +65,10 @@ void FrmTable::Command4_Click() {
         platform::MsgBox("Have to use in first box.", mb::OKOnly | mb::Information, "Information");
         return;
     }
-    const CellFormat format = cellFormat(Text17->text());
-    LS1->AddItem(CellMarkup(format, left, right.isEmpty()));
+    rows_.add(cellFormat(Text17->text()), left, right);
     List1->AddItem(left);
-    LS2->AddItem(right.isEmpty() ? QString() : CellMarkup(format, right, false));
     List2->AddItem(right);
-    Command13->click();
+    rebuildTable();
     Text1->clear();
     Text2->clear();
 }
@@ -113,38 +90,50 @@ void FrmTable::Command5_Click() {
     if (platform::MsgBox("Are you sure you wish list clear ?",
                          mb::YesNo | mb::Information | mb::DefaultButton2, "List Clear?") != mb::Yes)
         return;
-    for (platform::ListBox* list : {List1, List2, LS1, LS2}) list->Clear();
-    RichTextBox2->setText(QString());
+    rows_.clear();
+    List1->Clear();
+    List2->Clear();
     WebBrowser1->writePage(QString());
 }
 
-void FrmTable::Command13_Click() {
-    RichTextBox2->setText(QString());
-    if (Check1->isChecked()) Command15->click();
-    // The box holds the text exactly as set: the sample takes it without reading it back.
-    const QString html = TableHtml(tableSettings(), LS1->items(), LS2->items());
-    RichTextBox2->setText(html);
-    WebBrowser1->writePage(html);
+void FrmTable::loadRows(TableRows rows) {
+    rows_ = std::move(rows);
+    showRows();
+    rebuildTable();
 }
 
-void FrmTable::List1_MouseDown() {
-    deselect(List2);
-    deselect(LS2);
+// Each list refilled in one step, not row by row.
+void FrmTable::showRows() {
+    QStringList left, right;
+    left.reserve(rows_.count());
+    right.reserve(rows_.count());
+    for (int i = 0; i < rows_.count(); ++i) {
+        left << rows_.text(i, Side::Left);
+        right << rows_.text(i, Side::Right);
+    }
+    List1->Clear();
+    List1->addItems(left);
+    List2->Clear();
+    List2->addItems(right);
 }
 
-void FrmTable::List2_MouseDown() {
-    deselect(List1);
-    deselect(LS1);
+void FrmTable::Command13_Click() { rebuildTable(); }
+
+void FrmTable::rebuildTable() {
+    if (Check1->isChecked()) alternateRowColors();
+    WebBrowser1->writePage(rows_.build(tableSettings()));
 }
+
+void FrmTable::List1_MouseDown() { deselect(List2); }
+
+void FrmTable::List2_MouseDown() { deselect(List1); }
 
 void FrmTable::List1_Click() {
-    LS1->setListIndex(selectedRow(List1));
-    if (selectedRow(List1) >= 0) Command14->click();
+    if (selectedRow(List1) >= 0) readBackSelectedCell();
 }
 
 void FrmTable::List2_Click() {
-    LS2->setListIndex(selectedRow(List2));
-    if (selectedRow(List2) >= 0) Command14->click();
+    if (selectedRow(List2) >= 0) readBackSelectedCell();
 }
 
 void FrmTable::List1_MouseUp() {
@@ -156,92 +145,65 @@ void FrmTable::List2_MouseUp() {
 }
 
 void FrmTable::Opt1_Click() {
-    for (platform::ListBox* list : {List1, List2, LS1, LS2}) deselect(list);
+    for (platform::ListBox* list : {List1, List2}) deselect(list);
 }
 
 void FrmTable::Opt2_Click() { Opt1_Click(); }
 
 void FrmTable::Text1_Click() {
-    for (platform::ListBox* list : {List2, LS2, List1, LS1}) deselect(list);
+    for (platform::ListBox* list : {List2, List1}) deselect(list);
 }
 
 void FrmTable::Text2_Click() { Text1_Click(); }
 
-void FrmTable::Command9_Click() {
+void FrmTable::Command9_Click() { reformatRows(); }
+
+// Mode "All" gives every row the format; mode "One" the selected cell alone.
+void FrmTable::reformatRows() {
     const CellFormat format = cellFormat(Text17->text());
     if (Opt1->isChecked()) {
-        const QStringList lefts = List1->items();
-        const QStringList rights = List2->items();
-        // Each list refilled in one step, not row by row.
-        const CellMaker cell(format);
-        QStringList cells;
-        for (int i = 0; i < lefts.size(); ++i) cells << cell.left(lefts[i], rights.value(i).isEmpty());
-        LS1->Clear();
-        LS1->addItems(cells);
-        cells.clear();
-        for (const QString& right : rights) cells << cell.right(right);
-        LS2->Clear();
-        LS2->addItems(cells);
+        rows_.reformatAll(format);
     } else {
-        if (const int k = selectedRow(List1); k >= 0)
-            replaceItem(LS1, k, CellMarkup(format, List1->List(k), List2->List(k).isEmpty(), true));
-        if (const int k = selectedRow(List2); k >= 0 && !List2->List(k).isEmpty())
-            replaceItem(LS2, k, CellMarkup(format, List2->List(k), false, true));
+        if (const int k = selectedRow(List1); k >= 0) rows_.reformatCell(k, Side::Left, format);
+        if (const int k = selectedRow(List2); k >= 0) rows_.reformatCell(k, Side::Right, format);
     }
-    follow(LS1, List1);
-    follow(LS2, List2);
-    Command13->click();
+    rebuildTable();
 }
 
-void FrmTable::Command15_Click() {
-    CellFormat format = cellFormat(QString());
-    const QStringList lefts = List1->items();
-    const QStringList rights = List2->items();
-    // The rows take the two colours in turn, starting from the one Chkauto names.
-    format.color = TxtAuto->text();
-    const CellMaker first(format);
-    format.color = TxtAuto2->text();
-    const CellMaker other(format);
-    bool second = Chkauto->isChecked();
-    QStringList leftCells, rightCells;
-    for (int i = 0; i < rights.size(); ++i) {
-        const CellMaker& cell = second ? other : first;
-        leftCells << cell.left(lefts.value(i), rights[i].isEmpty());
-        rightCells << cell.right(rights[i]);
-        second = !second;
+void FrmTable::Command15_Click() { alternateRowColors(); }
+
+void FrmTable::alternateRowColors() { rows_.alternate(cellFormat(QString())); }
+
+void FrmTable::Command14_Click() { readBackSelectedCell(); }
+
+// The selected cell's format into the controls; the right side wins when both are selected.
+void FrmTable::readBackSelectedCell() {
+    std::optional<CellFormatRead> read;
+    if (const int k = selectedRow(List1); k >= 0) read = rows_.readBack(k, Side::Left);
+    if (const int k = selectedRow(List2); k >= 0) read = rows_.readBack(k, Side::Right);
+    if (!read) return;
+
+    if (read->color) setI->setColorAndSliders(platform::toQColor(HtmlToColor(*read->color) & 0xFFFFFF));
+    if (read->width) TxWid->setText(*read->width);
+    if (read->height) TxHei->setText(*read->height);
+    if (read->align) platform::checkAlign(*read->align, Option1, Option2, Option3);
+    if (read->styles) {
+        chkBold->setChecked(read->styles->bold);
+        chkItalic->setChecked(read->styles->italic);
+        chkUnderline->setChecked(read->styles->underline);
     }
-    Chkauto->setChecked(false);
-    LS1->Clear();
-    LS1->addItems(leftCells);
-    LS2->Clear();
-    LS2->addItems(rightCells);
+    if (read->face) Combo7->setEditText(*read->face);
+    if (read->sizeText) Combo6->setEditText(*read->sizeText);
+    if (read->fontColor)
+        setG->setColorAndSliders(platform::toQColor(HtmlToColor(*read->fontColor) & 0xFFFFFF));
 }
 
-void FrmTable::Command14_Click() {
-    QString markup;
-    if (selectedRow(List1) >= 0) markup = LS1->List(selectedRow(LS1));
-    if (selectedRow(List2) >= 0) markup = LS2->List(selectedRow(LS2));
-    if (markup.isEmpty()) return;
-
-    const CellFormatRead read = ReadCellMarkup(markup);
-    if (read.color) {
-        setI->setColorAndSliders(platform::toQColor(HtmlToColor(*read.color) & 0xFFFFFF));
-    }
-    if (read.width) TxWid->setText(*read.width);
-    if (read.height) TxHei->setText(*read.height);
-    if (read.align) platform::checkAlign(*read.align, Option1, Option2, Option3);
-    if (read.styles) {
-        chkBold->setChecked(read.styles->bold);
-        chkItalic->setChecked(read.styles->italic);
-        chkUnderline->setChecked(read.styles->underline);
-    }
-    if (read.face) Combo7->setEditText(*read.face);
-    if (read.sizeText) Combo6->setEditText(*read.sizeText);
-    if (read.fontColor) {
-        setG->setColorAndSliders(platform::toQColor(HtmlToColor(*read.fontColor) & 0xFFFFFF));
-    }
-    follow(LS1, List1);
-    follow(LS2, List2);
+void FrmTable::useRowColors(const TwoColors& colors) {
+    rows_.setRowColors({SwatchHexCode(platform::toColorValue(colors.first)),
+                        SwatchHexCode(platform::toColorValue(colors.second))});
+    Check1->setChecked(true);
+    setI->setSlidersEnabled(false);
+    rebuildTable();
 }
 
 }  // namespace elements

@@ -46,8 +46,8 @@ TableStyle FrmTable::currentStyle() const {
     s.italic = chkItalic->isChecked();
     s.underline = chkUnderline->isChecked();
     s.cellAlign = platform::checkedAlign(Option1, Option2, Option3);
-    s.autoColor1 = TxtAuto->text();
-    s.autoColor2 = TxtAuto2->text();
+    s.autoColor1 = rows_.rowColors().first;
+    s.autoColor2 = rows_.rowColors().second;
     s.twoColors = Check1->isChecked();
     s.borderColorOn = ChkNoB->isChecked();
     return s;
@@ -119,17 +119,19 @@ void FrmTable::Combo1_Click() {
     if (const std::optional<Align> align = StoredAlign(read("FLCR")))
         platform::checkAlign(*align, Option1, Option2, Option3);
     // Only colour codes: these texts go into every cell's markup.
-    if (const std::optional<QString> code = StoredAutoColor(read("TxtAuto"))) TxtAuto->setText(*code);
-    if (const std::optional<QString> code = StoredAutoColor(read("TxtAuto2"))) TxtAuto2->setText(*code);
+    TableRows::RowColors rowColors = rows_.rowColors();
+    if (const std::optional<QString> code = StoredAutoColor(read("TxtAuto"))) rowColors.first = *code;
+    if (const std::optional<QString> code = StoredAutoColor(read("TxtAuto2"))) rowColors.second = *code;
+    rows_.setRowColors(rowColors);
     loadCheck("Check1", Check1);
 
     FrmAutoColor& twoColors = platform::Forms::get<FrmAutoColor>();
-    twoColors.setA->setColorAndSliders(platform::toQColor(HtmlToColor(TxtAuto->text())));
-    twoColors.setH->setColorAndSliders(platform::toQColor(HtmlToColor(TxtAuto2->text())));
+    twoColors.setColors({platform::toQColor(HtmlToColor(rowColors.first)),
+                         platform::toQColor(HtmlToColor(rowColors.second))});
     twoColors.Hide();
 
     loadCheck("Checkborder", ChkNoB);
-    Command9->click();
+    reformatRows();
 }
 
 }  // namespace elements

@@ -87,7 +87,11 @@ QString CellMarkup(const CellFormat& f, const QString& text, bool colSpan, bool 
     return m;
 }
 
-QString TableHtml(const TableSettings& t, const QStringList& left, const QStringList& right) {
+QString CellClosing(const CellFormat& f) {
+    return shared::styleTags({f.bold, f.italic, f.underline}, shared::TagCase::Lower).close;
+}
+
+QString TableHead(const TableSettings& t) {
     QString h = "<BODY>" + kCrLf;
     h += "<TABLE width=" + t.width + " height=" + t.height;
     if (t.align != Align::None) h += " align=" + alignWord(t.align);
@@ -95,29 +99,12 @@ QString TableHtml(const TableSettings& t, const QStringList& left, const QString
     h += " cellspacing=" + t.spacing + " cellpadding=" + t.padding + " border=" + t.border +
          " bgcolor=" + t.background + ">" + kCrLf;
     h += "<TBODY>" + kCrLf;
-    // A table may have a hundred thousand rows: one buffer, sized first.
-    static const QString rowStart = "<TR>" + kCrLf, cellEnd = "</FONT>" + kCrLf, rightStart = "</TD>" + kCrLf,
-                         rowEnd = "</TD></TR>" + kCrLf, tail = "</TBODY>" + kCrLf + "</TABLE>" + kCrLf;
-    qsizetype size = h.size() + tail.size();
-    for (qsizetype i = 0; i < left.size(); ++i) {
-        size += rowStart.size() + left[i].size() + cellEnd.size() + rowEnd.size();
-        if (const qsizetype r = i < right.size() ? right[i].size() : 0)
-            size += rightStart.size() + r + cellEnd.size();
-    }
-    h.reserve(size);
-    for (qsizetype i = 0; i < left.size(); ++i) {
-        h += rowStart;
-        h += left[i];
-        h += cellEnd;
-        if (i < right.size() && !right[i].isEmpty()) {
-            h += rightStart;
-            h += right[i];
-            h += cellEnd;
-        }
-        h += rowEnd;
-    }
-    h += tail;
     return h;
+}
+
+const QString& TableTail() {
+    static const QString tail = "</TBODY>" + kCrLf + "</TABLE>" + kCrLf;
+    return tail;
 }
 
 CellFormatRead ReadCellMarkup(const QString& markup) {

@@ -31,6 +31,8 @@ struct CellFormat {
 // left cell of a row without a right cell; closeStyles appends "</b>", "</i>", "</u>" for the
 // styles that are on (re-formatting a single cell).
 QString CellMarkup(const CellFormat& format, const QString& text, bool colSpan, bool closeStyles = false);
+// The closing style tags of a cell re-formatted alone: "</b>", "</i>", "</u>" for the styles on.
+QString CellClosing(const CellFormat& format);
 
 // The table-wide settings as the controls hold them.
 struct TableSettings {
@@ -45,8 +47,10 @@ struct TableSettings {
     QString background;
 };
 
-// The whole table from the rows' left and right cell markup (an empty right item: no right cell).
-QString TableHtml(const TableSettings& table, const QStringList& left, const QStringList& right);
+// What the table HTML holds before its rows ("<BODY>", the table tag, "<TBODY>") and after them
+// ("</TBODY>", "</TABLE>"), each line ended by CR LF.
+QString TableHead(const TableSettings& table);
+const QString& TableTail();
 
 // What a cell's markup says about its format. Values that are missing or not recognised stay
 // unset, so the controls they belong to keep their values.

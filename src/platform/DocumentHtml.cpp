@@ -137,9 +137,10 @@ void appendUpperAscii(Out& out, std::string_view name) {
 }
 
 // Upper-case names of the tags gumbo knows, made once.
-const std::vector<std::string>& knownTagNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> result(GUMBO_TAG_LAST);
+using TagNames = std::vector<std::string>;
+const TagNames& knownTagNames() {
+    static const TagNames names = [] {
+        TagNames result(GUMBO_TAG_LAST);
         for (int tag = 0; tag < GUMBO_TAG_LAST; ++tag)
             appendUpperAscii(result[tag], view(gumbo_normalized_tagname(GumboTag(tag))));
         return result;
@@ -157,11 +158,27 @@ std::string_view unknownTagName(const GumboStringPiece& startTag) {
     return text.substr(0, end);
 }
 
-std::string elementName(const GumboElement& element) {
-    if (element.tag != GUMBO_TAG_UNKNOWN) return knownTagNames()[element.tag];
-    std::string name;
-    appendUpperAscii(name, unknownTagName(element.original_tag));
-    return name;
+// The element's name as its start tag says it; empty for a tag without a name.
+std::string_view startTagName(const TagNames& known, const GumboElement& element) {
+    if (element.tag != GUMBO_TAG_UNKNOWN) return known[element.tag];
+    return unknownTagName(element.original_tag);
+}
+
+// In SVG and MathML gumbo matches an end tag against the start tag's name cut at C white space:
+// a name holding a vertical tab is closed only by its part before the tab.
+std::string_view endTagName(const TagNames& known, const GumboElement& element) {
+    if (element.tag != GUMBO_TAG_UNKNOWN) return known[element.tag];
+    const std::string_view name = unknownTagName(element.original_tag);
+    if (element.tag_namespace == GUMBO_NAMESPACE_HTML) return name;
+    return name.substr(0, name.find('\v'));
+}
+
+// Names of known tags are upper case already; a name from the source is made so on the way out.
+void appendElementName(Out& out, const GumboElement& element, std::string_view name) {
+    if (element.tag != GUMBO_TAG_UNKNOWN)
+        out += name;
+    else
+        appendUpperAscii(out, name);
 }
 
 // Case-insensitive comparison of ASCII text with a lower-case word.
@@ -396,12 +413,14 @@ constexpr unsigned kUnsettling =
 
 class Serializer {
   public:
-    Serializer(bool designMode, size_t sizeHint, bool formsToMend)
-        : designMode_(designMode), sizeHint_(sizeHint), formsToMend_(formsToMend) {}
+    Serializer(bool designMode, size_t sizeHint) : designMode_(designMode), sizeHint_(sizeHint) {}
 
     // Whether the tree holds what markup cannot say as the parser built it (content moved out of
     // a table, a template's form): its serialisation parses into a different tree.
     bool unsettled() const { return unsettled_; }
+
+    // Whether an attribute read may have a name the parser made wrongly (see DocumentHtmlTree).
+    bool doubtsAttributeNames() const { return doubtsAttributeNames_; }
 
     // False when the document nests too deeply.
     bool run(const GumboOutput* output, Out& out) {
@@ -480,6 +499,7 @@ class Serializer {
         const bool hasBody = body && isHtmlElement(body, GUMBO_TAG_BODY);
         if (hasBody) {
             out += "<BODY";
+            checkAttributeNames(body->v.element);
             writeAttributes(out, body->v.element);
             out += '>';
             writeChildren(out, body, 2);
@@ -509,6 +529,7 @@ class Serializer {
             pending.pop_back();
             if (!isElement(node)) continue;
             if (isGeneratorMeta(node)) {
+                checkAttributeNames(node->v.element);
                 if (const GumboAttribute* content = findAttribute(node->v.element, "content"))
                     generatorContent_ = std::string(view(content->value));
                 continue;
@@ -550,6 +571,13 @@ class Serializer {
         }
     }
 
+    void checkAttributeNames(const GumboElement& element) {
+        for (unsigned i = 0; i < element.attributes.length && !doubtsAttributeNames_; ++i) {
+            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+            doubtsAttributeNames_ = DocumentHtmlTree::mayFollowADroppedDuplicate(*attribute);
+        }
+    }
+
     void writeAttributes(Out& out, const GumboElement& element) {
         for (unsigned i = 0; i < element.attributes.length; ++i) {
             const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
@@ -570,12 +598,8 @@ class Serializer {
     // Writes a node and everything below it, keeping the open elements on a stack of our own.
     // `depth` counts the elements around the node.
     void writeNode(Out& out, const GumboNode* node, int depth) {
-        struct Open {
-            const GumboNode* element;
-            unsigned next;
-            std::string name;
-        };
-        std::vector<Open> open;
+        std::vector<Open>& open = open_;
+        open.clear();
         auto enter = [&](const GumboNode* current) {
             if ((current->parse_flags & kUnsettling) || isFosterParented(current)) unsettled_ = true;
             if (!isElement(current)) {
@@ -586,8 +610,8 @@ class Serializer {
                 tooDeep_ = true;
                 return;
             }
-            std::string name;
-            if (writeStartTag(out, current, name)) open.push_back({current, 0, std::move(name)});
+            bool endTag = false;
+            if (writeStartTag(out, current, endTag)) open.push_back({current, 0, endTag});
         };
         if (sealed_ || tooDeep_) return;
         enter(node);
@@ -598,27 +622,26 @@ class Serializer {
                 enter(static_cast<const GumboNode*>(children.data[top.next++]));  // may grow `open`
                 continue;
             }
-            writeEndTag(out, top.element, top.name);
+            if (top.endTag) writeEndTag(out, top.element);
             open.pop_back();
         }
     }
 
-    void writeEndTag(Out& out, const GumboNode* element, const std::string& name) {
-        if (name.empty()) return;
+    void writeEndTag(Out& out, const GumboNode* element) {
         if (isHtmlElement(element, GUMBO_TAG_PLAINTEXT)) {
             sealed_ = true;  // the parser reads everything after its start tag as its text
             return;
         }
         if (isHtmlElement(element, GUMBO_TAG_SCRIPT) && endsDoubleEscaped(scriptText(element)))
             out += "</SCRIPT>";
-        if (formsToMend_ && isHtmlElement(element, GUMBO_TAG_FORM)) {
+        if (isHtmlElement(element, GUMBO_TAG_FORM)) {
             if (const auto displaced = textDisplacedFromForm(element)) {
                 appendEscaped(out, view(displaced->first->v.text.text).substr(0, displaced->second), false);
                 consumed_[displaced->first] = displaced->second;
             }
         }
         out += "</";
-        out += name;
+        appendElementName(out, element->v.element, endTagName(knownTags_, element->v.element));
         out += '>';
     }
 
@@ -658,10 +681,11 @@ class Serializer {
         }
     }
 
-    // Writes the start tag; true when the element's content and end tag follow (`name` names it,
-    // empty when only the content is written).
-    bool writeStartTag(Out& out, const GumboNode* node, std::string& name) {
+    // Writes the start tag; true when the element's content follows, and `endTag` when its end
+    // tag does too (not when only the content is written).
+    bool writeStartTag(Out& out, const GumboNode* node, bool& endTag) {
         const GumboElement& element = node->v.element;
+        checkAttributeNames(element);
         if (isGeneratorMeta(node)) {
             // Design mode writes its one generator META at the end of the head.
             if (designMode_) return false;
@@ -674,16 +698,13 @@ class Serializer {
             return true;
         }
         if (isHtmlElement(node, GUMBO_TAG_TEMPLATE) || isNestedForm(node)) unsettled_ = true;
-        name = elementName(element);
+        const std::string_view name = startTagName(knownTags_, element);
         if (name.empty()) return true;  // a tag without a name: only its content can be written
         out += '<';
-        out += name;
+        appendElementName(out, element, name);
         writeAttributes(out, element);
         out += '>';
-        // In SVG and MathML gumbo matches an end tag against the start tag's name cut at C white
-        // space: a name holding a vertical tab is closed only by its part before the tab.
-        if (element.tag_namespace != GUMBO_NAMESPACE_HTML)
-            name.resize(std::min(name.find('\v'), name.size()));
+        endTag = !endTagName(knownTags_, element).empty();
         if (isVoid(element)) return false;
         if (dropsLeadingNewline(element) && element.children.length > 0) {
             const auto* first = static_cast<const GumboNode*>(element.children.data[0]);
@@ -694,15 +715,24 @@ class Serializer {
         return true;
     }
 
+    // The elements open around the node being written, and the next child of each.
+    struct Open {
+        const GumboNode* element;
+        unsigned next;
+        bool endTag;
+    };
+
+    const TagNames& knownTags_ = knownTagNames();
     bool designMode_;
     size_t sizeHint_;
-    bool formsToMend_;
     bool sealed_ = false;
     bool tooDeep_ = false;
     bool unsettled_ = false;
+    bool doubtsAttributeNames_ = false;
     std::optional<std::string> generatorContent_;
     // Text written inside a form: how many of its bytes are already out.
     std::unordered_map<const GumboNode*, size_t> consumed_;
+    std::vector<Open> open_;  // kept from one top-level node to the next
 };
 
 }  // namespace
@@ -712,14 +742,18 @@ namespace {
 // One parse and serialisation; empty when too deep. `unsettled` tells whether another pass may
 // still change the text.
 std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unsettled) {
-    const bool forms = findLower(std::string_view(utf8.constData(), size_t(utf8.size())), "</form") !=
-                       std::string_view::npos;
-    const DocumentHtmlTree tree(utf8);
-    Out out;
-    Serializer serializer(designMode, size_t(utf8.size()) + 256, forms);
-    if (!serializer.run(tree.output(), out)) return std::nullopt;
-    unsettled = serializer.unsettled();
-    return out;
+    // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
+    for (const bool recordErrors : {false, true}) {
+        const DocumentHtmlTree tree(utf8, recordErrors);
+        Out out;
+        Serializer serializer(designMode, size_t(utf8.size()) + 256);
+        const bool complete = serializer.run(tree.output(), out);
+        if (!recordErrors && serializer.doubtsAttributeNames()) continue;
+        if (!complete) return std::nullopt;
+        unsettled = serializer.unsettled();
+        return out;
+    }
+    return std::nullopt;
 }
 
 }  // namespace

@@ -67,11 +67,29 @@ void DocumentHtmlTree::Arena::release(void* pointer) {
     list = pointer;
 }
 
-DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8) : options_(kGumboDefaultOptions) {
+bool DocumentHtmlTree::mayFollowADroppedDuplicate(const GumboAttribute& attribute) {
+    for (size_t i = 0; i < attribute.original_name.length; ++i) {
+        switch (attribute.original_name.data[i]) {
+            case '\t':
+            case '\n':
+            case '\f':
+            case '\r':
+            case ' ':
+            case '/':
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8, bool recordErrors)
+    : options_(kGumboDefaultOptions) {
     options_.allocator = [](void* arena, size_t size) { return static_cast<Arena*>(arena)->allocate(size); };
     options_.deallocator = [](void* arena, void* pointer) { static_cast<Arena*>(arena)->release(pointer); };
     options_.userdata = &arena_;
-    options_.max_errors = 0;  // nobody reads them, and a broken page can have millions
+    options_.max_errors = recordErrors ? -1 : 0;  // nobody reads them (see the class comment)
     output_ = gumbo_parse_with_options(&options_, utf8.constData(), size_t(utf8.size()));
 }
 

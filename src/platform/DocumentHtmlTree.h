@@ -13,13 +13,23 @@ namespace platform {
 // gumbo frees a tree by recursing into every child (which a deeply nested page turns into a
 // stack overflow), and a million small frees take longer than the serialising. The text must
 // outlive the tree (its nodes point into it).
+//
+// Parse errors are not recorded unless asked for: recording one copies the whole stack of open
+// elements, so a broken, deeply nested page costs memory with the square of its size. But gumbo
+// 0.10 clears its attribute buffer only when it records the error of a duplicate attribute: one
+// without a value then leaks its name into the next attribute's ("nowrap nowrap align=center"
+// gives "nowrapalign"). Such an attribute's source spans the white space or "/" before it, which
+// mayFollowADroppedDuplicate tells; a page that holds one is parsed again with errors recorded.
 class DocumentHtmlTree {
   public:
-    explicit DocumentHtmlTree(const QByteArray& utf8);
+    explicit DocumentHtmlTree(const QByteArray& utf8, bool recordErrors = false);
     DocumentHtmlTree(const DocumentHtmlTree&) = delete;
     DocumentHtmlTree& operator=(const DocumentHtmlTree&) = delete;
 
     const GumboOutput* output() const { return output_; }
+
+    // Whether the attribute may have taken the name of a dropped duplicate before it.
+    static bool mayFollowADroppedDuplicate(const GumboAttribute& attribute);
 
   private:
     class Arena {

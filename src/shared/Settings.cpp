@@ -12,7 +12,9 @@ std::optional<bool> storedTick(const QString& section, const QString& key) {
 }
 
 void storeTick(const QString& section, const QString& key, bool ticked) {
-    WriteINI(section, key, ticked ? "1" : "0", settingsFile());
+    WriteINI(section, key, tickText(ticked), settingsFile());
 }
+
+QString tickText(bool ticked) { return ticked ? QStringLiteral("1") : QStringLiteral("0"); }
 
 }  // namespace shared

@@ -12,5 +12,7 @@ QString settingsFile();
 // A check box value stored in web.ini: "0" or "1"; anything else counts as missing.
 std::optional<bool> storedTick(const QString& section, const QString& key);
 void storeTick(const QString& section, const QString& key, bool ticked);
+// The stored form of a check box: "1" or "0" (for writes of several keys at once).
+QString tickText(bool ticked);
 
 }  // namespace shared

@@ -6,6 +6,7 @@
 #include "builder/FrmBuild2.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
+#include "support/ComboPick.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
@@ -36,12 +37,7 @@ class FrmBuild2Test : public testing_support::GavelryTest {
         QTest::mouseClick(w, button, {}, QPoint(w->width() / 2, w->height() / 2));
     }
     // Picks an item of a combo box's list as the user does.
-    static void pick(QComboBox* combo, const QString& item) {
-        const int row = combo->findText(item);
-        ASSERT_GE(row, 0) << item.toStdString();
-        combo->setCurrentIndex(row);
-        emit combo->activated(row);
-    }
+    static void pick(QComboBox* combo, const QString& item) { testing_support::pickFromList(combo, item); }
     QString schemes() const { return programFile("webstyle.ini"); }
     QString schemeList() const { return programFile("webstyle2.ini"); }
 };

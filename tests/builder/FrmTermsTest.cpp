@@ -8,6 +8,7 @@
 #include "builder/TermsText.h"
 #include "platform/Desktop.h"
 #include "platform/ParsedBrowser.h"
+#include "support/ComboPick.h"
 #include "support/Fixture.h"
 
 using builder::FrmBuild1;
@@ -27,12 +28,7 @@ class FrmTermsTest : public testing_support::GavelryTest {
     static platform::ParsedBrowser& doc(FrmTerms& t) {
         return static_cast<platform::ParsedBrowser&>(*t.WebBrowser1);
     }
-    static void pick(QComboBox* box, const QString& item) {
-        const int index = box->findText(item);
-        ASSERT_GE(index, 0) << item.toStdString();
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    static void pick(QComboBox* box, const QString& item) { testing_support::pickFromList(box, item); }
 };
 
 TEST_F(FrmTermsTest, SizeBoxSendsTheHtmlSizeOfAListedSize) {

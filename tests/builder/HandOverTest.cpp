@@ -209,6 +209,23 @@ TEST_F(HandOverTest, TheBuilderRefusesInputWhileTheHandOverWaits) {
     EXPECT_TRUE(builderClosed());
 }
 
+TEST_F(HandOverTest, TheProgramMayEndWhileTheHandOverColours) {
+    FrmWeb& w = web();
+    w.Check1->setChecked(true);  // the colouring pauses let events in
+    FrmBuild2& p2 = reachPage2();
+    bool ended = false;
+    QTimer::singleShot(0, [&] {
+        ui.expectMsgBox("File has changed", mb::No);  // the new page is not saved yet
+        ended = w.close();
+    });
+    // The main window goes during the pause (deleted there): going on with the colouring, or with
+    // the builder's own closing, would touch what is gone.
+    p2.Command23->click();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(Forms::isLoaded<FrmWeb>());
+    EXPECT_TRUE(builderClosed());
+}
+
 TEST_F(HandOverTest, EditedTermsReachTheNextPage) {
     FrmBuild1& p1 = window<FrmBuild1>();
     p1.Show();

@@ -107,7 +107,7 @@ TEST_F(FontListsTest, TheFontPickerHandsOnTheFamilyName) {
     EXPECT_FALSE(sample.contains('[')) << sample.toStdString();
     picker.Command1->click();
     processEvents();
-    EXPECT_EQ(list.TxtFontName, kFamily);
+    EXPECT_EQ(list.nextItemFont().face, kFamily);
 }
 
 }  // namespace

@@ -32,13 +32,12 @@ class FrmList2Test : public testing_support::WindowTest<FrmList2> {
         list.Text1->setText(text);
         QTest::keyClick(list.Text1, Qt::Key_Return);
     }
-    // The character picker: the pointer goes over a cell, the user clicks it and presses OK.
+    // The character picker: the user clicks a cell, the pointer stays over it, then OK.
     void pickCharacter(FrmList2& list, int cell) {
         list.Command1->click();
         FrmChar& picker = window<FrmChar>();
         QTest::mouseClick(picker.CharC[cell], Qt::LeftButton);
-        QTest::mouseMove(picker.CharC[cell]);
-        picker.CharC_MouseMove(cell);
+        hover(picker.CharC[cell]);
         picker.Command1->click();
     }
 };
@@ -145,11 +144,15 @@ TEST_F(FrmList2Test, CharacterPickerHandsOverTheMarkedCharacterButNeverANul) {
     EXPECT_FALSE(picker.isVisible());  // hidden, kept with its mark
     EXPECT_TRUE(picker.isMarked(65));
 
-    picker.CharC_DblClick(65);
     pickCharacter(list, 0);
     EXPECT_EQ(list.LabV->text(), "A");  // the bullet stays as it was
 
-    pickCharacter(list, 0x80);
+    // A double click takes the mark away: the preview follows the pointer again.
+    list.Command1->click();
+    doubleClick(picker.CharC[0]);
+    EXPECT_FALSE(picker.isMarked(0));
+    hover(picker.CharC[0x80]);
+    picker.Command1->click();
     EXPECT_EQ(list.LabV->text(), QString(QChar(0x20AC)));  // the byte in Windows-1252
 }
 

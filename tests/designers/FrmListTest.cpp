@@ -112,10 +112,8 @@ TEST_F(FrmListTest, MessagesAndQuestions) {
     FrmList& list = open();
     ui.expectMsgBox("No word ?", OK);
     list.Command1->click();
-    int enter = 13;
-    ui.expectMsgBox("No word ?", OK);
-    list.Text1_KeyPress(enter);
-    EXPECT_EQ(enter, 0);
+    ui.expectMsgBox("No word ?", OK);  // Enter in the empty box adds too
+    QTest::keyClick(list.Text1, Qt::Key_Return);
     ui.expectMsgBox("There no lists.", OK);
     list.Command6->click();
     ui.expectMsgBox("There no lists.", OK);
@@ -130,7 +128,7 @@ TEST_F(FrmListTest, MessagesAndQuestions) {
     ui.expectMsgBox("Do you wish to clear the list ?", Yes);
     list.Command2->click();
     EXPECT_EQ(list.List1->ListCount(), 0);
-    EXPECT_TRUE(list.List2.isEmpty());
+    EXPECT_EQ(sample(list), "");
 
     add(list, "x");
     ui.expectMsgBox("You fill out lists, Are you sure you wish cancel it ?", No);
@@ -203,7 +201,7 @@ TEST_F(FrmListTest, CloseBoxSettingIsStoredAndOnlyZeroOrOneIsRead) {
     EXPECT_TRUE(readBytes(programFile("web.ini")).contains("chk4=0"));
 }
 
-TEST_F(FrmListTest, FontPickerHandsOverByCaptionAndIntoAClosedDialog) {
+TEST_F(FrmListTest, FontPickerShowsItsCallerAndHandsOverIntoAClosedDialog) {
     FrmList& list = open();
     list.Command21->click();
     FrmFonts& picker = window<FrmFonts>();
@@ -219,19 +217,17 @@ TEST_F(FrmListTest, FontPickerHandsOverByCaptionAndIntoAClosedDialog) {
     ASSERT_TRUE(platform::Forms::isLoaded<FrmList>());
     FrmList& again = *platform::Forms::find<FrmList>();
     EXPECT_FALSE(again.isVisible());
-    EXPECT_EQ(again.TxtFontName, "Verdana");
-    EXPECT_EQ(again.TxtSize, "");
-    EXPECT_EQ(again.TxtBIU, "<B><U>");
-    EXPECT_EQ(again.TxtBIU2, "</B></U>");
+    const FontPick handed{"Verdana", "", "#000000", "<B><U>", "</B></U>"};
+    EXPECT_EQ(again.nextItemFont(), handed);
     EXPECT_FALSE(platform::Forms::isLoaded<FrmFonts>());
 
-    // The design caption hands over nothing.
+    // Opened by no caller, it hands over nothing.
     FrmFonts& bare = window<FrmFonts>();
     bare.chkItalic->setChecked(true);
     EXPECT_EQ(qobject_cast<platform::ParsedBrowser*>(bare.WebBrowser1)->writtenHtml(),
               "<I><FONT face=Arial size=3 color=#000000>AaBbCcDd</FONT></I>");
     bare.Command1->click();
-    EXPECT_EQ(again.TxtBIU, "<B><U>");
+    EXPECT_EQ(again.nextItemFont(), handed);
 }
 
 TEST_F(FrmListTest, ColourPresetsSaveAndLoadTheirOwnSection) {

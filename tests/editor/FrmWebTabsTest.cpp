@@ -17,6 +17,7 @@
 #include "elements/Pics.h"
 #include "platform/Forms.h"
 #include "platform/ParsedBrowser.h"
+#include "support/ComboPick.h"
 #include "support/Fixture.h"
 
 using editor::FrmWeb;
@@ -244,8 +245,7 @@ TEST_F(FrmWebTabsTest, FormattingBarSendsItsCommands) {
 
     const std::pair<QString, QString> sizes[] = {{"24", "6"}, {"8", "1"}, {"36", "7"}, {"12", "3"}};
     for (const auto& [text, value] : sizes) {
-        w.Combo2->setCurrentIndex(w.Combo2->findText(text));
-        emit w.Combo2->activated(w.Combo2->currentIndex());
+        testing_support::pickFromList(w.Combo2, text);
         EXPECT_EQ(design().commands().last(), ParsedBrowser::Command("FontSize", value));
     }
     w.Combo2->setEditText("Huge");

@@ -8,6 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/ParsedBrowser.h"
 #include "shared/SharedRoutines.h"
+#include "support/ComboPick.h"
 #include "support/Fixture.h"
 
 using editor::FrmWeb;
@@ -80,8 +81,7 @@ TEST_F(InternetTabTest, EnterInTheAddressBoxIsGo) {
 TEST_F(InternetTabTest, AChoiceFromTheListOpensIt) {
     writeBytes(ils(), "http://a.test/\r\nhttp://b.test/\r\n");
     FrmWeb& w = web();
-    w.Combo3->setCurrentIndex(1);
-    emit w.Combo3->activated(1);
+    testing_support::pickFromList(w.Combo3, "http://b.test/");
     EXPECT_EQ(w.WebBrowser2->locationUrl(), "http://b.test/");
     EXPECT_EQ(readBytes(ils()), "http://a.test/\r\nhttp://b.test/\r\n");
 }

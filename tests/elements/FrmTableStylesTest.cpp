@@ -8,6 +8,7 @@
 #include "elements/FrmTable.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
+#include "support/ComboPick.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
 
@@ -35,12 +36,7 @@ class FrmTableStylesTest : public testing_support::GavelryTest {
         slider->setSliderPosition(to);
         slider->setSliderDown(false);
     }
-    static void pick(QComboBox* box, const QString& title) {
-        const int index = box->findText(title);
-        ASSERT_GE(index, 0) << title.toStdString();
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
+    static void pick(QComboBox* box, const QString& title) { testing_support::pickFromList(box, title); }
     // Save with the title typed; a message that follows is answered as given.
     void save(FrmTable& w, const QString& title, const QString& message = {}, int answer = mb::OK) {
         ui.expectInput("Enter the title.", title);
@@ -112,8 +108,8 @@ TEST_F(FrmTableStylesTest, SavedAndLoadedWhole) {
     EXPECT_EQ(again.Combo6->currentText(), "14");
     EXPECT_TRUE(again.chkBold->isChecked());
     EXPECT_TRUE(again.Option3->isChecked());
-    EXPECT_EQ(again.TxtAuto->text(), "#00AA00");
-    EXPECT_EQ(again.TxtAuto2->text(), "#110000");
+    EXPECT_EQ(again.rows().rowColors().first, "#00AA00");
+    EXPECT_EQ(again.rows().rowColors().second, "#110000");
     EXPECT_TRUE(again.Check1->isChecked());
     EXPECT_FALSE(again.RedI->isEnabled());
     FrmAutoColor* prepared = Forms::find<FrmAutoColor>();
@@ -122,12 +118,12 @@ TEST_F(FrmTableStylesTest, SavedAndLoadedWhole) {
     EXPECT_EQ(prepared->GreenA->value(), 0xAA);
     EXPECT_EQ(prepared->RedH->value(), 0x11);
     // Re-applied: the row carries the style.
-    EXPECT_TRUE(again.RichTextBox2->Text().contains(
+    EXPECT_TRUE(again.rows().table().contains(
         "<TABLE width=90% height=0% align=Center cellspacing=0 cellpadding=0 border=2 bgcolor=#008000>"));
     EXPECT_TRUE(
-        again.RichTextBox2->Text().contains("<TD bgcolor=#00AA00 colSpan=2 width=0 height=20 "
-                                            "align=Right><b><Font face=\"Times New Roman\" size=4 "
-                                            "color=#0000FF>Item</FONT>"));
+        again.rows().table().contains("<TD bgcolor=#00AA00 colSpan=2 width=0 height=20 "
+                                      "align=Right><b><Font face=\"Times New Roman\" size=4 "
+                                      "color=#0000FF>Item</FONT>"));
 }
 
 TEST_F(FrmTableStylesTest, TitlesAreCheckedBeforeAnythingIsWritten) {
@@ -234,19 +230,19 @@ TEST_F(FrmTableStylesTest, StoredValuesThatDoNotFitAreIgnored) {
     EXPECT_TRUE(w.ChkNoB->isChecked());
     EXPECT_TRUE(w.Option4->isChecked());
     EXPECT_TRUE(w.Option2->isChecked());
-    EXPECT_EQ(w.TxtAuto->text(), "#000000");
-    EXPECT_EQ(w.TxtAuto2->text(), "#123456");
+    EXPECT_EQ(w.rows().rowColors().first, "#000000");
+    EXPECT_EQ(w.rows().rowColors().second, "#123456");
     EXPECT_EQ(w.Combo2->text(), "5");
-    EXPECT_FALSE(w.RichTextBox2->Text().contains("script"));
+    EXPECT_FALSE(w.rows().table().contains("script"));
 
     // A listed title without a section: texts emptied, colours and boxes kept, re-applied.
     pick(w.Combo1, "Gone");
     EXPECT_EQ(w.Combo2->text(), "");
     EXPECT_EQ(w.Combo7->currentText(), "");
-    EXPECT_EQ(w.TxtAuto2->text(), "");
+    EXPECT_EQ(w.rows().rowColors().second, "");
     EXPECT_EQ(w.Text8->text(), "#FF0000");
     EXPECT_TRUE(w.chkItalic->isChecked());
-    EXPECT_TRUE(w.RichTextBox2->Text().contains(" border= bgcolor=#000000>"));
+    EXPECT_TRUE(w.rows().table().contains(" border= bgcolor=#000000>"));
 }
 
 // Typing a listed title into the style box loads nothing, whether the typing ends with Enter or by

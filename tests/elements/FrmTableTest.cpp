@@ -46,7 +46,8 @@ class FrmTableTest : public testing_support::WindowTest<FrmTable> {
         slider->setSliderPosition(to);
         slider->setSliderDown(false);
     }
-    static QString table(const FrmTable& w) { return w.RichTextBox2->Text(); }
+    // The table as last built: what Add to Editor and Copy deliver.
+    static QString table(const FrmTable& w) { return w.rows().table(); }
     // The cell lines of the table (those starting with "<TD").
     static QStringList cells(const FrmTable& w) {
         QStringList result;
@@ -116,7 +117,7 @@ TEST_F(FrmTableTest, AddingRowsBuildsTheTableAndTheSample) {
     EXPECT_EQ(w.Text2->text(), "");
     EXPECT_EQ(w.List1->items(), QStringList({"Item", "Payment", "Pay "}));
     EXPECT_EQ(w.List2->items(), QStringList({"New", "", " "}));
-    EXPECT_EQ(w.LS2->List(1), "");
+    EXPECT_EQ(w.rows().cellMarkup(1, elements::TableRows::Side::Right), "");
 
     const QString expected =
         "<BODY>\r\n" + kPlainTag +
@@ -149,7 +150,8 @@ TEST_F(FrmTableTest, AddingRowsBuildsTheTableAndTheSample) {
     EXPECT_EQ(table(w), expected);
     ui.expectMsgBox("Are you sure you wish list clear ?", mb::Yes);
     QTest::mouseClick(w.Command5, Qt::LeftButton);
-    for (const platform::ListBox* list : {w.List1, w.List2, w.LS1, w.LS2}) EXPECT_EQ(list->count(), 0);
+    for (const platform::ListBox* list : {w.List1, w.List2}) EXPECT_EQ(list->count(), 0);
+    EXPECT_EQ(w.rows().count(), 0);
     EXPECT_EQ(table(w), "");
     EXPECT_EQ(sample(w), "");
 }
@@ -442,17 +444,20 @@ TEST_F(FrmTableTest, TwoCellColors) {
     drag(dialog->GreenA, 0xAA);
     drag(dialog->BlueA, 0xAA);
     dialog->GreenH->setValue(0xBB);
-    EXPECT_EQ(w.TxtAuto->text(), "#000000");  // nothing reaches the table before OK
+    EXPECT_EQ(w.rows().rowColors().first, "#000000");  // nothing reaches the table before OK
     QTest::mouseClick(dialog->Command1, Qt::LeftButton);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(w.TxtAuto->text(), "#AAAAAA");
-    EXPECT_EQ(w.TxtAuto2->text(), "#00BB00");
+    EXPECT_EQ(w.rows().rowColors().first, "#AAAAAA");
+    EXPECT_EQ(w.rows().rowColors().second, "#00BB00");
     EXPECT_TRUE(w.Check1->isChecked());
-    EXPECT_FALSE(w.Chkauto->isChecked());
-    const QStringList c = cells(w);
-    ASSERT_EQ(c.size(), 5);
-    for (int i : {0, 1, 3, 4}) EXPECT_TRUE(c[i].startsWith("<TD bgcolor=#AAAAAA ")) << i;
-    EXPECT_TRUE(c[2].startsWith("<TD bgcolor=#00BB00 colSpan=2 "));
+    // Every rebuild starts again from the first colour.
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        const QStringList c = cells(w);
+        ASSERT_EQ(c.size(), 5);
+        for (int i : {0, 1, 3, 4}) EXPECT_TRUE(c[i].startsWith("<TD bgcolor=#AAAAAA ")) << i;
+        EXPECT_TRUE(c[2].startsWith("<TD bgcolor=#00BB00 colSpan=2 "));
+        QTest::mouseClick(w.Option5, Qt::LeftButton);
+    }
 
     // Unticking and ticking shows the dialog again with the colours kept; Cancel unticks.
     QTest::mouseClick(w.Check1, Qt::LeftButton);
@@ -474,6 +479,31 @@ TEST_F(FrmTableTest, TwoCellColors) {
     QTest::mouseClick(w.Check1, Qt::LeftButton);
     Forms::get<FrmAutoColor>().close();
     EXPECT_FALSE(w.Check1->isChecked());
+}
+
+// With two cell colours every rebuild rewrites all rows; a cell that stays selected through it is
+// still the one read back when the other list's row is picked by the keyboard.
+TEST_F(FrmTableTest, ACellSelectedThroughARebuildIsStillReadBack) {
+    FrmTable& w = open();
+    addRow(w, "Item", "New");
+    QTest::mouseClick(w.Opt2, Qt::LeftButton);  // mode "One": a clicked row stays selected
+    QTest::mouseClick(w.Check1, Qt::LeftButton);
+    FrmAutoColor& dialog = Forms::get<FrmAutoColor>();
+    dialog.RedA->setValue(0xAA);
+    QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    clickRow(w.List2, 0);
+    QTest::mouseClick(w.chkBold, Qt::LeftButton);  // re-formats that cell and rebuilds the table
+    ASSERT_EQ(w.List2->ListIndex(), 0);
+    EXPECT_EQ(w.Text17->text(), "#AA0000");
+    w.TxWid->setText("12");  // typed: the cell keeps its width
+    w.List1->setFocus();
+    QTest::keyClick(w.List1, Qt::Key_Down);
+    EXPECT_EQ(w.List1->ListIndex(), 0);
+    // Both sides selected: the right cell is read.
+    EXPECT_EQ(w.TxWid->text(), "0");
 }
 
 TEST_F(FrmTableTest, AddToEditorAndCopyOnAnyTab) {
@@ -533,8 +563,8 @@ TEST_F(FrmTableTest, TwoCellColorsOutlivesTheTableWindow) {
     FrmTable* table = Forms::find<FrmTable>();
     ASSERT_NE(table, nullptr);
     EXPECT_FALSE(table->isVisible());
-    EXPECT_EQ(table->TxtAuto->text(), "#000000");
-    EXPECT_EQ(table->TxtAuto2->text(), "#0000FF");
+    EXPECT_EQ(table->rows().rowColors().first, "#000000");
+    EXPECT_EQ(table->rows().rowColors().second, "#0000FF");
     EXPECT_TRUE(table->Check1->isChecked());
     EXPECT_FALSE(table->RedI->isEnabled());
     EXPECT_EQ(table->Text17->text(), "#FFFFFF");  // its load step ran

@@ -57,41 +57,6 @@ TEST(CellMarkupTest, PiecesInOrder) {
     for (const auto& c : cases) EXPECT_EQ(CellMarkup(c.format, c.text, c.colSpan, c.close), c.markup);
 }
 
-TEST(TableHtmlTest, WorkedExampleAndSettings) {
-    TableSettings t;
-    t.width = t.height = "0%";
-    t.borderColor = "#000000";
-    t.spacing = t.padding = t.border = "0";
-    t.background = "#000000";
-    const QStringList left = {CellMarkup(plainFormat(), "Item", false),
-                              CellMarkup(plainFormat(), "Payment", true)};
-    const QStringList right = {CellMarkup(plainFormat(), "New", false), ""};
-    EXPECT_EQ(
-        TableHtml(t, left, right),
-        "<BODY>\r\n"
-        "<TABLE width=0% height=0% align=Left borderColor=#000000 cellspacing=0 cellpadding=0 border=0 "
-        "bgcolor=#000000>\r\n"
-        "<TBODY>\r\n"
-        "<TR>\r\n"
-        "<TD bgcolor=#FFFFFF width=0 height=0 align=Left><Font face=Arial size=3 "
-        "color=#000000>Item</FONT>\r\n"
-        "</TD>\r\n"
-        "<TD bgcolor=#FFFFFF width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>New</FONT>\r\n"
-        "</TD></TR>\r\n"
-        "<TR>\r\n"
-        "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Left><Font face=Arial size=3 "
-        "color=#000000>Payment</FONT>\r\n"
-        "</TD></TR>\r\n"
-        "</TBODY>\r\n"
-        "</TABLE>\r\n");
-
-    t.align = Align::Right;
-    t.borderColorOn = false;
-    EXPECT_EQ(TableHtml(t, {}, {}),
-              "<BODY>\r\n<TABLE width=0% height=0% align=Right cellspacing=0 cellpadding=0 border=0 "
-              "bgcolor=#000000>\r\n<TBODY>\r\n</TBODY>\r\n</TABLE>\r\n");
-}
-
 // The table designer makes the opening of many cells once: a cell is its opening and its text.
 TEST(CellMarkupTest, ACellIsItsOpeningFollowedByItsText) {
     CellFormat styled = plainFormat();

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/DocumentHtml.h"
+#include "platform/DocumentHtmlTree.h"
 #include "support/Pages.h"
 
 using platform::documentHtml;
@@ -135,6 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A vertical tab is no white space to HTML: it belongs to the name, which is no known tag.
         FormatCase{"TagNamesKeepAVerticalTab", "<HTML\x0B>x<b\x0b a=1>y", false,
                    "<HEAD>\r\n</HEAD>\r\n<BODY><HTML\x0B>x<B\x0B a=1>y</B\x0B></HTML\x0B></BODY>"},
+        // A NUL in a name the parser does not know reads as U+FFFD, in the end tag as well.
+        FormatCase{"TagNameWithANul", QString::fromUtf8("<b\0>x</b\0>y", 12), false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><B\uFFFD>x</B\uFFFD>y</BODY>"},
+        // A duplicate attribute without a value is dropped; the next attribute keeps its own name.
+        FormatCase{
+            "DuplicateAttributesDropped",
+            "<table><tr><td nowrap nowrap align=center>x</td></tr></table>"
+            "<font color=red color size=3>y</font><p a=1 a=2>z</p>",
+            false,
+            "<HEAD>\r\n</HEAD>\r\n<BODY><TABLE><TBODY><TR><TD nowrap=\"\" align=center>x</TD></TR></TBODY>"
+            "</TABLE><FONT color=red size=3>y</FONT><P a=1>z</P></BODY>"},
         // In SVG the parser closes such an element only by the name's part before the tab.
         FormatCase{"ForeignTagNameWithAVerticalTab", "<svg><g\x0b/>y</svg>", false,
                    "<HEAD>\r\n</HEAD>\r\n<BODY><SVG><G\x0B></G>y</SVG></BODY>"},
@@ -356,6 +368,114 @@ TEST(DocumentHtml, SerialisingASerialisationGivesTheSameTextForGeneratedPages) {
                           << twice.toStdString();
         }
     }
+}
+
+// The parse trees of two parses of one text agree in every field the serializer may read.
+bool sameTree(const GumboNode* a, const GumboNode* b) {
+    auto same = [](const char* x, const char* y) { return std::string_view(x ? x : "") == (y ? y : ""); };
+    auto samePiece = [](const GumboStringPiece& x, const GumboStringPiece& y) {
+        return x.data == y.data && x.length == y.length;
+    };
+    auto samePosition = [](const GumboSourcePosition& x, const GumboSourcePosition& y) {
+        return x.line == y.line && x.column == y.column && x.offset == y.offset;
+    };
+    if (a->type != b->type || a->parse_flags != b->parse_flags ||
+        a->index_within_parent != b->index_within_parent)
+        return false;
+    const GumboVector* aChildren = nullptr;
+    const GumboVector* bChildren = nullptr;
+    switch (a->type) {
+        case GUMBO_NODE_DOCUMENT: {
+            const GumboDocument& x = a->v.document;
+            const GumboDocument& y = b->v.document;
+            if (x.has_doctype != y.has_doctype || !same(x.name, y.name) ||
+                !same(x.public_identifier, y.public_identifier) ||
+                !same(x.system_identifier, y.system_identifier) ||
+                x.doc_type_quirks_mode != y.doc_type_quirks_mode)
+                return false;
+            aChildren = &x.children;
+            bChildren = &y.children;
+            break;
+        }
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE: {
+            const GumboElement& x = a->v.element;
+            const GumboElement& y = b->v.element;
+            if (x.tag != y.tag || x.tag_namespace != y.tag_namespace ||
+                !samePiece(x.original_tag, y.original_tag) ||
+                !samePiece(x.original_end_tag, y.original_end_tag) ||
+                !samePosition(x.start_pos, y.start_pos) || !samePosition(x.end_pos, y.end_pos) ||
+                x.attributes.length != y.attributes.length)
+                return false;
+            for (unsigned i = 0; i < x.attributes.length; ++i) {
+                const auto* p = static_cast<const GumboAttribute*>(x.attributes.data[i]);
+                const auto* q = static_cast<const GumboAttribute*>(y.attributes.data[i]);
+                if (p->attr_namespace != q->attr_namespace || !same(p->name, q->name) ||
+                    !same(p->value, q->value) || !samePiece(p->original_name, q->original_name) ||
+                    !samePiece(p->original_value, q->original_value))
+                    return false;
+            }
+            aChildren = &x.children;
+            bChildren = &y.children;
+            break;
+        }
+        default:
+            return same(a->v.text.text, b->v.text.text) &&
+                   samePiece(a->v.text.original_text, b->v.text.original_text) &&
+                   samePosition(a->v.text.start_pos, b->v.text.start_pos);
+    }
+    if (aChildren->length != bChildren->length) return false;
+    for (unsigned i = 0; i < aChildren->length; ++i)
+        if (!sameTree(static_cast<const GumboNode*>(aChildren->data[i]),
+                      static_cast<const GumboNode*>(bChildren->data[i])))
+            return false;
+    return true;
+}
+
+bool doubtsAnAttributeName(const GumboNode* node) {
+    if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE &&
+        node->type != GUMBO_NODE_DOCUMENT)
+        return false;
+    const GumboVector& children =
+        node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
+    if (node->type != GUMBO_NODE_DOCUMENT) {
+        const GumboVector& attributes = node->v.element.attributes;
+        for (unsigned i = 0; i < attributes.length; ++i)
+            if (platform::DocumentHtmlTree::mayFollowADroppedDuplicate(
+                    *static_cast<const GumboAttribute*>(attributes.data[i])))
+                return true;
+    }
+    for (unsigned i = 0; i < children.length; ++i)
+        if (doubtsAnAttributeName(static_cast<const GumboNode*>(children.data[i]))) return true;
+    return false;
+}
+
+// Our parse (an arena of our own, parse errors not recorded unless asked for) against the parser's
+// defaults (malloc, every error recorded). Not recording errors changes the tree only where a
+// valueless duplicate attribute leaks its name into the next one, and there it must be doubted.
+TEST(DocumentHtml, OurParseBuildsTheTreeOfTheParsersDefaultsOrDoubtsIt) {
+    std::vector<QByteArray> pages = {QByteArray(kVariedPage), "<table><tr><td nowrap nowrap align=center>x",
+                                     "<p a a/b c=1>", "<meta name=generator x x\tcontent=y>"};
+    for (unsigned seed = 0; seed < 2000; ++seed) pages.push_back(generatedPage(seed).toUtf8());
+    for (const QByteArray& page : pages) {
+        GumboOutput* defaults =
+            gumbo_parse_with_options(&kGumboDefaultOptions, page.constData(), size_t(page.size()));
+        const platform::DocumentHtmlTree recorded(page, true);
+        const platform::DocumentHtmlTree unrecorded(page);
+        EXPECT_TRUE(sameTree(recorded.output()->document, defaults->document)) << page.toStdString();
+        EXPECT_TRUE(sameTree(unrecorded.output()->document, defaults->document) ||
+                    doubtsAnAttributeName(unrecorded.output()->document))
+            << page.toStdString();
+        gumbo_destroy_output(&kGumboDefaultOptions, defaults);
+    }
+    // The leak itself, so that the check above has something to catch.
+    const QByteArray leaking = "<p a a b>";
+    GumboOutput* defaults =
+        gumbo_parse_with_options(&kGumboDefaultOptions, leaking.constData(), size_t(leaking.size()));
+    const platform::DocumentHtmlTree unrecorded(leaking);
+    EXPECT_FALSE(sameTree(unrecorded.output()->document, defaults->document));
+    EXPECT_TRUE(doubtsAnAttributeName(unrecorded.output()->document));
+    gumbo_destroy_output(&kGumboDefaultOptions, defaults);
 }
 
 TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {

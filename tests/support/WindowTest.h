@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTest>
 #include <type_traits>
@@ -11,6 +12,7 @@
 #include "editor/FrmWeb.h"
 #include "platform/Forms.h"
 #include "platform/ParsedBrowser.h"
+#include "support/ComboPick.h"
 #include "support/Fixture.h"
 
 namespace testing_support {
@@ -66,20 +68,24 @@ class WindowTest : public GavelryTest {
         QPalette saved_;
     };
 
-    // As the user picks from a combo box: its list opens, the arrow keys go to the item, Enter takes
-    // it and the list closes.
+    // As the user picks from a combo box (see ComboPick.h).
     static void pickFromList(QComboBox* combo, const QString& item) {
-        const int row = combo->findText(item, Qt::MatchExactly);
-        ASSERT_GE(row, 0) << item.toStdString();
-        combo->showPopup();
-        QAbstractItemView* list = combo->view();
-        ASSERT_TRUE(list->isVisible());
-        for (int steps = combo->count(); steps > 0 && list->currentIndex().row() != row; --steps)
-            QTest::keyClick(list, list->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(list->currentIndex().row(), row);
-        QTest::keyClick(list, Qt::Key_Return);
-        EXPECT_FALSE(list->isVisible());
-        EXPECT_EQ(combo->currentIndex(), row);
+        testing_support::pickFromList(combo, item);
+    }
+
+    // The pointer moves over a control, no button held. QTest moves the cursor for that, which the
+    // offscreen platform turns into no event: the move is handed to the control as the system would.
+    static void hover(QWidget* control) {
+        const QPointF at = QRectF(control->rect()).center();
+        QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(control, &move);
+    }
+
+    // A double click as the system reports it: press, release, double click, release.
+    static void doubleClick(QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        QTest::mouseDClick(control, Qt::LeftButton);
+        QTest::mouseRelease(control, Qt::LeftButton);
     }
 };
 
