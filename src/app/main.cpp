@@ -5,8 +5,8 @@
 #include "platform/Forms.h"
 
 int main(int argc, char** argv) {
-    // The browser engine needs shared GL contexts set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No shared GL contexts here: setting them up takes a good part of a second. The browser engine
+    // sets them up itself when its module is loaded, before its first view.
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gavelry");
     QApplication::setApplicationVersion("1.0");

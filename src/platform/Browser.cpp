@@ -3,14 +3,14 @@
 namespace platform {
 namespace {
 
-BrowserFactory installedFactory = &createEngineBrowser;
+BrowserFactory installedFactory = &createDeferredEngineBrowser;
 
 }  // namespace
 
 Browser* createBrowser(BrowserRole role, QWidget* parent) { return installedFactory(role, parent); }
 
 void setBrowserFactory(BrowserFactory factory) {
-    installedFactory = factory ? factory : &createEngineBrowser;
+    installedFactory = factory ? factory : &createDeferredEngineBrowser;
 }
 
 }  // namespace platform

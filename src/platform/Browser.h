@@ -84,11 +84,15 @@ enum class BrowserRole {
     SampleView,  // a dialog's sample of its fragment: refuses navigation
 };
 
-// Creates the browsers of the windows. The program uses the engine browser; tests install a
-// factory of parsed browsers (or engine browsers for the engine-labelled tests).
+// Creates the browsers of the windows. The program uses the engine browser, with the engine
+// loaded on first need (DeferredEngineBrowser); tests install a factory of parsed browsers (or
+// engine browsers for the engine-labelled tests).
 Browser* createBrowser(BrowserRole role, QWidget* parent);
 using BrowserFactory = Browser* (*)(BrowserRole role, QWidget* parent);
 void setBrowserFactory(BrowserFactory factory);
+Browser* createDeferredEngineBrowser(BrowserRole role, QWidget* parent);
+// The engine browser itself: in the engine library (gavelry_engine), which the program loads as a
+// module and the tests and benchmarks link.
 Browser* createEngineBrowser(BrowserRole role, QWidget* parent);
 Browser* createParsedBrowser(BrowserRole role, QWidget* parent);
 
