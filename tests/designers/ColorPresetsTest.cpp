@@ -85,8 +85,9 @@ class ColorPresetsTest : public testing_support::GavelryTest {
             {"list", list.Command9, list.Command10,
              "[ListProperties]\r\nHcolor1=-2147483633\r\nFcolor1=255\r\nLcolor1=-2147483633\r\n",
              [&list] {
-                 return valuesOf({list.Hcolor1, list.FColor1, list.Lcolor1}) + list.Text5 + list.Text7 +
-                        list.Text11 + list.RichTextBox1 + sampleOf(list.WebBrowser1);
+                 return QString::number(list.Hcolor1) + ',' + QString::number(list.FColor1) + ',' +
+                        valuesOf({list.Lcolor1}) + list.Text5 + list.Text7 + list.Text11 + list.RichTextBox1 +
+                        sampleOf(list.WebBrowser1);
              }},
         };
     }
@@ -258,7 +259,8 @@ TEST_F(ColorPresetsTest, LoadedSystemColoursShowTheirCodesAndGivePlaceToMixedOne
     writeBytes(path,
                "[Fader5]\r\ncolor1=0\r\ncolor2=0\r\ncolor3=0\r\ncolor4=0\r\ncolor5=0\r\n"
                "Hcolor1=-2147483635\r\nFcolor1=-2147483633\r\nBcolor1=0\r\nTbcolor1=0\r\nTbcolor2=0\r\n"
-               "[HR]\r\nFcolor1=-2147483633\r\n");
+               "[HR]\r\nFcolor1=-2147483633\r\n"
+               "[ListProperties]\r\nHcolor1=-2147483635\r\nFcolor1=-2147483633\r\nLcolor1=0\r\n");
     ui.expectOpen(path);
     f.Command5->click();
     EXPECT_EQ(f.Text8, shownCode(kButtonFace));
@@ -267,6 +269,11 @@ TEST_F(ColorPresetsTest, LoadedSystemColoursShowTheirCodesAndGivePlaceToMixedOne
     hr.Command10->click();
     EXPECT_EQ(hr.Text11, shownCode(kButtonFace));
     EXPECT_TRUE(sampleOf(hr.WebBrowser1).contains("color=" + shownCode(kButtonFace)));
+    designers::FrmList& list = window<designers::FrmList>();
+    ui.expectOpen(path);
+    list.Command10->click();
+    EXPECT_EQ(list.Text7, shownCode(-2147483635));
+    EXPECT_EQ(list.Text11, shownCode(kButtonFace));
 
     ui.expectColor(platform::toQColor(kButtonFace));
     QTest::mouseClick(f.FColor1, Qt::LeftButton);
