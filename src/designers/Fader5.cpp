@@ -286,11 +286,6 @@ void Fader5::buildWorkingControls() {
     Command15 = ctl::button(client(), "Description", 9800, 1000, 975, 375);
     Command15->hide();
     ev::onClick(Command15, this, [this] { Command15_Click(); });
-
-    for (QLineEdit** box : {&Text8, &TxtC1, &TxtC2, &Text5, &Text13, &Text17, &Text20}) {
-        *box = ctl::textBox(client(), 9800, 1400, 975, 285, "#000000");
-        (*box)->hide();
-    }
 }
 
 void Fader5::Form_Load() {

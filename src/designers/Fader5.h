@@ -83,10 +83,14 @@ class Fader5 : public platform::Form {
     QPushButton* Command1;  // "&Fade"
     QCheckBox* Check4;      // "&Wavy"
     // Never shown.
-    QPushButton* Command15;                                               // Description
-    QLineEdit *Text8, *TxtC1, *TxtC2, *Text5, *Text13, *Text17, *Text20;  // colour codes
-    QString Text2;                                                        // the fade's markup
-    QString Hlink, Hlink2;                                                // the link's tags
+    QPushButton* Command15;  // Description
+    // The colour codes of the sets the HTML is made from.
+    QString Text8 = QStringLiteral("#000000"), TxtC1 = QStringLiteral("#000000"),
+            TxtC2 = QStringLiteral("#000000"), Text5 = QStringLiteral("#000000"),
+            Text13 = QStringLiteral("#000000"), Text17 = QStringLiteral("#000000"),
+            Text20 = QStringLiteral("#000000");
+    QString Text2;          // the fade's markup
+    QString Hlink, Hlink2;  // the link's tags
 
     platform::ColorSet *TrioA, *TrioB, *TrioC, *TrioD, *TrioE, *TrioF, *TrioG, *TrioH, *TrioI, *TrioJ, *TrioX,
         *TrioZ;

@@ -41,10 +41,10 @@ void Fader5::wireColourSets() {
         connect(trio, &platform::ColorSet::picked, this, followUp);
     }
 
-    const std::pair<platform::ColorSet*, QLineEdit*> twoColours[] = {{TrioX, TxtC1}, {TrioZ, TxtC2}};
-    for (const auto& [trio, codeBox] : twoColours) {
-        const auto followUp = [this, trio = trio, codeBox = codeBox] {
-            codeBox->setText(GetHexColor(platform::toColorValue(trio->color())));
+    const std::pair<platform::ColorSet*, QString*> twoColours[] = {{TrioX, &TxtC1}, {TrioZ, &TxtC2}};
+    for (const auto& [trio, code] : twoColours) {
+        const auto followUp = [this, trio = trio, code = code] {
+            *code = GetHexColor(platform::toColorValue(trio->color()));
             refreshSample();
         };
         connect(trio, &platform::ColorSet::changed, this, followUp);
@@ -52,11 +52,11 @@ void Fader5::wireColourSets() {
     }
 }
 
-void Fader5::refreshHighlightCode() { TrioF->refreshCode(Text5); }
-void Fader5::refreshOneColourCode() { TrioG->refreshCode(Text8); }
-void Fader5::refreshTableColourCode() { TrioH->refreshCode(Text13); }
-void Fader5::refreshCellColourCode() { TrioI->refreshCode(Text17); }
-void Fader5::refreshBorderColourCode() { TrioJ->refreshCode(Text20); }
+void Fader5::refreshHighlightCode() { Text5 = TrioF->hexCode(); }
+void Fader5::refreshOneColourCode() { Text8 = TrioG->hexCode(); }
+void Fader5::refreshTableColourCode() { Text13 = TrioH->hexCode(); }
+void Fader5::refreshCellColourCode() { Text17 = TrioI->hexCode(); }
+void Fader5::refreshBorderColourCode() { Text20 = TrioJ->hexCode(); }
 
 void Fader5::refreshFadeAndCodes() {
     fade();

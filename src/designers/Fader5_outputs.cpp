@@ -39,17 +39,17 @@ TextDesign Fader5::design() const {
              : Opt1->isChecked() ? ColourMode::One
              : Opt2->isChecked() ? ColourMode::Two
                                  : ColourMode::None;
-    d.oneColour = Text8->text();
-    d.twoColour1 = TxtC1->text();
-    d.twoColour2 = TxtC2->text();
+    d.oneColour = Text8;
+    d.twoColour1 = TxtC1;
+    d.twoColour2 = TxtC2;
     d.fadeMarkup = Text2;
     d.highlight = Check1->isChecked();
-    d.highlightColour = Text5->text();
+    d.highlightColour = Text5;
     d.table = Check7->isChecked();
     d.borderColourOn = ChkNoB->isChecked();
-    d.borderColour = Text20->text();
-    d.tableColour = Text13->text();
-    d.cellColour = Text17->text();
+    d.borderColour = Text20;
+    d.tableColour = Text13;
+    d.cellColour = Text17;
     d.border = Combo6->text();
     d.cellSpacing = Combo5->text();
     d.cellPadding = Combo3->text();

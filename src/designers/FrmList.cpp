@@ -77,33 +77,12 @@ FrmList::FrmList() {
     WebBrowser1->setParent(this);
     WebBrowser1->widget()->setGeometry(tw(120), tw(240), tw(6255), tw(4935));
 
-    // The highlight and font colour sets and the edit mode: working controls nobody sees.
-    hidden_ = new QWidget(this);
-    hidden_->hide();
-    Check1 = controls::checkBox(hidden_, "Hightlight", 0, 0, 1200, 255);
-    Frame5 = controls::frame(hidden_, "Highlight Color", 0, 0, 1575, 1335);
-    // Their swatches keep a new label's size: nobody sees them.
-    const platform::ColorSetPlace unseen = {0, 0, 1500, 450, 240, 720, 1095};
-    TrioF = new platform::ColorSet(Frame5, unseen, this);
-    TrioF->exposeAs(Hcolor1, RedF, GreenF, BlueF);
-    Frame3 = controls::frame(hidden_, "Font Color", 0, 0, 1575, 1335);
-    TrioG = new platform::ColorSet(Frame3, unseen, this);
-    TrioG->exposeAs(FColor1, RedG, GreenG, BlueG);
-    QGroupBox* frame8 = controls::frame(hidden_, "Edit", 0, 0, 1575, 700);
-    Opt1 = controls::optionButton(frame8, "All", 120, 240, 600, 255);
-    Opt2 = controls::optionButton(frame8, "One", 720, 240, 600, 255);
-    Opt1->setChecked(true);
-
     // The list colour's every change also shows in the sample, so Copy always gives the colour the
     // swatch shows.
     connect(TrioA, &platform::ColorSet::changed, this, [this] {
         Command3_Click();
         Command8_Click();
     });
-    connect(TrioF, &platform::ColorSet::changed, this, [this] { Command4_Click(); });
-    connect(TrioF, &platform::ColorSet::dragged, this, [this] { Command11_Click(); });
-    connect(TrioG, &platform::ColorSet::changed, this, [this] { Command5_Click(); });
-    connect(TrioG, &platform::ColorSet::dragged, this, [this] { Command11_Click(); });
     Lcolor1->setCursor(Qt::PointingHandCursor);
     events::onMouseUp(Lcolor1, [this](const platform::MouseArgs& a) {
         if (a.button == 1) Lcolor1_Click();
@@ -121,9 +100,6 @@ FrmList::FrmList() {
     for (QRadioButton* kindOption : {Option1, Option2, Option6})
         events::onOptionClick(kindOption, this, [this] { Command8_Click(); });
     events::onCheckClick(Check3, this, [this] { Check3_Click(); });
-    events::onCheckClick(Check1, this, [this] { Check1_Click(); });
-    events::onOptionClick(Opt1, this, [this] { deselectItems(); });
-    events::onOptionClick(Opt2, this, [this] { deselectItems(); });
     events::onMouseUp(Text1, [this](const platform::MouseArgs&) { deselectItems(); });
     events::onListMouseUp(List1, this, [this](const platform::MouseArgs&) { List1_MouseUp(); });
 
@@ -140,7 +116,6 @@ void FrmList::Form_Load() {
     Command3_Click();
     Command4_Click();
     Command5_Click();
-    Frame5->setEnabled(Check1->isChecked());
     WebBrowser1->Navigate("about:blank");
     WebBrowser1->setDesignMode(false);
 }
@@ -225,11 +200,16 @@ void FrmList::Command21_Click() {
 
 namespace {
 const std::vector<shared::PresetKey> kPresetKeys = {{"Hcolor1"}, {"Fcolor1"}, {"Lcolor1"}};
+
+// The code of the colour a swatch would show for a stored value, system colours resolved.
+QString shownCode(ColorValue value) {
+    return SwatchHexCode(platform::toColorValue(platform::toQColor(value)));
+}
 }  // namespace
 
 void FrmList::Command9_Click() {
     QStringList values;
-    for (const platform::ColorSet* set : {TrioF, TrioG, TrioA}) values << QString::number(set->value());
+    for (const ColorValue value : {Hcolor1, FColor1, TrioA->value()}) values << QString::number(value);
     platform::savePresetFile("1listcolor", "ListProperties", kPresetKeys, values);
 }
 
@@ -238,8 +218,9 @@ void FrmList::Command10_Click() {
     if (!values) return;
     // The swatches, their codes and the sample (which Copy copies), so that the sample and Copy give
     // what Add to Editor inserts; the sliders stay as they are.
-    platform::ColorSet* sets[] = {TrioF, TrioG, TrioA};
-    for (int i = 0; i < 3; ++i) sets[i]->setValue(values->at(i).toInt());
+    Hcolor1 = values->at(0).toInt();
+    FColor1 = values->at(1).toInt();
+    TrioA->setValue(values->at(2).toInt());
     Command3_Click();
     Command4_Click();
     Command5_Click();
@@ -247,18 +228,13 @@ void FrmList::Command10_Click() {
 }
 
 void FrmList::Command3_Click() { Text5 = TrioA->hexCode(); }
-void FrmList::Command4_Click() { Text7 = TrioF->hexCode(); }
-void FrmList::Command5_Click() { Text11 = TrioG->hexCode(); }
+void FrmList::Command4_Click() { Text7 = shownCode(Hcolor1); }
+void FrmList::Command5_Click() { Text11 = shownCode(FColor1); }
 
 void FrmList::Command11_Click() {
     // Remaking an item (all of them, or the selected one) from its text and the font it was added
     // with gives the HTML it has: what is left is to show the list again.
     Command8_Click();
-}
-
-void FrmList::Check1_Click() {
-    Command11_Click();
-    Frame5->setEnabled(Check1->isChecked());
 }
 
 void FrmList::Check3_Click() { shared::storeTick("Listpro", "chk4", Check3->isChecked()); }
@@ -275,7 +251,7 @@ void FrmList::Lcolor1_Click() {
 void FrmList::deselectItems() { List1->clearSelection(); }
 
 void FrmList::List1_MouseUp() {
-    if (Opt1->isChecked()) List1->clearSelection();
+    if (editMode == EditMode::All) List1->clearSelection();
 }
 
 }  // namespace designers

@@ -52,17 +52,13 @@ class FrmList : public platform::Form {
     QString Text7 = QStringLiteral("#000000");   // highlight colour
     QString Text11 = QStringLiteral("#000000");  // font colour
     QString RichTextBox1;
-    // The highlight and font colour sets: no HTML of this dialog uses them; presets keep them.
-    QCheckBox* Check1;  // "Hightlight"
-    QGroupBox* Frame5;
-    QLabel* Hcolor1;
-    QScrollBar *RedF, *GreenF, *BlueF;
-    QGroupBox* Frame3;
-    QLabel* FColor1;
-    QScrollBar *RedG, *GreenG, *BlueG;
-    QRadioButton* Opt1;  // edit mode "All"
-    QRadioButton* Opt2;  // edit mode "One"
-    platform::ColorSet *TrioA, *TrioF, *TrioG;
+    // The highlight and font colours as stored: no HTML of this dialog uses them; presets keep them.
+    ColorValue Hcolor1 = 0;
+    ColorValue FColor1 = 0;
+    // Edit mode: "All" lets no item stay selected, "One" keeps the clicked item selected.
+    enum class EditMode { All, One };
+    EditMode editMode = EditMode::All;
+    platform::ColorSet* TrioA;
 
     void Form_Load() override;
     void Command1_Click();
@@ -79,7 +75,6 @@ class FrmList : public platform::Form {
     void Command4_Click();
     void Command5_Click();
     void Command11_Click();  // L-C
-    void Check1_Click();
     void Check3_Click();
     void Lcolor1_Click();
     void List1_MouseUp();
@@ -93,7 +88,6 @@ class FrmList : public platform::Form {
     // The items, each with the font it was added with; List1 shows their texts in the same order.
     ListItems items_;
     FontPick nextItemFont_;
-    QWidget* hidden_;
     void showNewItems();
     QString listText() const;
 };

@@ -20,12 +20,6 @@ constexpr ColorValue kPureBlue = 16711680;
 constexpr ColorValue kOutsideBlock = -2147483639;  // system colour 9
 constexpr ColorValue kInsideBlock = -2147483635;   // system colour 13, the selection highlight
 
-QLineEdit* hiddenBox(QWidget* parent, const QString& text) {
-    auto* box = new QLineEdit(text, parent);
-    box->hide();
-    return box;
-}
-
 QLineEdit* greyBox(QWidget* parent, int left, int top) {
     QLineEdit* box = controls::textBox(parent, left, top, 495, 285, "0");
     platform::controls::setGreyGround(box);
@@ -50,11 +44,10 @@ void fitOptionsBefore(std::initializer_list<QRadioButton*> options, int rightLim
 }
 
 // The refresh step of a colour set: the swatch's colour as a one-blank fade, its code taken from it.
-void refreshFadeCode(const platform::ColorSet* set, const QLineEdit* blank, QLineEdit* markup,
-                     QLineEdit* code) {
+void refreshFadeCode(const platform::ColorSet* set, const QString& blank, QString& markup, QString& code) {
     const ColorValue c = platform::toColorValue(set->color());
-    markup->setText(FadeTwoColors(c, c, blank->text(), false));
-    code->setText(CodeFromFadeMarkup(markup->text()));
+    markup = FadeTwoColors(c, c, blank, false);
+    code = CodeFromFadeMarkup(markup);
 }
 }  // namespace
 
@@ -109,13 +102,6 @@ FrmAddTable::FrmAddTable() {
     Command1 = controls::button(client(), "Create", 2880, 2640, 975, 375);
     Command2 = controls::button(client(), "Cancel", 4200, 2640, 975, 375);
     fitOptionsBefore({Option1, Option2, Option3}, Command1->x() - 3);  // Create stands on their row
-
-    Text5 = hiddenBox(this, " ");
-    Text3 = hiddenBox(this, QString());
-    Text4 = hiddenBox(this, "FFFFFF");
-    Text12 = hiddenBox(this, " ");
-    Text14 = hiddenBox(this, QString());
-    Text13 = hiddenBox(this, "FFFFFF");
 
     setTabOrder({txtRows, txtColls, Option1, RedA, GreenA, BlueA, RedH, GreenH, BlueH, Combo2, HScroll1,
                  Combo4, HScroll3, Combo3, HScroll2, Command1, Command2});
@@ -173,10 +159,10 @@ void FrmAddTable::Command1_Click() {
     QuickTable table;
     table.align = Option1->isChecked() ? "left" : Option2->isChecked() ? "center" : "right";
     table.border = Combo2->text();
-    table.borderColor = Text4->text();
+    table.borderColor = Text4;
     table.cellSpacing = Combo4->text();
     table.cellPadding = Combo3->text();
-    table.bgColor = Text13->text();
+    table.bgColor = Text13;
     table.rows = txtRows->text();
     table.columns = txtColls->text();
     platform::deliverFragment(*this, QuickTableFragment(table), platform::Deliver::AtCaret, nullptr);

@@ -47,9 +47,9 @@ class FrmAddTable : public platform::Form {
     QScrollBar* HScroll2;
     QPushButton* Command1;  // "Create"
     QPushButton* Command2;  // "Cancel"
-    // Never shown: per colour set a blank, its fade markup and its colour code.
-    QLineEdit *Text5, *Text3, *Text4;     // border
-    QLineEdit *Text12, *Text14, *Text13;  // background
+    // Per colour set a blank, its fade markup and its colour code.
+    QString Text5 = QStringLiteral(" "), Text3, Text4 = QStringLiteral("FFFFFF");     // border
+    QString Text12 = QStringLiteral(" "), Text14, Text13 = QStringLiteral("FFFFFF");  // background
 
     void Form_Load() override;
     void CleanUp();

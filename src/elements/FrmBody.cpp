@@ -28,12 +28,6 @@ QLabel* rowSwatch(QWidget* parent, int left, int top) {
     return swatch;
 }
 
-QLineEdit* hiddenBox(QWidget* parent, const QString& text = {}) {
-    auto* box = new QLineEdit(text, parent);
-    box->hide();
-    return box;
-}
-
 }  // namespace
 
 FrmBody::FrmBody() {
@@ -78,11 +72,6 @@ FrmBody::FrmBody() {
     // The background row lies below the visible area; its box still takes the focus and the space bar.
     Check1 = controls::checkBox(client(), "Sets the background color.", 120, 4200, 2295, 255);
     Picture1 = rowSwatch(client(), 3000, 4200);
-    Text1 = hiddenBox(this);
-    Text2 = hiddenBox(this);
-    Text4 = hiddenBox(this);
-    Text5 = hiddenBox(this);
-    Text8 = hiddenBox(this, "#000000");
 
     setTabOrder({Check1, RedG, GreenG, BlueG, Check2, Check4, Check5, Command1, Command2});
     Check1->setFocus();
@@ -114,7 +103,7 @@ FrmBody::FrmBody() {
 
 void FrmBody::Form_Load() { Command10_Click(); }
 
-void FrmBody::Command10_Click() { TrioG->refreshCode(Text8); }
+void FrmBody::Command10_Click() { Text8 = TrioG->hexCode(); }
 
 QColor FrmBody::swatch(const QLabel* picture) { return platform::swatchColor(picture); }
 
@@ -127,13 +116,13 @@ void FrmBody::Command3_Click() {
 }
 
 // A ticked box takes the mixed colour as it is now; later slider moves leave it alone.
-void FrmBody::takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, BodyColour row) {
+void FrmBody::takeColour(QCheckBox* box, QLabel* picture, QString& tag, BodyColour row) {
     if (box->isChecked()) {
         platform::setSwatchValue(picture, TrioG->value());
-        tagBox->setText(BodyTag(row, Text8->text()));
+        tag = BodyTag(row, Text8);
     } else {
         platform::setSwatchValue(picture, kButtonFace);
-        tagBox->clear();
+        tag.clear();
     }
 }
 
@@ -167,7 +156,7 @@ void FrmBody::Command1_Click() {
                          "Error");
         return;
     }
-    const QString html = BodyFragment({Text1->text(), Text2->text(), Text4->text(), Text5->text()});
+    const QString html = BodyFragment({Text1, Text2, Text4, Text5});
     platform::deliverFragment(*this, html, platform::Deliver::AtStart, nullptr);
 }
 
@@ -194,7 +183,7 @@ void FrmBody::Command4_Click() {
     // stored as mixed, also one that looks like the button face.
     for (const QLabel* picture : {Picture1, Picture2, Picture5, Picture6})
         values << QString::number(platform::swatchValue(picture));
-    for (const QLineEdit* tag : {Text1, Text2, Text4, Text5}) values << tag->text();
+    values << Text1 << Text2 << Text4 << Text5;
     platform::savePresetFile("1bodycolor", "body", kPresetKeys, values);
 }
 
@@ -205,10 +194,10 @@ void FrmBody::Command5_Click() {
     // tags replace what they took.
     for (QCheckBox* box : {Check1, Check2, Check4, Check5}) box->setChecked(true);
     QLabel* pictures[] = {Picture1, Picture2, Picture5, Picture6};
-    QLineEdit* tags[] = {Text1, Text2, Text4, Text5};
+    QString* tags[] = {&Text1, &Text2, &Text4, &Text5};
     for (int i = 0; i < 4; ++i) {
         platform::setSwatchValue(pictures[i], values->at(i).toInt());
-        tags[i]->setText(values->at(4 + i));
+        *tags[i] = values->at(4 + i);
     }
     // The link sample shows the loaded link colour, as ticking the link box shows the taken one.
     Command3_Click();

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -38,9 +37,9 @@ class FrmBody : public platform::Form {
     QLabel* Lab;
     QPushButton* Command1;  // "Add to Editor"
     QPushButton* Command2;  // "Cancel"
-    // Never shown: the four tags and the mixed colour's code.
-    QLineEdit *Text1, *Text2, *Text4, *Text5;
-    QLineEdit* Text8;
+    // The four tags taken and the mixed colour's code.
+    QString Text1, Text2, Text4, Text5;
+    QString Text8 = QStringLiteral("#000000");
     QToolButton* Command4;  // save the colours as a preset
     QToolButton* Command5;  // load a colour preset
 
@@ -63,7 +62,7 @@ class FrmBody : public platform::Form {
     QColor labColor() const;
 
   private:
-    void takeColour(QCheckBox* box, QLabel* picture, QLineEdit* tagBox, BodyColour row);
+    void takeColour(QCheckBox* box, QLabel* picture, QString& tag, BodyColour row);
 };
 
 }  // namespace elements

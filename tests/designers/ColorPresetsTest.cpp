@@ -67,8 +67,8 @@ class ColorPresetsTest : public testing_support::GavelryTest {
              [&f] {
                  return valuesOf({f.Color1, f.color2, f.color3, f.color4, f.Color5, f.Hcolor1, f.FColor1,
                                   f.BColor1, f.TbColor1, f.TbColor2}) +
-                        f.Text5->text() + f.Text8->text() + f.Text13->text() + f.Text17->text() +
-                        f.Text20->text() + f.Text2 + sampleOf(f.WebBrowser1);
+                        f.Text5 + f.Text8 + f.Text13 + f.Text17 + f.Text20 + f.Text2 +
+                        sampleOf(f.WebBrowser1);
              }},
             {"body colours", b.Command4, b.Command5,
              "[body]\r\ncolor1=-2147483633\r\ncolor2=255\r\ncolor3=-2147483643\r\ncolor4=65280\r\n"
@@ -77,16 +77,17 @@ class ColorPresetsTest : public testing_support::GavelryTest {
                  QString ticks;
                  for (const QCheckBox* box : {b.Check1, b.Check2, b.Check4, b.Check5})
                      ticks += box->isChecked() ? '1' : '0';
-                 return valuesOf({b.Picture1, b.Picture2, b.Picture5, b.Picture6}) + b.Text1->text() +
-                        b.Text2->text() + b.Text4->text() + b.Text5->text() + ticks + b.labColor().name();
+                 return valuesOf({b.Picture1, b.Picture2, b.Picture5, b.Picture6}) + b.Text1 + b.Text2 +
+                        b.Text4 + b.Text5 + ticks + b.labColor().name();
              }},
             {"rule", hr.Command9, hr.Command10, "[HR]\r\nFcolor1=-2147483633\r\n",
              [&hr] { return valuesOf({hr.FColor1}) + hr.Text11 + sampleOf(hr.WebBrowser1); }},
             {"list", list.Command9, list.Command10,
              "[ListProperties]\r\nHcolor1=-2147483633\r\nFcolor1=255\r\nLcolor1=-2147483633\r\n",
              [&list] {
-                 return valuesOf({list.Hcolor1, list.FColor1, list.Lcolor1}) + list.Text5 + list.Text7 +
-                        list.Text11 + list.RichTextBox1 + sampleOf(list.WebBrowser1);
+                 return QString::number(list.Hcolor1) + ',' + QString::number(list.FColor1) + ',' +
+                        valuesOf({list.Lcolor1}) + list.Text5 + list.Text7 + list.Text11 + list.RichTextBox1 +
+                        sampleOf(list.WebBrowser1);
              }},
         };
     }
@@ -186,8 +187,8 @@ TEST_F(ColorPresetsTest, TextDesignerSavesItsTenSwatchesAndLoadsThemWithTheirCod
     ui.expectOpen(path);
     f.Command5->click();
     EXPECT_EQ(swatchColor(f.FColor1), QColor(0, 0, 255));
-    EXPECT_EQ(f.Text8->text(), "#0000FF");
-    EXPECT_EQ(f.Text5->text(), "#00FF00");
+    EXPECT_EQ(f.Text8, "#0000FF");
+    EXPECT_EQ(f.Text5, "#00FF00");
     EXPECT_EQ(swatchColor(f.Color1), QColor(0, 0, 0));
 }
 
@@ -202,7 +203,7 @@ TEST_F(ColorPresetsTest, BodyColoursKeepTheButtonFaceAndTakeOnlyTheirOwnTags) {
     ui.expectOpen(path);
     b.Command5->click();
     for (QCheckBox* box : {b.Check1, b.Check2, b.Check4, b.Check5}) EXPECT_TRUE(box->isChecked());
-    EXPECT_TRUE(b.Text1->text().isEmpty());
+    EXPECT_TRUE(b.Text1.isEmpty());
 
     // A tag that is not its row's own tag: nothing is taken, not even the ticks.
     elements::FrmBody& fresh = (b.Unload(), processEvents(), window<elements::FrmBody>());
@@ -212,14 +213,14 @@ TEST_F(ColorPresetsTest, BodyColoursKeepTheButtonFaceAndTakeOnlyTheirOwnTags) {
     ui.expectOpen(path);
     fresh.Command5->click();
     EXPECT_FALSE(fresh.Check1->isChecked());
-    EXPECT_TRUE(fresh.Text1->text().isEmpty());
+    EXPECT_TRUE(fresh.Text1.isEmpty());
 
     writeBytes(path,
                "[body]\r\ncolor1=255\r\ncolor2=0\r\ncolor3=0\r\ncolor4=0\r\n"
                "text1=<body bgcolor=#FF0000>\r\ntext2=\r\ntext3=\r\ntext4=\r\n");
     ui.expectOpen(path);
     fresh.Command5->click();
-    EXPECT_EQ(fresh.Text1->text(), "<body bgcolor=#FF0000>");
+    EXPECT_EQ(fresh.Text1, "<body bgcolor=#FF0000>");
     EXPECT_EQ(swatchColor(fresh.Picture1), QColor(255, 0, 0));
 }
 
@@ -258,15 +259,21 @@ TEST_F(ColorPresetsTest, LoadedSystemColoursShowTheirCodesAndGivePlaceToMixedOne
     writeBytes(path,
                "[Fader5]\r\ncolor1=0\r\ncolor2=0\r\ncolor3=0\r\ncolor4=0\r\ncolor5=0\r\n"
                "Hcolor1=-2147483635\r\nFcolor1=-2147483633\r\nBcolor1=0\r\nTbcolor1=0\r\nTbcolor2=0\r\n"
-               "[HR]\r\nFcolor1=-2147483633\r\n");
+               "[HR]\r\nFcolor1=-2147483633\r\n"
+               "[ListProperties]\r\nHcolor1=-2147483635\r\nFcolor1=-2147483633\r\nLcolor1=0\r\n");
     ui.expectOpen(path);
     f.Command5->click();
-    EXPECT_EQ(f.Text8->text(), shownCode(kButtonFace));
-    EXPECT_EQ(f.Text5->text(), shownCode(-2147483635));
+    EXPECT_EQ(f.Text8, shownCode(kButtonFace));
+    EXPECT_EQ(f.Text5, shownCode(-2147483635));
     ui.expectOpen(path);
     hr.Command10->click();
     EXPECT_EQ(hr.Text11, shownCode(kButtonFace));
     EXPECT_TRUE(sampleOf(hr.WebBrowser1).contains("color=" + shownCode(kButtonFace)));
+    designers::FrmList& list = window<designers::FrmList>();
+    ui.expectOpen(path);
+    list.Command10->click();
+    EXPECT_EQ(list.Text7, shownCode(-2147483635));
+    EXPECT_EQ(list.Text11, shownCode(kButtonFace));
 
     ui.expectColor(platform::toQColor(kButtonFace));
     QTest::mouseClick(f.FColor1, Qt::LeftButton);

@@ -78,8 +78,8 @@ TEST_F(Fader5Test, OpensOnDesignValuesWithNothingSelected) {
     for (int i = 0; i < w.Combo1->count(); ++i) fonts << w.Combo1->itemText(i);
     EXPECT_EQ(fonts, platform::screenFonts());
     EXPECT_EQ(w.Combo2->currentText(), "Normal");
-    for (QLineEdit* code : {w.Text8, w.TxtC1, w.TxtC2, w.Text5, w.Text13, w.Text17, w.Text20})
-        EXPECT_EQ(code->text(), "#000000");
+    for (const QString& code : {w.Text8, w.TxtC1, w.TxtC2, w.Text5, w.Text13, w.Text17, w.Text20})
+        EXPECT_EQ(code, "#000000");
     EXPECT_EQ(w.Combo9->text(), "0%");
     EXPECT_EQ(w.Combo6->text(), "0");
 
@@ -672,18 +672,18 @@ TEST_F(Fader5Test, SlidersSetSwatchesAndCodes) {
     struct Set {
         const char* name;
         platform::ColorSliderTrio* trio;
-        QLineEdit* code;
+        const QString* code;
         std::function<void()> enable;
         QString attribute;  // how the sample shows the code
     };
     const Set sets[] = {
-        {"G", w.TrioG, w.Text8, [] {}, " color=%1>"},
-        {"F", w.TrioF, w.Text5, [&] { w.Check1->click(); }, "background-color: %1\""},
-        {"H", w.TrioH, w.Text13, [&] { w.Check7->click(); }, " bgcolor=%1 "},
-        {"I", w.TrioI, w.Text17, [] {}, " bgColor=%1>"},
-        {"J", w.TrioJ, w.Text20, [] {}, "<TABLE borderColor=%1 "},
-        {"X", w.TrioX, w.TxtC1, [&] { w.Opt2->click(); }, "color=\"%1\">a"},
-        {"Z", w.TrioZ, w.TxtC2, [] {}, "color=\"%1\">b"},
+        {"G", w.TrioG, &w.Text8, [] {}, " color=%1>"},
+        {"F", w.TrioF, &w.Text5, [&] { w.Check1->click(); }, "background-color: %1\""},
+        {"H", w.TrioH, &w.Text13, [&] { w.Check7->click(); }, " bgcolor=%1 "},
+        {"I", w.TrioI, &w.Text17, [] {}, " bgColor=%1>"},
+        {"J", w.TrioJ, &w.Text20, [] {}, "<TABLE borderColor=%1 "},
+        {"X", w.TrioX, &w.TxtC1, [&] { w.Opt2->click(); }, "color=\"%1\">a"},
+        {"Z", w.TrioZ, &w.TxtC2, [] {}, "color=\"%1\">b"},
     };
     for (const Set& s : sets) {
         SCOPED_TRACE(s.name);
@@ -693,7 +693,7 @@ TEST_F(Fader5Test, SlidersSetSwatchesAndCodes) {
             s.trio->green()->setValue(c.green);
             s.trio->blue()->setValue(c.blue);
             EXPECT_EQ(platform::swatchColor(s.trio->swatch()), QColor(c.red, c.green, c.blue));
-            EXPECT_EQ(s.code->text(), c.code);
+            EXPECT_EQ(*s.code, c.code);
             EXPECT_TRUE(sample(w).contains(s.attribute.arg(c.code))) << sample(w).toStdString();
         }
     }
@@ -735,7 +735,7 @@ TEST_F(Fader5Test, SwatchClickSetsSwatchSlidersAndCode) {
     ui.expectColor(std::nullopt);
     clickSwatch(w.FColor1);
     EXPECT_EQ(sample(w), before + "|marker");
-    EXPECT_EQ(w.Text8->text(), "#000000");
+    EXPECT_EQ(w.Text8, "#000000");
 
     // A choice sets the swatch, the three sliders and the code, then the sample.
     ui.expectColor(QColor(0x12, 0x34, 0x56));
@@ -744,7 +744,7 @@ TEST_F(Fader5Test, SwatchClickSetsSwatchSlidersAndCode) {
     EXPECT_EQ(w.RedG->value(), 0x12);
     EXPECT_EQ(w.GreenG->value(), 0x34);
     EXPECT_EQ(w.BlueG->value(), 0x56);
-    EXPECT_EQ(w.Text8->text(), "#123456");
+    EXPECT_EQ(w.Text8, "#123456");
     EXPECT_EQ(sample(w), "<Font face=Arial size=3 color=#123456>abc</FONT>");
 
     // A disabled set takes no clicks.
@@ -757,7 +757,7 @@ TEST_F(Fader5Test, SwatchClickSetsSwatchSlidersAndCode) {
     ui.expectColor(QColor(0, 255, 0));
     clickSwatch(w.BColor1);
     EXPECT_EQ(w.GreenJ->value(), 255);
-    EXPECT_EQ(w.Text20->text(), "#00FF00");
+    EXPECT_EQ(w.Text20, "#00FF00");
 
     // A fade colour: the fade follows.
     w.Opt3->click();
@@ -775,25 +775,25 @@ TEST_F(Fader5Test, SwatchClickWithTheSlidersColourStillWritesTheCode) {
     // Swatches showing another colour than their sliders and codes, as a preset load leaves them.
     const struct {
         QLabel* swatch;
-        QLineEdit* code;
+        const QString* code;
         const char* attribute;
-    } sets[] = {{w.TbColor1, w.Text13, " bgcolor=#000000 "},
-                {w.TbColor2, w.Text17, " bgColor=#000000>"},
-                {w.BColor1, w.Text20, "borderColor=#000000 "},
-                {w.FColor1, w.Text8, " color=#000000>"}};
+    } sets[] = {{w.TbColor1, &w.Text13, " bgcolor=#000000 "},
+                {w.TbColor2, &w.Text17, " bgColor=#000000>"},
+                {w.BColor1, &w.Text20, "borderColor=#000000 "},
+                {w.FColor1, &w.Text8, " color=#000000>"}};
     for (const auto& s : sets) {
         SCOPED_TRACE(s.attribute);
         platform::setSwatchColor(s.swatch, QColor(9, 9, 9));
-        EXPECT_EQ(s.code->text(), "#000000");
+        EXPECT_EQ(*s.code, "#000000");
         ui.expectColor(QColor(Qt::black));  // what the sliders already show: no slider moves
         clickSwatch(s.swatch);
         EXPECT_EQ(platform::swatchColor(s.swatch), QColor(Qt::black));
-        EXPECT_EQ(s.code->text(), "#000000");
+        EXPECT_EQ(*s.code, "#000000");
         EXPECT_TRUE(sample(w).contains(s.attribute));
         // And a colour one component away moves just that slider.
         ui.expectColor(QColor(0, 0, 7));
         clickSwatch(s.swatch);
-        EXPECT_EQ(s.code->text(), "#000007");
+        EXPECT_EQ(*s.code, "#000007");
     }
 }
 
@@ -804,12 +804,12 @@ TEST_F(Fader5Test, DisabledSetsKeepTheirColours) {
     w.BlueZ->setValue(255);
     w.Opt1->click();
     w.RedG->setValue(9);
-    EXPECT_EQ(w.TxtC1->text(), "#FF0000");
-    EXPECT_EQ(w.TxtC2->text(), "#0000FF");
+    EXPECT_EQ(w.TxtC1, "#FF0000");
+    EXPECT_EQ(w.TxtC2, "#0000FF");
     w.Opt2->click();
     EXPECT_EQ(platform::swatchColor(w.ColorX), QColor(255, 0, 0));
     EXPECT_EQ(platform::swatchColor(w.ColorZ), QColor(0, 0, 255));
-    EXPECT_EQ(w.Text8->text(), "#090000");
+    EXPECT_EQ(w.Text8, "#090000");
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST_F(FrmListTest, ItemsKeepTheFontTheyWereAddedWith) {
     EXPECT_EQ(sample(list), expected);
     EXPECT_EQ(list.List1->items(), QStringList({"Red apples", "Pears"}));
 
-    // A rebuild of every item (the hidden font colour dragged) keeps each item's own font.
-    list.Check1->setChecked(true);
+    // A rebuild of every item keeps each item's own font.
+    list.Command11_Click();
     EXPECT_EQ(list.RichTextBox1, expected);
 
     list.Command22->click();  // Copy, then the dialog closes
@@ -87,7 +87,7 @@ TEST_F(FrmListTest, TheSampleHoldsExactlyTheItemsAfterEachChange) {
     };
     add(list, "a");
     add(list, "b");
-    list.Check1->setChecked(true);  // every item made again
+    list.Command11_Click();  // every item made again
     add(list, "c");
     EXPECT_EQ(sample(list), whole(line("a") + line("b") + line("c")));
     ui.expectMsgBox("Do you wish to clear the list ?", Yes);
@@ -256,7 +256,7 @@ TEST_F(FrmListTest, ColourPresetsSaveAndLoadTheirOwnSection) {
         writeBytes(path, bad);
         ui.expectOpen(path);
         list.Command10->click();
-        EXPECT_EQ(platform::swatchColor(list.Hcolor1), QColor(0, 0, 0));
+        EXPECT_EQ(list.Hcolor1, 0);
         EXPECT_EQ(platform::swatchColor(list.Lcolor1), QColor(0, 128, 0));
     }
     ui.expectOpen(std::nullopt);

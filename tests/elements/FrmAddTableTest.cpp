@@ -51,8 +51,8 @@ TEST_F(FrmAddTableTest, CreateRightAfterOpening) {
     FrmAddTable& d = open();
     EXPECT_EQ(d.caption(), "Add Table");
     EXPECT_EQ(d.txtRows->text(), "0");
-    EXPECT_EQ(d.Text4->text(), "#000000");
-    EXPECT_EQ(d.Text13->text(), "#000000");
+    EXPECT_EQ(d.Text4, "#000000");
+    EXPECT_EQ(d.Text13, "#000000");
     for (int n = 1; n <= 25; ++n) EXPECT_EQ(d.gridColor(n), kBlue) << n;
     d.Command1->click();
     EXPECT_EQ(source(), "a" + opening() + kEnd + "b");
@@ -120,12 +120,12 @@ TEST_F(FrmAddTableTest, SlidersBoxesAlignmentAndColours) {
     d.RedH->setValue(255);
     d.GreenH->setValue(128);
     EXPECT_EQ(platform::swatchColor(d.TbColor1), QColor(255, 128, 0));
-    EXPECT_EQ(d.Text13->text(), "#FF8000");
+    EXPECT_EQ(d.Text13, "#FF8000");
     d.RedA->setValue(10);
-    EXPECT_EQ(d.Text4->text(), "#0A0000");
+    EXPECT_EQ(d.Text4, "#0A0000");
     d.RedA->setValue(0);
     d.BlueA->setValue(5);
-    EXPECT_EQ(d.Text4->text(), "#000005");
+    EXPECT_EQ(d.Text4, "#000005");
 
     QTest::mouseClick(d.Option2, Qt::LeftButton);
     QTest::mouseClick(d.Picture[1], Qt::LeftButton);

@@ -31,7 +31,7 @@ TEST_F(FrmBodyTest, NothingTickedInsertsNothing) {
     setSource("<P>x</P>", 3, 1);
     FrmBody& d = open();
     EXPECT_EQ(d.caption(), "Body Attributes");
-    EXPECT_EQ(d.Text8->text(), "#000000");
+    EXPECT_EQ(d.Text8, "#000000");
     EXPECT_EQ(d.labColor(), QColor(0, 0, 255));
     for (const QLabel* swatch : {d.Picture1, d.Picture2, d.Picture5, d.Picture6})
         EXPECT_EQ(FrmBody::swatch(swatch), buttonFace());
@@ -46,13 +46,13 @@ TEST_F(FrmBodyTest, EachTickedAttributeIsItsOwnTagAtTheStart) {
     setSource("<HEAD></HEAD><BODY>item</BODY>", 19, 4);  // "item" selected: it stays
     FrmBody& d = open();
     mix(d, 0, 0, 128);
-    EXPECT_EQ(d.Text8->text(), "#000080");
+    EXPECT_EQ(d.Text8, "#000080");
     QTest::mouseClick(d.Check2, Qt::LeftButton);
-    EXPECT_EQ(d.Text2->text(), "<body text=#000080>");
+    EXPECT_EQ(d.Text2, "<body text=#000080>");
     EXPECT_EQ(FrmBody::swatch(d.Picture2), QColor(0, 0, 128));
     mix(d, 0, 0, 255);
     QTest::mouseClick(d.Check4, Qt::LeftButton);
-    EXPECT_EQ(d.Text2->text(), "<body text=#000080>");  // taken colours stay as they were
+    EXPECT_EQ(d.Text2, "<body text=#000080>");  // taken colours stay as they were
     d.Command1->click();
     EXPECT_EQ(source(), "<body text=#000080><body link=#0000FF>\r\n<HEAD></HEAD><BODY>item</BODY>");
     EXPECT_TRUE(closed<FrmBody>());
@@ -61,16 +61,16 @@ TEST_F(FrmBodyTest, EachTickedAttributeIsItsOwnTagAtTheStart) {
 TEST_F(FrmBodyTest, UntickAndTickAgainTakesTheNewColour) {
     FrmBody& d = open();
     QTest::mouseClick(d.Check2, Qt::LeftButton);
-    EXPECT_EQ(d.Text2->text(), "<body text=#000000>");
+    EXPECT_EQ(d.Text2, "<body text=#000000>");
     mix(d, 255, 128, 0);
-    EXPECT_EQ(d.Text2->text(), "<body text=#000000>");
+    EXPECT_EQ(d.Text2, "<body text=#000000>");
     QTest::mouseClick(d.Check2, Qt::LeftButton);
-    EXPECT_EQ(d.Text2->text(), "");
+    EXPECT_EQ(d.Text2, "");
     EXPECT_EQ(FrmBody::swatch(d.Picture2), buttonFace());
     QTest::mouseClick(d.Check2, Qt::LeftButton);
-    EXPECT_EQ(d.Text2->text(), "<body text=#FF8000>");
+    EXPECT_EQ(d.Text2, "<body text=#FF8000>");
     QTest::mouseClick(d.Check5, Qt::LeftButton);
-    EXPECT_EQ(d.Text5->text(), "<body alink=#FF8000>");
+    EXPECT_EQ(d.Text5, "<body alink=#FF8000>");
 }
 
 TEST_F(FrmBodyTest, LinkSample) {
@@ -112,9 +112,9 @@ TEST_F(FrmBodyTest, SystemColourOnTheSwatchGivesSixDigits) {
     const ButtonFace face(QColor(0xD4, 0xD0, 0xC8));
     platform::setSwatchColor(d.FColor1, platform::toQColor(-2147483633));
     d.Command10_Click();
-    EXPECT_EQ(d.Text8->text(), "#D4D0C8");
+    EXPECT_EQ(d.Text8, "#D4D0C8");
     QTest::mouseClick(d.Check2, Qt::LeftButton);
-    EXPECT_EQ(d.Text2->text(), "<body text=#D4D0C8>");
+    EXPECT_EQ(d.Text2, "<body text=#D4D0C8>");
 }
 
 // Each attribute's caption shows whole, ending before the swatch of its row.
