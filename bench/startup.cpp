@@ -1,8 +1,9 @@
 // Start-up as the seller waits for it: from starting the program to its main window on the screen,
 // the splash window's second included, a whole process each run. The program runs on the X display
-// in DISPLAY (an Xvfb will do); the benchmark watches the display for the program's windows being
-// mapped. The splash counter is the time to the program's first window. GAVELRY_PROGRAM in the
-// environment starts another build of the program (to compare), else the one built beside.
+// in DISPLAY (an Xvfb will do, with or without a window manager); the benchmark watches the display
+// for the program's windows being mapped. The splash counter is the time to the program's first
+// window. GAVELRY_PROGRAM in the environment starts another build of the program (to compare), else
+// the one built beside.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
@@ -57,6 +58,22 @@ long windowPid(Display* x, Window window) {
 
 std::string windowName(Display* x, Window window) {
     return property(x, window, "_NET_WM_NAME", XInternAtom(x, "UTF8_STRING", False));
+}
+
+// The program's window that a map on the root window shows: the window itself, or under a window
+// manager the frame holding it (the frame is mapped after the window it holds). None when it is not
+// the program's.
+Window programWindow(Display* x, Window mapped, long pid, int depth = 0) {
+    if (windowPid(x, mapped) == pid) return mapped;
+    if (depth == 2) return None;
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(x, mapped, &root, &parent, &children, &count)) return None;
+    Window found = None;
+    for (unsigned int i = 0; i < count && found == None; ++i)
+        found = programWindow(x, children[i], pid, depth + 1);
+    if (children) XFree(children);
+    return found;
 }
 
 // The program with the environment of this process, but on the X display.
@@ -120,10 +137,12 @@ void StartToMainWindow(benchmark::State& state) {
             }
             XEvent event;
             XNextEvent(x, &event);
-            if (event.type != MapNotify || windowPid(x, event.xmap.window) != pid) continue;
+            if (event.type != MapNotify) continue;
+            const Window program = programWindow(x, event.xmap.window, pid);
+            if (program == None) continue;
             const Clock::time_point now = Clock::now();
             if (splash == Clock::time_point{}) splash = now;
-            if (windowName(x, event.xmap.window).starts_with(kMainCaption)) shown = now;
+            if (windowName(x, program).starts_with(kMainCaption)) shown = now;
         }
         stopProgram(pid);
         if (failed) {
