@@ -47,6 +47,7 @@ std::vector<std::pair<qsizetype, qsizetype>> longLines(const char* text, qsizety
     // Line ends are LF, CR LF or a lone CR; found with memchr, which is many times faster than a
     // loop over the bytes of a 10 MB page.
     auto find = [&](char c, qsizetype from, qsizetype to) {
+        if (from >= to) return to;  // also an empty text, whose data may be null
         const void* at = std::memchr(text + from, c, std::size_t(to - from));
         return at ? static_cast<const char*>(at) - text : to;
     };
