@@ -8,6 +8,7 @@
 #include "designers/FrmList2.h"
 #include "editor/FrmWeb.h"
 #include "platform/ParsedBrowser.h"
+#include "support/ListFocus.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -108,13 +109,7 @@ TEST_F(FrmList2Test, TabIntoTheListPicksNoItem) {
     FrmList2& list = open();
     type(list, "Apples");
     type(list, "Pears");
-    list.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
-    list.Text1->setFocus();
-    QTest::keyClick(list.Text1, Qt::Key_Tab);
-    ASSERT_TRUE(list.List1->hasFocus());
-    EXPECT_EQ(list.List1->currentRow(), -1);
-    EXPECT_TRUE(list.List1->selectedItems().isEmpty());
+    testing_support::tabIntoList(list.Text1, list.List1);
 }
 
 TEST_F(FrmList2Test, CopyClearAndCancel) {

@@ -10,6 +10,7 @@
 #include "editor/FrmWeb.h"
 #include "platform/ColorSliderTrio.h"
 #include "platform/ParsedBrowser.h"
+#include "support/ListFocus.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -174,13 +175,7 @@ TEST_F(FrmListTest, TabIntoTheListPicksNoItem) {
     FrmList& list = open();
     add(list, "a");
     add(list, "b");
-    list.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
-    list.Command21->setFocus();
-    QTest::keyClick(list.Command21, Qt::Key_Tab);
-    ASSERT_TRUE(list.List1->hasFocus());
-    EXPECT_EQ(list.List1->currentRow(), -1);
-    EXPECT_TRUE(list.List1->selectedItems().isEmpty());
+    testing_support::tabIntoList(list.Command21, list.List1);
 }
 
 TEST_F(FrmListTest, CloseBoxSettingIsStoredAndOnlyZeroOrOneIsRead) {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QTest>
 
+#include "TableCases.h"
 #include "editor/FrmWeb.h"
 #include "elements/FrmAutoColor.h"
 #include "elements/FrmTable.h"
@@ -10,6 +11,7 @@
 #include "platform/Forms.h"
 #include "platform/ParsedBrowser.h"
 #include "shared/SharedRoutines.h"
+#include "support/ListFocus.h"
 #include "support/WindowTest.h"
 
 using editor::FrmWeb;
@@ -120,18 +122,7 @@ TEST_F(FrmTableTest, AddingRowsBuildsTheTableAndTheSample) {
     EXPECT_EQ(w.rows().cellMarkup(1, elements::TableRows::Side::Right), "");
 
     const QString expected =
-        "<BODY>\r\n" + kPlainTag +
-        "\r\n<TBODY>\r\n"
-        "<TR>\r\n"
-        "<TD bgcolor=#FFFFFF width=0 height=0 align=Left><Font face=Arial size=3 "
-        "color=#000000>Item</FONT>\r\n"
-        "</TD>\r\n"
-        "<TD bgcolor=#FFFFFF width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>New</FONT>\r\n"
-        "</TD></TR>\r\n"
-        "<TR>\r\n"
-        "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Left><Font face=Arial size=3 "
-        "color=#000000>Payment</FONT>\r\n"
-        "</TD></TR>\r\n"
+        "<BODY>\r\n" + kPlainTag + "\r\n<TBODY>\r\n" + testing_support::kItemNewPaymentRows +
         "<TR>\r\n"
         "<TD bgcolor=#FFFFFF width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>Pay "
         "</FONT>\r\n"
@@ -400,13 +391,8 @@ TEST_F(FrmTableTest, OnlyARowShownSelectedIsPicked) {
     w.HScroll6->setValue(0);
     addRow(w, "Payment");
     const QString before = table(w);
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 
-    w.Text2->setFocus();
-    QTest::keyClick(w.Text2, Qt::Key_Tab);
-    ASSERT_TRUE(w.List1->hasFocus());
-    EXPECT_EQ(w.List1->currentRow(), -1);
+    testing_support::tabIntoList(w.Text2, w.List1);
     EXPECT_EQ(w.TxWid->text(), "0");
     QTest::mouseClick(w.chkBold, Qt::LeftButton);
     EXPECT_EQ(table(w), before);

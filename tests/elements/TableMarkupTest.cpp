@@ -1,7 +1,7 @@
 // The table designer's markup: cells, the whole table, reading a cell back, and the style keys.
 #include <gtest/gtest.h>
 
-#include "PlainCellFormat.h"
+#include "TableCases.h"
 #include "elements/TableMarkup.h"
 #include "elements/TableStyle.h"
 #include "support/Fixture.h"

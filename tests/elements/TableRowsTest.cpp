@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "PlainCellFormat.h"
+#include "TableCases.h"
 #include "elements/TableRows.h"
 
 using namespace elements;
@@ -45,17 +45,8 @@ TEST(TableRowsTest, TheTableOfTheRows) {
         "<BODY>\r\n"
         "<TABLE width=0% height=0% align=Left borderColor=#000000 cellspacing=0 cellpadding=0 border=0 "
         "bgcolor=#000000>\r\n"
-        "<TBODY>\r\n"
-        "<TR>\r\n"
-        "<TD bgcolor=#FFFFFF width=0 height=0 align=Left><Font face=Arial size=3 "
-        "color=#000000>Item</FONT>\r\n"
-        "</TD>\r\n"
-        "<TD bgcolor=#FFFFFF width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>New</FONT>\r\n"
-        "</TD></TR>\r\n"
-        "<TR>\r\n"
-        "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Left><Font face=Arial size=3 "
-        "color=#000000>Payment</FONT>\r\n"
-        "</TD></TR>\r\n"
+        "<TBODY>\r\n" +
+        testing_support::kItemNewPaymentRows +
         "</TBODY>\r\n"
         "</TABLE>\r\n";
     EXPECT_EQ(rows.build(plainTable()), expected);
