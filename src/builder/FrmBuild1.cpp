@@ -17,6 +17,7 @@ namespace builder {
 
 namespace c = platform::controls;
 namespace ev = platform::events;
+using platform::kButtonFace;
 
 namespace {
 
@@ -45,7 +46,6 @@ const char* const kStates[51] = {
     "Tennessee",     "Texas",      "Utah",          "Vermont",        "Virginia",       "Washington",
     "West Virginia", "Wisconsin",  "Wyoming"};
 
-constexpr ColorValue kButtonFace = -2147483633;
 constexpr ColorValue kWhite = 16777215;
 
 // ChKPay11 is stored under "12": "11" holds the "Other:" text.

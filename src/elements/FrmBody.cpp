@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "elements/BodyMarkup.h"
+#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Delivery.h"
 #include "platform/Events.h"
@@ -13,13 +14,13 @@
 
 namespace elements {
 
+using platform::kButtonFace;
 using platform::tw;
 namespace controls = platform::controls;
 namespace events = platform::events;
 namespace mb = platform::mb;
 
 namespace {
-constexpr ColorValue kButtonFace = -2147483633;
 
 QLabel* rowSwatch(QWidget* parent, int left, int top) {
     QLabel* swatch = platform::createSwatch(parent);

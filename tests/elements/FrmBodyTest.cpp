@@ -24,7 +24,7 @@ class FrmBodyTest : public testing_support::WindowTest<FrmBody> {
         d.GreenG->setValue(green);
         d.BlueG->setValue(blue);
     }
-    static QColor buttonFace() { return platform::toQColor(-2147483633); }
+    static QColor buttonFace() { return platform::toQColor(platform::kButtonFace); }
 };
 
 TEST_F(FrmBodyTest, NothingTickedInsertsNothing) {
