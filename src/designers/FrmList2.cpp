@@ -2,7 +2,6 @@
 
 #include "designers/FrmChar.h"
 #include "designers/FrmFonts.h"
-#include "files/ProfileFile.h"
 #include "files/ProgramFolder.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -160,8 +159,9 @@ void FrmList2::Command12_Click() {
     const QString title = TxtTitle->currentText();
     QStringList titles;
     for (int i = 0; i < TxtTitle->count(); ++i) titles << TxtTitle->itemText(i);
-    // Titles match as the program's settings files match names: blanks around and letter case aside.
-    const int known = static_cast<int>(files::indexOfProfileName(titles, title));
+    // The title list is a plain list, not profile names: a title is known only as typed, so the
+    // title shown after the insertion is always the one inserted.
+    const int known = static_cast<int>(titles.indexOf(title));
     if (known >= 0) {
         TxtTitle->setCurrentIndex(known);
     } else {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <cstdlib>
 #include <limits>
@@ -35,8 +37,38 @@ QMessageBox::Icon iconOf(int style) {
     }
 }
 
+// Icons and the "Type" column of the file dialogs, from the file's name alone. Qt's own provider
+// reads a file's first bytes to type it, and a read can block for good (a system file that waits
+// for data, such as /proc/kmsg): the dialog, and with it the program, would stop responding.
+class NameOnlyIconProvider : public QFileIconProvider {
+  public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return icon(Drive);
+        if (info.isDir()) return icon(Folder);
+        const QMimeType mime = typeByName(info);
+        return QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName(), icon(File)));
+    }
+
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot()) return QApplication::translate("QAbstractFileIconProvider", "Drive");
+        if (info.isDir()) return QApplication::translate("QAbstractFileIconProvider", "Folder");
+        const QMimeType mime = typeByName(info);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+
+  private:
+    // The name string, not the QFileInfo: the QFileInfo overload looks at the file itself.
+    static QMimeType typeByName(const QFileInfo& info) {
+        return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    }
+};
+
 std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    NameOnlyIconProvider icons;  // outlives the dialog, whose model holds it
     QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The program asks its own replace question; no suffix is added to a typed name.

@@ -86,15 +86,9 @@ TEST_F(FrmList2Test, AddToEditorRemembersTitlesThatReadBackWhole) {
     list.TxtTitle->setEditText("Fruit, \"fresh\"");
     list.Command12->click();
     list.Command12->click();  // the same title again: stored once
-    // Other letter case or blanks around it: the same title, as the program's names match.
-    for (const char* same : {"fruit, \"fresh\"", " Fruit, \"fresh\"\t"}) {
-        list.TxtTitle->setEditText(same);
-        list.Command12->click();
-        EXPECT_EQ(list.TxtTitle->count(), 1) << same;
-    }
     list.TxtTitle->setEditText("Fruit, \"dried\"");
     list.Command12->click();  // a new title
-    EXPECT_EQ(web().RichTextBox1->Text(), "[" + kApples + kApples + kApples + kApples + kApples + "]");
+    EXPECT_EQ(web().RichTextBox1->Text(), "[" + kApples + kApples + kApples + "]");
     list.Unload();
     processEvents();
 
@@ -103,6 +97,53 @@ TEST_F(FrmList2Test, AddToEditorRemembersTitlesThatReadBackWhole) {
     EXPECT_EQ(again.TxtTitle->itemText(0), "Fruit, \"fresh\"");
     EXPECT_EQ(again.TxtTitle->itemText(1), "Fruit, \"dried\"");
     EXPECT_TRUE(again.TxtTitle->currentText().isEmpty());
+}
+
+// A title is known only as typed: other letter case or blanks around it make a new entry, and
+// the title the list shows afterwards is the one that went into the page.
+TEST_F(FrmList2Test, TitlesAreRememberedExactlyAsTyped) {
+    struct Case {
+        QString typed;
+        QStringList listed;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {"fruit", {"Fruit", "fruit"}, "Fruit\r\nfruit\r\n"},
+        {" Fruit ", {"Fruit", " Fruit "}, "Fruit\r\n\" Fruit \"\r\n"},
+        {"FRUIT  ", {"Fruit", "FRUIT  "}, "Fruit\r\n\"FRUIT  \"\r\n"},
+        {"Fruit", {"Fruit"}, "Fruit\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        writeBytes(programFile("list2.ini"), "Fruit\r\n");
+        setSource("[]", 1);
+        FrmList2& list = open();
+        list.Check3->setChecked(false);
+        list.Check1->setChecked(true);
+        type(list, "Apples");
+        list.TxtTitle->setFocus();
+        QTest::keyClicks(list.TxtTitle->lineEdit(), c.typed);
+        list.Command12->click();
+
+        QStringList listed;
+        for (int i = 0; i < list.TxtTitle->count(); ++i) listed << list.TxtTitle->itemText(i);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(list.TxtTitle->currentText(), c.typed);
+        EXPECT_TRUE(source().startsWith("[<FONT face=Arial size=3 color=#000000>&nbsp;" + c.typed +
+                                        "&nbsp;</FONT><BR>\r\n&nbsp;<FONT face=Webdings"))
+            << source().toStdString();
+        EXPECT_TRUE(sample(list).contains("&nbsp;" + c.typed + "&nbsp;</FONT>"));
+        EXPECT_EQ(readBytes(programFile("list2.ini")), c.stored);
+        list.Unload();
+        processEvents();
+
+        FrmList2& again = open();  // the stored titles read back as they were typed
+        listed.clear();
+        for (int i = 0; i < again.TxtTitle->count(); ++i) listed << again.TxtTitle->itemText(i);
+        EXPECT_EQ(listed, c.listed);
+        again.Unload();
+        processEvents();
+    }
 }
 
 TEST_F(FrmList2Test, TabIntoTheListPicksNoItem) {

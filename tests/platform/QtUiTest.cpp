@@ -1,11 +1,30 @@
 // The program's own dialogs (not the scripted ones of the tests): how they open and what OK gives.
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include "platform/Ui.h"
 #include "support/Fixture.h"
@@ -53,6 +72,135 @@ TEST_F(QtUiTest, FontDialogOkWithoutAChangeGivesTheSameFont) {
         EXPECT_EQ(chosen->italic, initial.italic);
         EXPECT_FALSE(effectsShown) << "underline and strikeout are on offer";
     }
+}
+
+// The names of the files in one folder that were opened or read since the last look (the
+// folder's own listing aside).
+class FolderReads {
+  public:
+    explicit FolderReads(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+    }
+    ~FolderReads() { close(fd_); }
+    FolderReads(const FolderReads&) = delete;
+    FolderReads& operator=(const FolderReads&) = delete;
+
+    QStringList touched() const {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (const char* p = buffer; p < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(p);
+                if (event->len > 0) names << QFile::decodeName(event->name);
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        names.removeDuplicates();
+        return names;
+    }
+
+  private:
+    int fd_;
+};
+
+// Ends the test program when a step outlives its deadline: a frozen dialog takes the event loop
+// with it, so only another thread can turn the freeze into a failure instead of a hang.
+class Watchdog {
+  public:
+    Watchdog(std::chrono::seconds deadline, const char* what)
+        : thread_([this, deadline, what] {
+              std::unique_lock lock(mutex_);
+              if (!woken_.wait_for(lock, deadline, [this] { return done_; })) {
+                  std::fprintf(stderr, "%s stopped responding\n", what);
+                  std::_Exit(EXIT_FAILURE);
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        woken_.notify_all();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool done_ = false;
+    std::thread thread_;  // last: starts once the rest is ready
+};
+
+// Keys as the user's keyboard sends them: to the completer's list while it is open.
+void typeInto(QWidget* box, const QString& keys) {
+    for (const QChar key : keys) {
+        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : box;
+        QTest::keyClick(target, key.toLatin1());
+    }
+}
+
+QFileDialog* shownFileDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+// A folder holding a named pipe (reading it waits for a writer for ever, as some system files wait
+// for data) and a file whose name tells no type: the user types the folder into the file name box
+// and looks at the details. The dialog lists and types every file without opening one, and
+// Cancel closes it.
+TEST_F(QtUiTest, FileDialogTypesFilesByNameWithoutReadingThem) {
+    const QString folder = scratchFile("presets");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    writeBytes(folder + "/notes", "words a content sniffer would call plain text\n");
+    writeBytes(folder + "/page.htm", "<HTML><BODY>page</BODY></HTML>");
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600), 0);
+    const FolderReads reads(folder);
+    const Watchdog watchdog(std::chrono::seconds(60), "the file dialog");
+
+    enum class Step { TypeTheFolder, Look } step = Step::TypeTheFolder;
+    QMap<QString, QString> types;
+    QTimer poll;
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QFileDialog* dialog = shownFileDialog();
+        if (dialog == nullptr) return;
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(folder);
+        switch (step) {
+            case Step::TypeTheFolder: {
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                name->setFocus();
+                typeInto(name, folder + "/");  // the completer lists the folder
+                if (auto* details = dialog->findChild<QToolButton*>("detailModeButton")) details->click();
+                step = Step::Look;
+                return;
+            }
+            case Step::Look: {
+                dialog->grab();  // paints the icons and the Type column
+                types.clear();
+                for (int row = 0; row < model->rowCount(root); ++row) {
+                    const QModelIndex index = model->index(row, 0, root);
+                    types[model->fileName(index)] = model->type(index);
+                }
+                const bool typed = types.size() == 2 && !types.values().contains(QString());
+                if (!typed && ++ticks < 250) return;
+                poll.stop();
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            }
+        }
+    });
+    poll.start(20);
+    EXPECT_EQ(qt.openFile({"Load Preset", QString(), "All files|*", folder}), std::nullopt);
+    EXPECT_FALSE(poll.isActive()) << "the dialog closed before it was looked at";
+
+    EXPECT_EQ(types.keys(), QStringList({"notes", "page.htm"}));  // a pipe is no file to pick
+    EXPECT_EQ(types.value("page.htm"), QMimeDatabase().mimeTypeForName("text/html").comment());
+    EXPECT_EQ(reads.touched(), QStringList()) << "files were opened to type them";
 }
 
 TEST_F(QtUiTest, MessageBoxIsWideEnoughForItsTitle) {
