@@ -121,13 +121,24 @@ void Form::setMainWindow(Form* main) {
 
 Form* Form::mainWindow() { return theMainWindow(); }
 
-// The show event comes before the window is mapped, so the window manager learns of the main
-// window with the window. Changing the window flags makes a new native window, hence each show.
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    keepAboveMainWindow();
+}
+
+// The window manager reads the transient parent when the window is mapped, and the show event
+// comes before that. The toolkit makes a new native window (which forgets its transient parent)
+// when the flags change, and also when the first engine view comes into the window, which happens
+// while it is shown: the new native window is made a transient again before it is mapped.
+void Form::keepAboveMainWindow() {
     const Form* main = mainWindow();
     if (!main || main == this || !windowHandle()) return;
     if (QWindow* mainHandle = main->windowHandle()) windowHandle()->setTransientParent(mainHandle);
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange) keepAboveMainWindow();
+    return QWidget::event(event);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

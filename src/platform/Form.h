@@ -70,6 +70,7 @@ class Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -77,6 +78,7 @@ class Form : public QWidget {
   private:
     void placeChildren();
     int frameHeightTwips() const;
+    void keepAboveMainWindow();
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
