@@ -33,7 +33,6 @@ FrmWord::FrmWord() {
     Check1->setChecked(true);
 
     setTabOrder({Text1, Command1, List1, Command2, Command3, Command4, Command5, Command6, Check1});
-    Text1->setFocus();
 
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onKeyPress(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });

@@ -41,8 +41,7 @@ color::color() {
     platform::events::onClick(Command1, this, [this] { Command1_Click(); });
     platform::events::onClick(Command2, this, [this] { Command2_Click(); });
     // OK first in the tab order.
-    setTabOrder(Command1, Command2);
-    Command1->setFocus();
+    setTabOrder({Command1, Command2});
 
     setClientTwipsSize(4965, 1935);
     setFixedSingleBorder();

@@ -75,7 +75,6 @@ FrmBody::FrmBody() {
     Picture1 = rowSwatch(client(), 3000, 4200);
 
     setTabOrder({Check1, RedG, GreenG, BlueG, Check2, Check4, Check5, Command1, Command2});
-    Check1->setFocus();
 
     connect(TrioG, &platform::ColorSet::changed, this, [this] { Command10_Click(); });
     events::onCheckClick(Check1, this, [this] { Check1_Click(); });

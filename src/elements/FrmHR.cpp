@@ -60,7 +60,6 @@ FrmHR::FrmHR() {
 
     setTabOrder({Text1, HScroll1, Text3, HScroll2, Option5, Option4, Option3, RedG, GreenG, BlueG, Command1,
                  Command6, Check3, Command7});
-    Text1->setFocus();
 
     connect(TrioG, &platform::ColorSet::changed, this, [this] {
         Command5_Click();

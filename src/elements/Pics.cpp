@@ -74,7 +74,6 @@ Pics::Pics() {
 
     setTabOrder({Text1, Check1, combo1, HScroll2, combo2, HScroll3, combo3, HScroll1, ChkP, Option1, Option2,
                  Option3, Check3, Command1, Command4, Command5});
-    Text1->setFocus();
 
     events::onKeyPress(Text1, [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); });
     events::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });

@@ -35,14 +35,15 @@ bool& loaded() {
 }
 
 // What the program would have set up at start for the engine, had it asked for shared GL contexts
-// then: the engine's views draw in contexts that share with this one.
+// then: the engine's views draw in contexts that share with this one. The engine finds the context
+// itself; the application attribute that would have made it at start cannot be set once the
+// application runs (the toolkit warns).
 void shareGlContexts() {
     if (qt_gl_global_share_context()) return;
     static QOpenGLContext* shared = nullptr;
     shared = new QOpenGLContext;
     shared->create();
     qt_gl_set_global_share_context(shared);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qAddPostRoutine([] {
         if (qt_gl_global_share_context() == shared) qt_gl_set_global_share_context(nullptr);
         delete shared;

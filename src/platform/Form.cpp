@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTabBar>
 #include <QWindow>
 
 #include "platform/Forms.h"
@@ -68,6 +69,7 @@ void Form::setFixedSingleBorder() {
 }
 
 void Form::setTabOrder(std::initializer_list<QWidget*> order) {
+    if (order.size() > 0) tabOrderStart_ = *order.begin();
     const QWidget* previous = nullptr;
     for (QWidget* w : order) {
         if (previous) QWidget::setTabOrder(const_cast<QWidget*>(previous), w);
@@ -121,13 +123,45 @@ void Form::setMainWindow(Form* main) {
 
 Form* Form::mainWindow() { return theMainWindow(); }
 
-// The show event comes before the window is mapped, so the window manager learns of the main
-// window with the window. Changing the window flags makes a new native window, hence each show.
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    keepAboveMainWindow();
+    placeFirstFocus();
+}
+
+// The window manager reads the transient parent when the window is mapped, and the show event
+// comes before that. The toolkit makes a new native window (which forgets its transient parent)
+// when the flags change, and also when the first engine view comes into the window, which happens
+// while it is shown: the new native window is made a transient again before it is mapped.
+void Form::keepAboveMainWindow() {
     const Form* main = mainWindow();
     if (!main || main == this || !windowHandle()) return;
     if (QWindow* mainHandle = main->windowHandle()) windowHandle()->setTransientParent(mainHandle);
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange) keepAboveMainWindow();
+    return QWidget::event(event);
+}
+
+// A window opens with the focus where the user starts: the start of its tab order, else the first
+// box the keyboard reaches. Where the window put the focus itself, it stays; shown again, the
+// window keeps the focus where the user left it.
+void Form::placeFirstFocus() {
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    if (focusWidget()) return;
+    QWidget* start = tabOrderStart_ ? tabOrderStart_.data() : firstBoxToFill();
+    if (start) start->setFocus(Qt::OtherFocusReason);
+}
+
+// A tab strip is never where the user starts: typing there is lost and the arrow keys switch tabs.
+QWidget* Form::firstBoxToFill() const {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() != this || qobject_cast<QTabBar*>(w) || w->focusProxy()) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) return w;
+    }
+    return nullptr;
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <initializer_list>
 
@@ -45,8 +46,9 @@ class Form : public QWidget {
     // A fixed single border: the window cannot be resized or maximized; only the close box.
     // Call after the client size is set.
     void setFixedSingleBorder();
-    // The keyboard goes round the controls in this order.
-    static void setTabOrder(std::initializer_list<QWidget*> order);
+    // The keyboard goes round the controls in this order, and the window first opens with the
+    // focus on the first of them.
+    void setTabOrder(std::initializer_list<QWidget*> order);
     using QWidget::setTabOrder;
 
     virtual void Form_Load() {}
@@ -70,6 +72,7 @@ class Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -77,10 +80,15 @@ class Form : public QWidget {
   private:
     void placeChildren();
     int frameHeightTwips() const;
+    void keepAboveMainWindow();
+    void placeFirstFocus();
+    QWidget* firstBoxToFill() const;
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     bool discarding_ = false;
+    QPointer<QWidget> tabOrderStart_;
+    bool shownBefore_ = false;
 };
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 // Page 1 of the listing builder: stored choices, enable rules, spinners, and OK on to page 2.
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -67,6 +68,19 @@ TEST_F(FrmBuild1Test, OpensFromTheToolbarOnTheItemTab) {
     EXPECT_EQ(w->SSTab1->tabText(3), "Location Shipping");
     EXPECT_EQ(w->TxST2->count(), 51);
     EXPECT_EQ(w->TxST2->itemText(19), "Manine");
+}
+
+// The user starts typing the title at once: the keys reach the title box, not the tab strip
+// (where they were lost and the arrow keys switched tabs).
+TEST_F(FrmBuild1Test, OpensWithTheFocusInTheTitleBox) {
+    web().Toolbar1_ButtonClick(15);
+    FrmBuild1* w = Forms::find<FrmBuild1>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClicks(QApplication::focusWidget(), "Brass lamp");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(w->Text1->text(), "Brass lamp");
+    EXPECT_EQ(w->SSTab1->Tab(), 0);
 }
 
 TEST_F(FrmBuild1Test, LoadStepWithoutSettingsEmptiesTheEightTexts) {

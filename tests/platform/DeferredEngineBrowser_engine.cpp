@@ -4,8 +4,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
+#include <QWindow>
 
 #include "platform/DeferredEngineBrowser.h"
+#include "platform/Form.h"
 
 using platform::BrowserRole;
 using platform::DeferredEngineBrowser;
@@ -73,6 +75,31 @@ TEST_F(DeferredEngineBrowserTest, AHiddenBrowserMakesTheEngineWhenAPageIsWritten
     delete browser->widget();  // a window may delete its controls before the browser object
     browser->writePage("<p>y</p>");
     EXPECT_EQ(browser->DocumentHtml(), "<HEAD>\r\n</HEAD>\r\n<BODY><P>y</P></BODY>");
+}
+
+// The first engine view in a window makes the toolkit give the window a new native window (on a
+// display with GL, not on the headless one), after the window's show: a window whose browser comes
+// with its first show must still stand above the main window, then and at each later show.
+TEST_F(DeferredEngineBrowserTest, AWindowWhoseBrowserComesWithItsFirstShowStaysAboveTheMainWindow) {
+    platform::Form main;
+    platform::Form::setMainWindow(&main);
+    main.Show();
+    platform::Form dialog;
+    auto* browser = new DeferredEngineBrowser(BrowserRole::SampleView, dialog.client());
+    browser->widget()->setGeometry(0, 0, 400, 300);
+    browser->Navigate("about:blank");
+    QSignalSpy complete(browser, &platform::Browser::NavigateComplete);
+
+    dialog.Show();
+    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 20000);
+    QTest::qWait(500);  // the engine's view comes into the window soon after the first page
+    ASSERT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), main.windowHandle());
+
+    dialog.Hide();
+    dialog.Show();
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), main.windowHandle());
+    platform::Form::setMainWindow(nullptr);
 }
 
 }  // namespace
