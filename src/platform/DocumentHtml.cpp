@@ -779,9 +779,24 @@ class Serializer {
 
 namespace {
 
+// The parser takes time with the square of the nesting, so a page nested too deeply must be told
+// before it is parsed whole. The quick reading of its tags says where it may pass the limit; the
+// parser's tree of the page up to there (as deep as the limit, so quick to build) says whether
+// it does: the elements it holds stay as deep in the tree of the whole page.
+bool nestsTooDeeply(const QByteArray& utf8) {
+    const std::optional<size_t> cut = whereNestingMayPassLimit(
+        std::string_view(utf8.constData(), size_t(utf8.size())), kMaxDocumentDepth - 1);
+    if (!cut) return false;
+    const QByteArray before = QByteArray::fromRawData(utf8.constData(), qsizetype(*cut));
+    const DocumentHtmlTree tree(before);
+    Out out;
+    return !Serializer(false, size_t(before.size())).run(tree.output(), out);
+}
+
 // One parse and serialisation; empty when too deep. `unsettled` tells whether another pass may
 // still change the text.
 std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unsettled) {
+    if (nestsTooDeeply(utf8)) return std::nullopt;
     // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
     for (const bool recordErrors : {false, true}) {
         const DocumentHtmlTree tree(utf8, recordErrors);
@@ -797,6 +812,8 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unse
 }
 
 }  // namespace
+
+bool nestsTooDeeply(const QString& html) { return nestsTooDeeply(html.toUtf8()); }
 
 std::optional<QString> tryDocumentHtml(const QString& html, bool designMode) {
     bool unsettled = false;

@@ -521,4 +521,37 @@ TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {
     EXPECT_EQ(documentHtml(deep, true), deep);  // the page as it was given
 }
 
+// The nesting is told before the page is parsed whole (a parse that takes minutes for 100,000
+// nested DIVs); pages of many elements the parser closes by itself are not taken for deep ones.
+TEST(DocumentHtml, DeepNestingIsToldWithoutParsingThePageWhole) {
+    auto repeated = [](const QString& piece, int times) {
+        QString page;
+        for (int i = 0; i < times; ++i) page += piece;
+        return page;
+    };
+    const int limit = platform::kMaxDocumentDepth;
+    const struct {
+        const char* name;
+        QString page;
+        bool tooDeep;
+    } cases[] = {
+        {"NestedDivs", "<body>" + repeated("<div>", 100000) + "x", true},
+        {"NestedDivsAfterAShallowStart", repeated("<p>a", 1000) + repeated("<DIV class=a>", 6000), true},
+        {"NestedTables", repeated("<table><tr><td>", 2000), true},
+        {"NestedBold", repeated("<b>", 20000), true},
+        {"DivsJustWithinTheLimit", repeated("<div>", limit - 3) + "x", false},
+        {"ParagraphsLeftOpen", repeated("<p>a", 20000), false},
+        {"ListItemsLeftOpen", "<ul>" + repeated("<li>a<dl><dt>b<dd>c</dl>", 20000), false},
+        {"CellsLeftOpen", "<table>" + repeated("<tr><td>a<td>b", 20000) + "</table>", false},
+        {"OptionsLeftOpen", "<select>" + repeated("<option>a<div>", 20000) + "</select>", false},
+        {"TagsInScriptsAndComments", repeated("<script>'<div>'</script><!--<div>--><svg><g/></svg>", 20000),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::nestsTooDeeply(c.page), c.tooDeep);
+        EXPECT_EQ(tryDocumentHtml(c.page, true).has_value(), !c.tooDeep);
+    }
+}
+
 }  // namespace
