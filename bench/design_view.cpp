@@ -58,4 +58,13 @@ void ParseAPage(benchmark::State& state) {
 }
 BENCHMARK(ParseAPage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
+// A page of nested DIVs, refused as nested too deeply: told without parsing the page whole (a
+// parse that takes the square of the depth).
+void DocumentHtmlOfADeeplyNestedPage(benchmark::State& state) {
+    const QString page = "<HTML><BODY>" + QString("<DIV>").repeated(int(state.range(0))) + "x</BODY></HTML>";
+    for (auto _ : state) benchmark::DoNotOptimize(platform::tryDocumentHtml(page, true));
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+BENCHMARK(DocumentHtmlOfADeeplyNestedPage)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

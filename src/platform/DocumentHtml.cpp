@@ -220,17 +220,48 @@ constexpr std::array<bool, 256> kSafeUnquoted = [] {
     return safe;
 }();
 
-// Bytes the escaping must look at; everything else is copied in runs.
-constexpr std::array<bool, 256> kTextSpecial = [] {
+// Bytes the escaping must look at; everything else is copied in runs. Besides the markup
+// characters: CR and the control characters (a character reference is their only way into the
+// tree, and the bytes themselves would read as LF or U+FFFD), and the lead bytes of the other
+// characters the parser takes only from a reference.
+constexpr std::array<bool, 256> escapeTable(std::string_view markup) {
     std::array<bool, 256> special{};
-    for (char c : std::string_view("&<>\n\xC2")) special[static_cast<unsigned char>(c)] = true;
+    for (char c : markup) special[static_cast<unsigned char>(c)] = true;
+    for (int c = 0x01; c < 0x20; ++c) special[c] = c != '\t' && c != '\f';
+    special[0x7F] = true;
+    for (int c : {0xC2, 0xEF, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4}) special[c] = true;
     return special;
-}();
-constexpr std::array<bool, 256> kAttributeSpecial = [] {
-    std::array<bool, 256> special{};
-    for (char c : std::string_view("&\"\n\xC2")) special[static_cast<unsigned char>(c)] = true;
-    return special;
-}();
+}
+constexpr std::array<bool, 256> kTextSpecial = escapeTable("&<>");
+constexpr std::array<bool, 256> kAttributeSpecial = escapeTable("&\"");
+
+// The code point of the UTF-8 sequence at `at` and its length.
+std::pair<char32_t, size_t> decodeUtf8(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return {lead, 1};
+    if (lead < 0xE0) return {char32_t((lead & 0x1F) << 6 | (byte(1) & 0x3F)), 2};
+    if (lead < 0xF0) return {char32_t((lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F)), 3};
+    return {char32_t((lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F)),
+            4};
+}
+
+// Characters the parser replaces by U+FFFD (or, CR, by LF) when they stand in the text as they
+// are, but keeps when a reference gives them.
+bool needsReference(char32_t c) {
+    return c == '\r' || (c >= 0x01 && c <= 0x08) || c == 0x0B || (c >= 0x0E && c <= 0x1F) ||
+           (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+bool holdsCharacterNeedingReference(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!kTextSpecial[static_cast<unsigned char>(text[i])]) continue;
+        if (needsReference(decodeUtf8(text, i).first)) return true;
+    }
+    return false;
+}
 
 void appendEscaped(Out& out, std::string_view text, bool inAttribute) {
     const std::array<bool, 256>& special = inAttribute ? kAttributeSpecial : kTextSpecial;
@@ -239,6 +270,7 @@ void appendEscaped(Out& out, std::string_view text, bool inAttribute) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (!special[c]) continue;
         std::string_view replacement;
+        std::string reference;
         size_t length = 1;
         switch (c) {
             case '&':
@@ -256,12 +288,18 @@ void appendEscaped(Out& out, std::string_view text, bool inAttribute) {
             case '\n':
                 replacement = kCrLf;
                 break;
-            default:  // 0xC2: the lead byte of a no-break space among others
-                if (i + 1 < text.size() && text[i + 1] == '\xA0') {
+            default: {
+                const auto [character, size] = decodeUtf8(text, i);
+                if (character == 0xA0) {
                     replacement = "&nbsp;";
-                    length = 2;
+                    length = size;
+                } else if (needsReference(character)) {
+                    reference = "&#" + std::to_string(unsigned(character)) + ';';
+                    replacement = reference;
+                    length = size;
                 }
                 break;
+            }
         }
         if (replacement.empty()) continue;
         out.append(text.substr(run, i - run));
@@ -561,9 +599,9 @@ class Serializer {
             out += name;
             return;
         }
-        // Its source may carry the white space before it, which no name can hold.
+        // Its source may carry the white space or "/" before it, which no name can hold.
         for (char c : view(attribute.original_name)) {
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r') continue;
+            if (c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == '/') continue;
             if (c == '\0')
                 out += kReplacement;
             else
@@ -667,8 +705,10 @@ class Serializer {
                 break;
             case GUMBO_NODE_CDATA:
                 // gumbo files the text gathered before a CDATA section into the section's node; where
-                // that holds "]]>", no section can say it, so it is written as the text it reads as.
-                if (view(node->v.text.text).find("]]>") != std::string_view::npos) {
+                // that holds "]]>" or a character only a reference gives, no section can say it, so
+                // it is written as the text it reads as.
+                if (view(node->v.text.text).find("]]>") != std::string_view::npos ||
+                    holdsCharacterNeedingReference(view(node->v.text.text))) {
                     appendEscaped(out, view(node->v.text.text), false);
                     break;
                 }
@@ -739,9 +779,24 @@ class Serializer {
 
 namespace {
 
+// The parser takes time with the square of the nesting, so a page nested too deeply must be told
+// before it is parsed whole. The quick reading of its tags says where it may pass the limit; the
+// parser's tree of the page up to there (as deep as the limit, so quick to build) says whether
+// it does: the elements it holds stay as deep in the tree of the whole page.
+bool nestsTooDeeply(const QByteArray& utf8) {
+    const std::optional<size_t> cut = whereNestingMayPassLimit(
+        std::string_view(utf8.constData(), size_t(utf8.size())), kMaxDocumentDepth - 1);
+    if (!cut) return false;
+    const QByteArray before = QByteArray::fromRawData(utf8.constData(), qsizetype(*cut));
+    const DocumentHtmlTree tree(before);
+    Out out;
+    return !Serializer(false, size_t(before.size())).run(tree.output(), out);
+}
+
 // One parse and serialisation; empty when too deep. `unsettled` tells whether another pass may
 // still change the text.
 std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unsettled) {
+    if (nestsTooDeeply(utf8)) return std::nullopt;
     // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
     for (const bool recordErrors : {false, true}) {
         const DocumentHtmlTree tree(utf8, recordErrors);
@@ -757,6 +812,8 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unse
 }
 
 }  // namespace
+
+bool nestsTooDeeply(const QString& html) { return nestsTooDeeply(html.toUtf8()); }
 
 std::optional<QString> tryDocumentHtml(const QString& html, bool designMode) {
     bool unsettled = false;

@@ -3,14 +3,12 @@
 #include <QString>
 #include <optional>
 
+#include "platform/DocumentDepth.h"
+
 namespace platform {
 
 // The generator content a design-mode document gets when it brings none of its own.
 inline constexpr char kDesignGeneratorContent[] = "Gavelry design view";
-
-// Elements nested deeper than this are refused: no real page comes near it, and a deeper tree
-// costs the parser and the engine far more than it is worth.
-inline constexpr int kMaxDocumentDepth = 5000;
 
 // Parses a whole HTML document and returns the inner HTML of its root element in the
 // document-HTML format both browsers share:
@@ -25,6 +23,10 @@ inline constexpr int kMaxDocumentDepth = 5000;
 //
 // Empty when the document nests elements deeper than kMaxDocumentDepth.
 std::optional<QString> tryDocumentHtml(const QString& html, bool designMode);
+
+// Whether the document nests elements deeper than kMaxDocumentDepth. Told at once, without the
+// parse of the whole page, which a deeply nested page makes take minutes.
+bool nestsTooDeeply(const QString& html);
 
 // As above; a document nested too deeply comes back exactly as it was given.
 QString documentHtml(const QString& html, bool designMode);

@@ -362,6 +362,7 @@ void EngineBrowser::Navigate(const QString& url) {
     blankPending_ = false;
     // Whatever comes now is not what was written.
     lastWritten_.clear();
+    writtenTooDeep_ = false;
     writeComplete_ = true;
     unchangedSinceWrite_ = false;
     hidden_ = false;  // a new document has none of our style sheets
@@ -429,12 +430,16 @@ void EngineBrowser::writeDocument(const QString& html) { pendingWrite_ += html; 
 
 void EngineBrowser::closeDocument() {
     QPointer<EngineBrowser> self(this);
-    const QString html = std::exchange(pendingWrite_, QString());
+    QString html = std::exchange(pendingWrite_, QString());
     const bool waiting = !writesWithoutWaiting(html.size());
     // A page written with waiting goes to the engine after those that went without.
     if (waiting) settleWrites();
     if (!self) return;
     lastWritten_ = html;
+    // The engine would take minutes over a page nested that deeply (and then hold a tree it cut
+    // down): it gets an empty page, and readers get the page as written, told it nests too deeply.
+    writtenTooDeep_ = nestsTooDeeply(html);
+    if (writtenTooDeep_) html.clear();
     writtenDocument_.clear();
     // The document shown now is about to be replaced: laying it out would be wasted.
     ++writeGeneration_;
@@ -626,6 +631,7 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
     if (!self) return {};
     // A page the engine did not take whole (or lost with its renderer) must not come back as the
     // page: the caller keeps its own text.
+    if (writtenTooDeep_) return {lastWritten_, ReadStatus::TooDeep};
     if (!ensureView()) return serialise(lastWritten_);  // no engine left: the page as last written
     if (!writeComplete_ || rendererGone_) return {lastWritten_, ReadStatus::TooLarge};
     // Page scripts are off here and nothing has touched the document since it was written, so it

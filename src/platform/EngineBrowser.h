@@ -123,6 +123,7 @@ class EngineBrowser : public Browser {
     QString lastWritten_;
     QString writtenDocument_;           // the engine's markup of it, taken right after writing
     bool writeComplete_ = true;         // the engine took the last page written whole
+    bool writtenTooDeep_ = false;       // the last page written nests too deeply: not given to the engine
     bool unchangedSinceWrite_ = false;  // nothing may have changed the document since
     bool hidden_ = false;               // written hidden and not yet shown
     int writeGeneration_ = 0;

@@ -33,4 +33,25 @@ TEST_F(FrmWebDesignViewTest, APageNestedTooDeeplyKeepsItsSourceOnReturnAndSave) 
     EXPECT_EQ(QString::fromUtf8(readBytes(path)), page + "\r\n");
 }
 
+// 100,000 nested DIVs (which the parser would take minutes over) are refused at once; a page
+// nested moderately goes through.
+TEST_F(FrmWebDesignViewTest, APageOfManyNestedDivsIsRefusedAndAModeratelyNestedOneTaken) {
+    FrmWeb& w = web();
+    auto divs = [](int depth) {
+        return "<HTML><BODY>" + QString("<DIV>").repeated(depth) + "deep</BODY></HTML>";
+    };
+    const QString deep = divs(100000);
+    w.RichTextBox1->setText(deep);
+    w.SSTab1->setTab(FrmWeb::TabPreview);
+    ui.expectMsgBox("nests its elements too deeply for the design view", mb::OK);
+    w.SSTab1->setTab(FrmWeb::TabEditor);
+    EXPECT_EQ(w.RichTextBox1->Text(), deep);
+
+    w.RichTextBox1->setText(divs(300));
+    w.SSTab1->setTab(FrmWeb::TabPreview);
+    w.SSTab1->setTab(FrmWeb::TabEditor);
+    EXPECT_TRUE(w.RichTextBox1->Text().contains(QString("<DIV>").repeated(300) + "deep" +
+                                                QString("</DIV>").repeated(300) + "</BODY>"));
+}
+
 }  // namespace

@@ -62,4 +62,27 @@ TEST_F(FrmWebDesignViewEngineTest, ALargePageComesBackWhole) {
     EXPECT_GT(source.size(), page.size() - 100);
 }
 
+// The engine is not made to take a page nested far beyond its own limit (it would block the window
+// for half a minute, then keep a tree cut down): refused at once, naming the nesting. A page nested
+// within the engine's limit comes back whole.
+TEST_F(FrmWebDesignViewEngineTest, APageOfManyNestedDivsIsRefusedAndAModeratelyNestedOneTaken) {
+    FrmWeb& w = web();
+    auto divs = [](int depth) {
+        return "<HTML><BODY>" + QString("<DIV>").repeated(depth) + "deep</BODY></HTML>";
+    };
+    const QString deep = divs(100000);
+    w.RichTextBox1->setText(deep);
+    w.SSTab1->setTab(FrmWeb::TabPreview);
+    ui.expectMsgBox("nests its elements too deeply for the design view", mb::OK);
+    w.SSTab1->setTab(FrmWeb::TabEditor);
+    EXPECT_EQ(ui.last().title, "Error");
+    EXPECT_EQ(w.RichTextBox1->Text(), deep);
+
+    w.RichTextBox1->setText(divs(300));
+    w.SSTab1->setTab(FrmWeb::TabPreview);
+    w.SSTab1->setTab(FrmWeb::TabEditor);
+    EXPECT_TRUE(w.RichTextBox1->Text().contains(QString("<DIV>").repeated(300) + "deep" +
+                                                QString("</DIV>").repeated(300) + "</BODY>"));
+}
+
 }  // namespace

@@ -139,6 +139,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A NUL in a name the parser does not know reads as U+FFFD, in the end tag as well.
         FormatCase{"TagNameWithANul", QString::fromUtf8("<b\0>x</b\0>y", 12), false,
                    "<HEAD>\r\n</HEAD>\r\n<BODY><B\uFFFD>x</B\uFFFD>y</BODY>"},
+        // Characters the parser keeps only from a reference (read as they stand, CR would become
+        // LF and the others U+FFFD) are written as references, in text and attribute values.
+        FormatCase{"CharactersOnlyAReferenceGives",
+                   "<P>a&#1;b</P><P>a&#13; b</P><p title=\"a&#13;b&#1;c\">&#11;&#x1F;&#127;&#x81;&#x8D;"
+                   "&#xFDD0;&#xFFFE;&#x10FFFF;&#x80;&#9;&#12;&#xA0;</p><textarea>&#13;</textarea>",
+                   false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><P>a&#1;b</P><P>a&#13; b</P><P title=\"a&#13;b&#1;c\">"
+                   "&#11;&#31;&#127;&#129;&#141;&#64976;&#65534;&#1114111;\u20AC\t\f&nbsp;</P>"
+                   "<TEXTAREA>&#13;</TEXTAREA></BODY>"},
+        // gumbo files text before a CDATA section into the section, where no reference is read.
+        FormatCase{"CdataNodeHoldingACharacterOnlyAReferenceGives", "<svg>a&#1;<![CDATA[c]]></svg>", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><SVG>a&#1;c</SVG></BODY>"},
+        // The "/" before an attribute name (here of a NUL) is no part of the name.
+        FormatCase{"AttributeNameOfANulAfterASlash", QString::fromUtf8("<B./\0>x</B.><p a=1 /\0 />y", 25),
+                   false, "<HEAD>\r\n</HEAD>\r\n<BODY><B. \uFFFD=\"\">x</B.><P a=1 \uFFFD=\"\">y</P></BODY>"},
         // A duplicate attribute without a value is dropped; the next attribute keeps its own name.
         FormatCase{
             "DuplicateAttributesDropped",
@@ -267,7 +282,9 @@ QString generatedPage(unsigned seed) {
                                      "b",
                                      "q\x7f",
                                      "html\x0b",
-                                     "b\x0b"};
+                                     "b\x0b",
+                                     "b.",
+                                     "x.y\x01"};
     static const QStringList texts = {"x",
                                       " ",
                                       "\n",
@@ -299,13 +316,22 @@ QString generatedPage(unsigned seed) {
                                       "\t",
                                       "\x0c",
                                       "&notin;",
-                                      "&noti"};
+                                      "&noti",
+                                      "&#1;",
+                                      "&#13;",
+                                      "&#11;",
+                                      "&#x85;",
+                                      "&#xFDD0;",
+                                      "&#xFFFF;",
+                                      "&#x1FFFE;",
+                                      "<![CDATA[&#1;]]>"};
     static const QStringList names = {
         "a",    "href",       "color",   "face",  "size",       "encoding", "type",
         "name", "http-equiv", "content", "xmlns", "xlink:href", "xml:lang", "definitionURL",
         "=x",   "\"",         "'q",      "<",     "a/b"};
-    static const QStringList values = {"",          "1",         "a b",  "\"",   "'", "&amp;", "&",     "<>",
-                                       "text/html", "generator", "#fff", "a\nb", "`", "=",     "\u00a0"};
+    static const QStringList values = {"",  "1",  "a b",       "\"",        "'",      "&amp;",
+                                       "&", "<>", "text/html", "generator", "#fff",   "a\nb",
+                                       "`", "=",  "\u00a0",    "&#13;",     "a&#1;b", "&#x9F;"};
     std::mt19937 random(seed);
     auto pick = [&](const QStringList& list) { return list[random() % list.size()]; };
     QString page;
@@ -493,6 +519,39 @@ TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {
     const QString deep = nested("span", 300000);
     EXPECT_FALSE(tryDocumentHtml(deep, true).has_value());
     EXPECT_EQ(documentHtml(deep, true), deep);  // the page as it was given
+}
+
+// The nesting is told before the page is parsed whole (a parse that takes minutes for 100,000
+// nested DIVs); pages of many elements the parser closes by itself are not taken for deep ones.
+TEST(DocumentHtml, DeepNestingIsToldWithoutParsingThePageWhole) {
+    auto repeated = [](const QString& piece, int times) {
+        QString page;
+        for (int i = 0; i < times; ++i) page += piece;
+        return page;
+    };
+    const int limit = platform::kMaxDocumentDepth;
+    const struct {
+        const char* name;
+        QString page;
+        bool tooDeep;
+    } cases[] = {
+        {"NestedDivs", "<body>" + repeated("<div>", 100000) + "x", true},
+        {"NestedDivsAfterAShallowStart", repeated("<p>a", 1000) + repeated("<DIV class=a>", 6000), true},
+        {"NestedTables", repeated("<table><tr><td>", 2000), true},
+        {"NestedBold", repeated("<b>", 20000), true},
+        {"DivsJustWithinTheLimit", repeated("<div>", limit - 3) + "x", false},
+        {"ParagraphsLeftOpen", repeated("<p>a", 20000), false},
+        {"ListItemsLeftOpen", "<ul>" + repeated("<li>a<dl><dt>b<dd>c</dl>", 20000), false},
+        {"CellsLeftOpen", "<table>" + repeated("<tr><td>a<td>b", 20000) + "</table>", false},
+        {"OptionsLeftOpen", "<select>" + repeated("<option>a<div>", 20000) + "</select>", false},
+        {"TagsInScriptsAndComments", repeated("<script>'<div>'</script><!--<div>--><svg><g/></svg>", 20000),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::nestsTooDeeply(c.page), c.tooDeep);
+        EXPECT_EQ(tryDocumentHtml(c.page, true).has_value(), !c.tooDeep);
+    }
 }
 
 }  // namespace
