@@ -99,7 +99,9 @@ W* placed(W* w, int left, int top, int width, int height) {
 
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
     auto* b = placed(new QPushButton(caption, parent), left, top, width, height);
+    // Not a default button: Enter in a text box presses nothing.
     b->setAutoDefault(false);
+    pressedByEnter(b);
     return b;
 }
 
@@ -110,6 +112,7 @@ QToolButton* pictureButton(QWidget* parent, const QString& iconName, const QStri
     b->setIconSize(QSize(16, 16));
     b->setToolTip(toolTip);
     b->setFocusPolicy(Qt::TabFocus);
+    pressedByEnter(b);
     return b;
 }
 

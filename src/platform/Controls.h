@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "platform/EnterPresses.h"
 #include "platform/GraphicalOption.h"
 #include "platform/ListBox.h"
 
@@ -49,6 +50,7 @@ namespace platform::controls {
 // A command button (never a default button: the windows have no default or Escape button).
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 // A button showing a picture from the resources (":/icons/<iconName>.png"), with a tool tip.
+// Both kinds are pressed by Enter while they have the focus (see pressedByEnter).
 QToolButton* pictureButton(QWidget* parent, const QString& iconName, const QString& toolTip, int left,
                            int top, int width = 300, int height = 300);
 QLabel* label(QWidget* parent, const QString& caption, int left, int top, int width, int height);
