@@ -58,10 +58,15 @@ QLabel* label(QWidget* parent, const QString& caption, int left, int top, int wi
 QLineEdit* textBox(QWidget* parent, int left, int top, int width, int height, const QString& text = {});
 // A multi-line plain text box (the text is plain: no markup is interpreted).
 QTextEdit* multiLineTextBox(QWidget* parent, int left, int top, int width, int height);
-// A combo box the user can type into; its list holds only what the window puts there.
+// A combo box the user can type into; its list holds only what the window puts there. Its current
+// entry follows its text (see keepCurrentAtText).
 QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height = 315);
 // A drop-down list: a pick from the list only.
 QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height = 315);
+// An editable combo box whose current entry is the one its text names, however the text came there
+// (set from code or typed), so that the arrow keys and the opened list start from what the box
+// shows. Making it current runs no Click. For an editable combo box placed without the kit.
+void keepCurrentAtText(QComboBox* box);
 // Opens the box's list at least as wide as its longest entry, listed now or added later, so that
 // long entries (font names) show whole; the box keeps its width. The kit's combo boxes have it.
 void fitListToEntries(QComboBox* box);
