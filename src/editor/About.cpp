@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "editor/FrmWeb.h"
+#include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 
@@ -68,6 +69,7 @@ About::About() {
     Command1 = new QPushButton("OK", client());
     Command1->setGeometry(tw(120), tw(1680), tw(1215), tw(375));
     Command1->setAutoDefault(false);
+    platform::controls::pressedByEnter(Command1);
     // A flat fill: the style's own gradient would turn the blue into a pale violet.
     Command1->setStyleSheet(
         "QPushButton { background-color: rgb(0, 0, 255); color: white; border: 1px solid rgb(0, 0, 128); }"

@@ -243,6 +243,7 @@ void FrmWeb::buildPreviewTab() {
     grey.setColor(QPalette::Base, kLightGrey);
     Combo1 = new QComboBox(Frame2);
     Combo1->setEditable(true);
+    platform::controls::keepCurrentAtText(Combo1);
     Combo1->setGeometry(tw(2040), tw(row), tw(1425), tw(315));
     Combo1->setEditText("Arial");
     Combo1->setPalette(grey);
@@ -250,6 +251,7 @@ void FrmWeb::buildPreviewTab() {
     platform::controls::fitListToEntries(Combo1);
     Combo2 = new QComboBox(Frame2);
     Combo2->setEditable(true);
+    platform::controls::keepCurrentAtText(Combo2);
     Combo2->setGeometry(tw(3480), tw(row), tw(855), tw(315));
     Combo2->addItems({"8", "10", "12", "14", "18", "24", "36"});
     Combo2->setEditText("Normal");
@@ -287,6 +289,7 @@ void FrmWeb::buildInternetTab() {
     Label3->setGeometry(tw(120), tw(200), tw(600), tw(255));
     Combo3 = new QComboBox(Frame3);
     Combo3->setEditable(true);
+    platform::controls::keepCurrentAtText(Combo3);
     Combo3->setInsertPolicy(QComboBox::NoInsert);
     Combo3->setGeometry(tw(720), tw(120), tw(3975), tw(315));
     platform::controls::placeLabelBefore(Label3, Combo3, true);

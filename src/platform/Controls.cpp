@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -99,7 +100,9 @@ W* placed(W* w, int left, int top, int width, int height) {
 
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
     auto* b = placed(new QPushButton(caption, parent), left, top, width, height);
+    // Not a default button: Enter in a text box presses nothing.
     b->setAutoDefault(false);
+    pressedByEnter(b);
     return b;
 }
 
@@ -110,6 +113,7 @@ QToolButton* pictureButton(QWidget* parent, const QString& iconName, const QStri
     b->setIconSize(QSize(16, 16));
     b->setToolTip(toolTip);
     b->setFocusPolicy(Qt::TabFocus);
+    pressedByEnter(b);
     return b;
 }
 
@@ -136,11 +140,27 @@ QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height)
     box->lineEdit()->setTextMargins(-1, 0, -1, 0);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
+    keepCurrentAtText(box);
     return box;
 }
 
 QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height) {
     return compact(placed(new QComboBox(parent), left, top, width, height));
+}
+
+void keepCurrentAtText(QComboBox* box) {
+    const auto follow = [box] {
+        const QString text = box->currentText();
+        if (text.isEmpty() || box->itemText(box->currentIndex()) == text) return;
+        const int row = box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (row < 0) return;
+        // The text already reads so: only the current entry changes, quietly.
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(row);
+    };
+    // The text set from code or typed, and entries listed after the text was set.
+    QObject::connect(box->lineEdit(), &QLineEdit::textChanged, box, follow);
+    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, follow);
 }
 
 void fitListToEntries(QComboBox* box) {

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "platform/EnterPresses.h"
 #include "platform/GraphicalOption.h"
 #include "platform/ListBox.h"
 
@@ -49,6 +50,7 @@ namespace platform::controls {
 // A command button (never a default button: the windows have no default or Escape button).
 QPushButton* button(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 // A button showing a picture from the resources (":/icons/<iconName>.png"), with a tool tip.
+// Both kinds are pressed by Enter while they have the focus (see pressedByEnter).
 QToolButton* pictureButton(QWidget* parent, const QString& iconName, const QString& toolTip, int left,
                            int top, int width = 300, int height = 300);
 QLabel* label(QWidget* parent, const QString& caption, int left, int top, int width, int height);
@@ -56,10 +58,15 @@ QLabel* label(QWidget* parent, const QString& caption, int left, int top, int wi
 QLineEdit* textBox(QWidget* parent, int left, int top, int width, int height, const QString& text = {});
 // A multi-line plain text box (the text is plain: no markup is interpreted).
 QTextEdit* multiLineTextBox(QWidget* parent, int left, int top, int width, int height);
-// A combo box the user can type into; its list holds only what the window puts there.
+// A combo box the user can type into; its list holds only what the window puts there. Its current
+// entry follows its text (see keepCurrentAtText).
 QComboBox* typedCombo(QWidget* parent, int left, int top, int width, int height = 315);
 // A drop-down list: a pick from the list only.
 QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height = 315);
+// An editable combo box whose current entry is the one its text names, however the text came there
+// (set from code or typed), so that the arrow keys and the opened list start from what the box
+// shows. Making it current runs no Click. For an editable combo box placed without the kit.
+void keepCurrentAtText(QComboBox* box);
 // Opens the box's list at least as wide as its longest entry, listed now or added later, so that
 // long entries (font names) show whole; the box keeps its width. The kit's combo boxes have it.
 void fitListToEntries(QComboBox* box);

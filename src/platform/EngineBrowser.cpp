@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "platform/DocumentHtml.h"
+#include "platform/EnterPresses.h"
 
 using namespace Qt::StringLiterals;
 
@@ -717,6 +718,8 @@ void EngineBrowser::buildFindBar() {
     auto* close = new QToolButton(findBar_);
     close->setText(QStringLiteral("\u2715"));
     close->setToolTip(QStringLiteral("Close"));
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{next, previous, close})
+        controls::pressedByEnter(button);
     layout->addWidget(findEdit_, 1);
     layout->addWidget(next);
     layout->addWidget(previous);
