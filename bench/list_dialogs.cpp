@@ -96,8 +96,8 @@ BENCHMARK(SpecialListAddOneItem)->Arg(10000)->Unit(benchmark::kMillisecond);
 elements::FrmTable& tableWithRows(int rows) {
     auto& w = shownWindow<elements::FrmTable>();
     // The rows before the last as Add leaves them, without building the table at each.
-    const elements::CellFormat format{
-        "#FFFFFF", "0", "0", elements::Align::Left, false, false, false, "Arial", "Normal", "#000000"};
+    const elements::CellFormat format{"#FFFFFF", "0",      "0",      shared::Align::Left, false, false, false,
+                                      "Arial",   "Normal", "#000000"};
     elements::TableRows earlier;
     for (int i = 0; i + 1 < rows; ++i) earlier.add(format, itemText(i), QString("%1.50").arg(i % 100));
     w.loadRows(std::move(earlier));

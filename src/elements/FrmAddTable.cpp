@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "elements/QuickTableMarkup.h"
+#include "platform/AlignButtons.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Delivery.h"
 #include "platform/Events.h"
+#include "platform/SliderBox.h"
 #include "shared/FadeEngine.h"
 
 namespace elements {
@@ -106,11 +108,12 @@ FrmAddTable::FrmAddTable() {
     setTabOrder({txtRows, txtColls, Option1, RedA, GreenA, BlueA, RedH, GreenH, BlueH, Combo2, HScroll1,
                  Combo4, HScroll3, Combo3, HScroll2, Command1, Command2});
 
-    connect(TrioA, &platform::ColorSet::changed, this, [this] { Command6_Click(); });
-    connect(TrioH, &platform::ColorSet::changed, this, [this] { Command11_Click(); });
-    events::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });
-    events::onSliderChange(HScroll2, this, [this] { HScroll2_Change(); });
-    events::onSliderChange(HScroll3, this, [this] { HScroll3_Change(); });
+    connect(TrioA, &platform::ColorSet::changed, this, [this] { refreshBorderCode(); });
+    connect(TrioH, &platform::ColorSet::changed, this, [this] { refreshBackgroundCode(); });
+    // The boxes only show their sliders' values; the table reads the boxes at Create.
+    new platform::SliderBox(Combo2, HScroll1, "", this);
+    new platform::SliderBox(Combo3, HScroll2, "", this);
+    new platform::SliderBox(Combo4, HScroll3, "", this);
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command2, this, [this] { Command2_Click(); });
 
@@ -120,8 +123,8 @@ FrmAddTable::FrmAddTable() {
 }
 
 void FrmAddTable::Form_Load() {
-    Command6_Click();
-    Command11_Click();
+    refreshBorderCode();
+    refreshBackgroundCode();
 }
 
 void FrmAddTable::setGridColor(int number, ColorValue color) {
@@ -148,16 +151,15 @@ void FrmAddTable::Picture_Click(int number) {
     txtColls->setText(QString::number(column));
 }
 
-void FrmAddTable::Command6_Click() { refreshFadeCode(TrioA, Text5, Text3, Text4); }
-void FrmAddTable::Command11_Click() { refreshFadeCode(TrioH, Text12, Text14, Text13); }
+void FrmAddTable::Command6_Click() { refreshBorderCode(); }
+void FrmAddTable::Command11_Click() { refreshBackgroundCode(); }
 
-void FrmAddTable::HScroll1_Change() { Combo2->setText(QString::number(HScroll1->value())); }
-void FrmAddTable::HScroll2_Change() { Combo3->setText(QString::number(HScroll2->value())); }
-void FrmAddTable::HScroll3_Change() { Combo4->setText(QString::number(HScroll3->value())); }
+void FrmAddTable::refreshBorderCode() { refreshFadeCode(TrioA, Text5, Text3, Text4); }
+void FrmAddTable::refreshBackgroundCode() { refreshFadeCode(TrioH, Text12, Text14, Text13); }
 
 void FrmAddTable::Command1_Click() {
     QuickTable table;
-    table.align = Option1->isChecked() ? "left" : Option2->isChecked() ? "center" : "right";
+    table.align = platform::checkedAlign(Option1, Option2, Option3);
     table.border = Combo2->text();
     table.borderColor = Text4;
     table.cellSpacing = Combo4->text();

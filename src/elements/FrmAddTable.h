@@ -56,9 +56,6 @@ class FrmAddTable : public platform::Form {
     void Picture_Click(int number);  // Picture1_Click to Picture25_Click
     void Command6_Click();           // border colour code
     void Command11_Click();          // background colour code
-    void HScroll1_Change();
-    void HScroll2_Change();
-    void HScroll3_Change();
     void Command1_Click();
     void Command2_Click();
 
@@ -66,6 +63,8 @@ class FrmAddTable : public platform::Form {
     ColorValue gridColor(int number) const { return gridColors_[number]; }
 
   private:
+    void refreshBorderCode();
+    void refreshBackgroundCode();
     void setGridColor(int number, ColorValue color);
     std::array<ColorValue, 26> gridColors_{};
 };

@@ -12,10 +12,10 @@ FrmAutoColor::FrmAutoColor() {
     setCaption("Two Cell Colors");
     QWidget* c = client();
     // The sliders only repaint their swatch; the colours leave this window at OK.
-    setA = platform::ColorSet::framed(c, "First Color", 120, 120, this);
-    setA->exposeAs(Frame1, BColor1, RedA, GreenA, BlueA);
-    setH = platform::ColorSet::framed(c, "Second Color", 1440, 120, this);
-    setH->exposeAs(Frame5, TbColor1, RedH, GreenH, BlueH);
+    TrioA = platform::ColorSet::framed(c, "First Color", 120, 120, this);
+    TrioA->exposeAs(Frame1, BColor1, RedA, GreenA, BlueA);
+    TrioH = platform::ColorSet::framed(c, "Second Color", 1440, 120, this);
+    TrioH->exposeAs(Frame5, TbColor1, RedH, GreenH, BlueH);
     Command1 = button(c, "OK", 120, 1320, 1095, 375);
     Command2 = button(c, "Cancel", 1560, 1320, 1095, 375);
 
@@ -35,11 +35,11 @@ void FrmAutoColor::showFor(Accepted accepted, Closed closed) {
     Show();
 }
 
-TwoColors FrmAutoColor::colors() const { return {setA->color(), setH->color()}; }
+TwoColors FrmAutoColor::colors() const { return {TrioA->color(), TrioH->color()}; }
 
 void FrmAutoColor::setColors(const TwoColors& colors) {
-    setA->setColorAndSliders(colors.first);
-    setH->setColorAndSliders(colors.second);
+    TrioA->setColorAndSliders(colors.first);
+    TrioH->setColorAndSliders(colors.second);
 }
 
 void FrmAutoColor::Command1_Click() {

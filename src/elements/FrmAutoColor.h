@@ -33,7 +33,7 @@ class FrmAutoColor : public platform::Form {
     QPushButton* Command1;  // OK
     QPushButton* Command2;  // Cancel
 
-    platform::ColorSet *setA, *setH;
+    platform::ColorSet *TrioA, *TrioH;
 
     using Accepted = std::function<void(const TwoColors&)>;
     using Closed = std::function<void()>;

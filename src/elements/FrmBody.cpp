@@ -76,7 +76,7 @@ FrmBody::FrmBody() {
 
     setTabOrder({Check1, RedG, GreenG, BlueG, Check2, Check4, Check5, Command1, Command2});
 
-    connect(TrioG, &platform::ColorSet::changed, this, [this] { Command10_Click(); });
+    connect(TrioG, &platform::ColorSet::changed, this, [this] { refreshCode(); });
     events::onCheckClick(Check1, this, [this] { Check1_Click(); });
     events::onCheckClick(Check2, this, [this] { Check2_Click(); });
     events::onCheckClick(Check4, this, [this] { Check4_Click(); });
@@ -101,15 +101,18 @@ FrmBody::FrmBody() {
     centerOnScreen();
 }
 
-void FrmBody::Form_Load() { Command10_Click(); }
+void FrmBody::Form_Load() { refreshCode(); }
 
-void FrmBody::Command10_Click() { Text8 = TrioG->hexCode(); }
+void FrmBody::Command10_Click() { refreshCode(); }
+void FrmBody::Command3_Click() { showLinkColour(); }
+
+void FrmBody::refreshCode() { Text8 = TrioG->hexCode(); }
 
 QColor FrmBody::swatch(const QLabel* picture) { return platform::swatchColor(picture); }
 
 QColor FrmBody::labColor() const { return Lab->palette().color(QPalette::WindowText); }
 
-void FrmBody::Command3_Click() {
+void FrmBody::showLinkColour() {
     QPalette p = Lab->palette();
     p.setColor(QPalette::WindowText, swatch(Picture5));
     Lab->setPalette(p);
@@ -131,12 +134,12 @@ void FrmBody::Check2_Click() { takeColour(Check2, Picture2, Text2, BodyColour::T
 
 void FrmBody::Check4_Click() {
     takeColour(Check4, Picture5, Text4, BodyColour::Link);
-    Command3_Click();
+    showLinkColour();
 }
 
 void FrmBody::Check5_Click() {
     takeColour(Check5, Picture6, Text5, BodyColour::ActiveLink);
-    Command3_Click();
+    showLinkColour();
 }
 
 void FrmBody::Lab_MouseDown() {
@@ -147,7 +150,7 @@ void FrmBody::Lab_MouseDown() {
 }
 
 void FrmBody::Lab_MouseUp() {
-    if (Check5->isChecked()) Command3_Click();
+    if (Check5->isChecked()) showLinkColour();
 }
 
 void FrmBody::Command1_Click() {
@@ -200,7 +203,7 @@ void FrmBody::Command5_Click() {
         *tags[i] = values->at(4 + i);
     }
     // The link sample shows the loaded link colour, as ticking the link box shows the taken one.
-    Command3_Click();
+    showLinkColour();
 }
 
 }  // namespace elements

@@ -62,6 +62,8 @@ class FrmBody : public platform::Form {
     QColor labColor() const;
 
   private:
+    void refreshCode();
+    void showLinkColour();
     void takeColour(QCheckBox* box, QLabel* picture, QString& tag, BodyColour row);
 };
 

@@ -26,7 +26,7 @@ FrmColorcode::FrmColorcode() {
     Command1->setToolTip("Cancel");
     setTabOrder({RedB, GreenB, BlueB, Picture1, Text3, Command4, Command1});
 
-    connect(TrioB, &platform::ColorSet::changed, this, [this] { Command3_Click(); });
+    connect(TrioB, &platform::ColorSet::changed, this, [this] { refreshCode(); });
     events::onClick(Picture1, this, [this] { Picture1_Click(1); });
     events::onClick(Command4, this, [this] { Command4_Click(); });
     events::onClick(Command1, this, [this] { Command1_Click(); });
@@ -36,9 +36,11 @@ FrmColorcode::FrmColorcode() {
     centerOnScreen();
 }
 
-void FrmColorcode::Form_Load() { Command3_Click(); }
+void FrmColorcode::Form_Load() { refreshCode(); }
 
-void FrmColorcode::Command3_Click() { TrioB->refreshCode(Text3); }
+void FrmColorcode::Command3_Click() { refreshCode(); }
+
+void FrmColorcode::refreshCode() { TrioB->refreshCode(Text3); }
 
 QString FrmColorcode::GetHexColor(ColorValue value) { return ::GetHexColor(value); }
 

@@ -35,6 +35,9 @@ class FrmColorcode : public platform::Form {
     void Command4_Click();
     void Command1_Click();
     static QString GetHexColor(ColorValue value);
+
+  private:
+    void refreshCode();
 };
 
 }  // namespace elements

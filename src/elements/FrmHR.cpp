@@ -56,22 +56,21 @@ FrmHR::FrmHR() {
     Command7 = controls::button(client(), "Cancel", 7200, 3120, 1215, 495);
     Command7->setToolTip("Cancel");
 
-    // Worked on by code only; never shown.
-
     setTabOrder({Text1, HScroll1, Text3, HScroll2, Option5, Option4, Option3, RedG, GreenG, BlueG, Command1,
                  Command6, Check3, Command7});
 
     connect(TrioG, &platform::ColorSet::changed, this, [this] {
-        Command5_Click();
-        Command8_Click();
+        refreshCode();
+        refreshSample();
     });
-    events::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });
-    events::onSliderChange(HScroll2, this, [this] { HScroll2_Change(); });
-    events::onTextChange(Text1, this, [this] { Command8_Click(); });
-    events::onTextChange(Text3, this, [this] { Command8_Click(); });
+    for (auto* sized : {new platform::SliderBox(Text1, HScroll1, "%", this),
+                        new platform::SliderBox(Text3, HScroll2, "", this)})
+        connect(sized, &platform::SliderBox::changed, this, [this] { refreshSample(); });
+    events::onTextChange(Text1, this, [this] { refreshSample(); });
+    events::onTextChange(Text3, this, [this] { refreshSample(); });
     // Only a mouse pick refreshes the sample; the arrow keys select without it.
     for (QAbstractButton* option : {Option3, Option4, Option5})
-        events::onMouseUp(option, [this](const platform::MouseArgs&) { Command8_Click(); });
+        events::onMouseUp(option, [this](const platform::MouseArgs&) { refreshSample(); });
     Command9 = controls::pictureButton(client(), "save", "Save Colors", 7800, 480);
     Command10 = controls::pictureButton(client(), "open", "Load Colors", 8130, 480);
     events::onClick(Command9, this, [this] { Command9_Click(); });
@@ -91,27 +90,20 @@ void FrmHR::Form_Load() {
     events::onCheckClick(Check3, this, [this] { Check3_Click(); });
     WebBrowser1->Navigate("about:blank");
     WebBrowser1->setDesignMode(false);
-    Command8_Click();
+    refreshSample();
 }
 
-void FrmHR::Command5_Click() { Text11 = TrioG->hexCode(); }
+void FrmHR::Command5_Click() { refreshCode(); }
+void FrmHR::Command8_Click() { refreshSample(); }
+
+void FrmHR::refreshCode() { Text11 = TrioG->hexCode(); }
 
 QString FrmHR::ruleTag() const {
     const QString align = Option5->isChecked() ? "Left" : Option4->isChecked() ? "Center" : "Right";
     return RuleTag(Text1->text(), Text3->text(), Text11, align);
 }
 
-void FrmHR::Command8_Click() { WebBrowser1->writePage(ruleTag()); }
-
-void FrmHR::HScroll1_Change() {
-    Text1->setText(QString::number(HScroll1->value()) + "%");
-    Command8_Click();
-}
-
-void FrmHR::HScroll2_Change() {
-    Text3->setText(QString::number(HScroll2->value()));
-    Command8_Click();
-}
+void FrmHR::refreshSample() { WebBrowser1->writePage(ruleTag()); }
 
 void FrmHR::Command1_Click() {
     platform::deliverFragment(*this, ruleTag(), platform::Deliver::ToClipboard, Check3);
@@ -139,8 +131,8 @@ void FrmHR::Command10_Click() {
     // The swatch, its code and the sample, so that the sample shows what Copy and Add to Editor give;
     // the sliders stay as they are.
     TrioG->setValue(values->at(0).toInt());
-    Command5_Click();
-    Command8_Click();
+    refreshCode();
+    refreshSample();
 }
 
 }  // namespace elements

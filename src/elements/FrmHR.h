@@ -12,6 +12,7 @@
 #include "platform/Browser.h"
 #include "platform/ColorSet.h"
 #include "platform/Form.h"
+#include "platform/SliderBox.h"
 
 namespace elements {
 
@@ -48,8 +49,6 @@ class FrmHR : public platform::Form {
     void Form_Load() override;
     void Command5_Click();  // the swatch's code into Text11
     void Command8_Click();  // the sample
-    void HScroll1_Change();
-    void HScroll2_Change();
     void Command1_Click();
     void Command6_Click();
     void Command7_Click();
@@ -59,6 +58,10 @@ class FrmHR : public platform::Form {
 
     // The rule tag from the controls as they stand.
     QString ruleTag() const;
+
+  private:
+    void refreshCode();
+    void refreshSample();
 };
 
 }  // namespace elements

@@ -10,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/SliderBox.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
@@ -19,23 +20,16 @@ namespace elements {
 using namespace platform::controls;
 namespace events = platform::events;
 namespace mb = platform::mb;
+using platform::SliderBox;
 using platform::tw;
 
 namespace {
 
-// A size setting: a box above a slider in a small frame.
-struct SizeSet {
-    QGroupBox* frame;
-    QLineEdit* box;
-    QScrollBar* slider;
-};
-SizeSet sizeSet(QWidget* parent, const QString& caption, int left, int top, const QString& text) {
-    SizeSet s;
-    s.frame = frame(parent, caption, left, top, 735, 735);
-    s.box = textBox(s.frame, 120, 240, 495, 285, text);
-    platform::controls::setGreyGround(s.box);
-    s.slider = hScrollBar(s.frame, 120, 480, 495, 135, 0, 32767);
-    return s;
+// Hands a size set's controls to the members the window names them by.
+void expose(const SliderBox* set, QGroupBox*& frame, QLineEdit*& box, QScrollBar*& slider) {
+    frame = set->frame();
+    box = set->box();
+    slider = set->slider();
 }
 
 QToolButton* graphicalButton(QWidget* parent, const QString& icon, const QString& tip, int left, int top) {
@@ -82,8 +76,8 @@ FrmTable::FrmTable() {
 void FrmTable::buildTableFrame() {
     QWidget* c = client();
     Frame4 = frame(c, "Table", 120, 120, 5415, 1815);
-    setA = platform::ColorSet::framed(Frame4, "   Borde Color", 120, 360, this);
-    setA->exposeAs(Frame1, BColor1, RedA, GreenA, BlueA);
+    TrioA = platform::ColorSet::framed(Frame4, "   Borde Color", 120, 360, this);
+    TrioA->exposeAs(Frame1, BColor1, RedA, GreenA, BlueA);
     // The box sits on the start of the frame's caption line; its caption is cut off on purpose.
     ChkNoB = checkBox(Frame4, "Check2", 120, 360, 255, 255);
     ChkNoB->resize(tw(255), tw(255));
@@ -91,21 +85,21 @@ void FrmTable::buildTableFrame() {
     ChkNoB->raise();
     static RoomForBoxStyle* const room = new RoomForBoxStyle;
     Frame1->setStyle(room);
-    setH = platform::ColorSet::framed(Frame4, "BG Color", 1440, 360, this);
-    setH->exposeAs(Frame5, TbColor1, RedH, GreenH, BlueH);
+    TrioH = platform::ColorSet::framed(Frame4, "BG Color", 1440, 360, this);
+    TrioH->exposeAs(Frame5, TbColor1, RedH, GreenH, BlueH);
 
-    const SizeSet border = sizeSet(Frame4, "Border", 2760, 240, "0");
-    Frame10 = border.frame, Combo2 = border.box, HScroll1 = border.slider;
-    const SizeSet spacing = sizeSet(Frame4, "Cell_S", 3600, 240, "0");
-    Frame11 = spacing.frame, Combo4 = spacing.box, HScroll2 = spacing.slider;
+    sizeSets_ << SliderBox::framed(Frame4, "Border", 2760, 240, "0", "", this);
+    expose(sizeSets_.back(), Frame10, Combo2, HScroll1);
+    sizeSets_ << SliderBox::framed(Frame4, "Cell_S", 3600, 240, "0", "", this);
+    expose(sizeSets_.back(), Frame11, Combo4, HScroll2);
     Frame11->setToolTip("Cellspacing");
-    const SizeSet padding = sizeSet(Frame4, "Cell_P", 4440, 240, "0");
-    Frame12 = padding.frame, Combo3 = padding.box, HScroll3 = padding.slider;
+    sizeSets_ << SliderBox::framed(Frame4, "Cell_P", 4440, 240, "0", "", this);
+    expose(sizeSets_.back(), Frame12, Combo3, HScroll3);
     Frame12->setToolTip("Cellpadding");
-    const SizeSet height = sizeSet(Frame4, "Height", 2760, 960, "0%");
-    Frame9 = height.frame, Combo8 = height.box, HScroll5 = height.slider;
-    const SizeSet width = sizeSet(Frame4, "Width", 3600, 960, "0%");
-    Frame7 = width.frame, Combo9 = width.box, HScroll4 = width.slider;
+    sizeSets_ << SliderBox::framed(Frame4, "Height", 2760, 960, "0%", "%", this);
+    expose(sizeSets_.back(), Frame9, Combo8, HScroll5);
+    sizeSets_ << SliderBox::framed(Frame4, "Width", 3600, 960, "0%", "%", this);
+    expose(sizeSets_.back(), Frame7, Combo9, HScroll4);
     // The table's height and width are mostly percentages: "100%" shows whole.
     for (QLineEdit* box : {Combo8, Combo9}) platform::controls::fitTextBox(box, "100%");
 
@@ -118,17 +112,17 @@ void FrmTable::buildTableFrame() {
 
 void FrmTable::buildCellControls() {
     QWidget* c = client();
-    setI = platform::ColorSet::framed(c, "Cell Color", 120, 2040, this);
-    setI->exposeAs(Frame6, TbColor2, RedI, GreenI, BlueI);
-    setI->setColor(Qt::white);
-    setG = platform::ColorSet::framed(c, "Font Color", 1440, 2040, this);
-    setG->exposeAs(Frame3, FColor1, RedG, GreenG, BlueG);
+    TrioI = platform::ColorSet::framed(c, "Cell Color", 120, 2040, this);
+    TrioI->exposeAs(Frame6, TbColor2, RedI, GreenI, BlueI);
+    TrioI->setColor(Qt::white);
+    TrioG = platform::ColorSet::framed(c, "Font Color", 1440, 2040, this);
+    TrioG->exposeAs(Frame3, FColor1, RedG, GreenG, BlueG);
 
     Check1 = checkBox(c, "Two Cell Colors", 2880, 2040, 1455, 255);
-    const SizeSet cellHeight = sizeSet(c, "Height", 2760, 2400, "0");
-    Frame13 = cellHeight.frame, TxHei = cellHeight.box, HScroll7 = cellHeight.slider;
-    const SizeSet cellWidth = sizeSet(c, "Width", 3600, 2400, "0");
-    Frame14 = cellWidth.frame, TxWid = cellWidth.box, HScroll6 = cellWidth.slider;
+    sizeSets_ << SliderBox::framed(c, "Height", 2760, 2400, "0", "", this);
+    expose(sizeSets_.back(), Frame13, TxHei, HScroll7);
+    sizeSets_ << SliderBox::framed(c, "Width", 3600, 2400, "0", "", this);
+    expose(sizeSets_.back(), Frame14, TxWid, HScroll6);
 
     Command7 = button(c, "Save", 4440, 2040, 1095, 375);
     Command7->setToolTip("Save All Colors");
@@ -192,20 +186,17 @@ void FrmTable::buildWorkingControls() {
 
 void FrmTable::wireEvents() {
     // Change and Scroll repaint the swatch and refresh the code box; a drag also re-applies.
-    connect(setA, &platform::ColorSet::changed, this, [this] { refreshBorderCode(); });
-    connect(setH, &platform::ColorSet::changed, this, [this] { refreshBackgroundCode(); });
-    connect(setG, &platform::ColorSet::changed, this, [this] { refreshFontCode(); });
-    connect(setI, &platform::ColorSet::changed, this, [this] { refreshCellCode(); });
-    for (platform::ColorSet* set : {setA, setH, setG, setI})
+    connect(TrioA, &platform::ColorSet::changed, this, [this] { refreshBorderCode(); });
+    connect(TrioH, &platform::ColorSet::changed, this, [this] { refreshBackgroundCode(); });
+    connect(TrioG, &platform::ColorSet::changed, this, [this] { refreshFontCode(); });
+    connect(TrioI, &platform::ColorSet::changed, this, [this] { refreshCellCode(); });
+    for (platform::ColorSet* set : {TrioA, TrioH, TrioG, TrioI})
         connect(set, &platform::ColorSet::dragged, this, [this] { reformatRows(); });
 
-    QScrollBar* sizeSliders[] = {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6, HScroll7};
-    for (int i = 0; i < 7; ++i)
-        events::onSliderChange(sizeSliders[i], this, [this, i] { HScroll_Change(i + 1); });
+    for (SliderBox* set : sizeSets_) connect(set, &SliderBox::changed, this, [this] { reformatRows(); });
 
     events::onCheckClick(ChkNoB, this, [this] { ChkNoB_Click(); });
     events::onCheckClick(Check1, this, [this] { Check1_Click(); });
-    events::onCheckClick(Check3, this, [this] { Check3_Click(); });
     // Style and cell alignment buttons re-apply only when the user releases the mouse on them.
     for (QToolButton* b : {chkBold, chkItalic, chkUnderline, Option1, Option2, Option3})
         events::onMouseUp(b, [this](const platform::MouseArgs&) { reformatRows(); });
@@ -238,6 +229,8 @@ void FrmTable::wireEvents() {
 
 void FrmTable::Form_Load() {
     if (const std::optional<bool> close = shared::storedTick("Tablepro", "chk3")) Check3->setChecked(*close);
+    // Connected after loading: reading the setting writes nothing back.
+    events::onCheckClick(Check3, this, [this] { Check3_Click(); });
 
     QStringList titles;
     LoadListFromFile(titleListFile(), titles);
@@ -256,7 +249,7 @@ void FrmTable::Form_Load() {
     WebBrowser1->Navigate("about:blank");
     WebBrowser1->setDesignMode(false);
 
-    setI->setSliders(setI->color());
+    TrioI->setSliders(TrioI->color());
 }
 
 void FrmTable::Command6_Click() { refreshBorderCode(); }
@@ -264,10 +257,10 @@ void FrmTable::Command10_Click() { refreshFontCode(); }
 void FrmTable::Command11_Click() { refreshBackgroundCode(); }
 void FrmTable::Command12_Click() { refreshCellCode(); }
 
-void FrmTable::refreshBorderCode() { setA->refreshCode(Text4); }
-void FrmTable::refreshBackgroundCode() { setH->refreshCode(Text13); }
-void FrmTable::refreshFontCode() { setG->refreshCode(Text8); }
-void FrmTable::refreshCellCode() { setI->refreshCode(Text17); }
+void FrmTable::refreshBorderCode() { TrioA->refreshCode(Text4); }
+void FrmTable::refreshBackgroundCode() { TrioH->refreshCode(Text13); }
+void FrmTable::refreshFontCode() { TrioG->refreshCode(Text8); }
+void FrmTable::refreshCellCode() { TrioI->refreshCode(Text17); }
 
 void FrmTable::refreshCodes() {
     refreshBorderCode();
@@ -276,22 +269,14 @@ void FrmTable::refreshCodes() {
     refreshFontCode();
 }
 
-void FrmTable::HScroll_Change(int index) {
-    QScrollBar* sliders[] = {HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, HScroll6, HScroll7};
-    QLineEdit* boxes[] = {Combo2, Combo4, Combo3, Combo9, Combo8, TxWid, TxHei};
-    const QString value = QString::number(sliders[index - 1]->value());
-    boxes[index - 1]->setText(index == 4 || index == 5 ? value + "%" : value);
-    reformatRows();
-}
-
 void FrmTable::ChkNoB_Click() {
-    setA->setSlidersEnabled(ChkNoB->isChecked());
+    TrioA->setSlidersEnabled(ChkNoB->isChecked());
     reformatRows();
 }
 
 void FrmTable::Check1_Click() {
     if (!Check1->isChecked()) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Frame6, RedI, GreenI, BlueI}) w->setEnabled(true);
+        enableCellColor(true);
         reformatRows();
         return;
     }
@@ -300,7 +285,13 @@ void FrmTable::Check1_Click() {
     platform::Forms::get<FrmAutoColor>().showFor(
         [](const TwoColors& colors) { platform::Forms::get<FrmTable>().useRowColors(colors); },
         [] { platform::Forms::get<FrmTable>().Check1->setChecked(false); });
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame6, RedI, GreenI, BlueI}) w->setEnabled(false);
+    enableCellColor(false);
+}
+
+// While the rows alternate two colours, the cell colour has no say.
+void FrmTable::enableCellColor(bool on) {
+    Frame6->setEnabled(on);
+    TrioI->setSlidersEnabled(on);
 }
 
 void FrmTable::Check3_Click() { shared::storeTick("Tablepro", "chk3", Check3->isChecked()); }

@@ -16,6 +16,7 @@
 #include "platform/ColorSet.h"
 #include "platform/Form.h"
 #include "platform/ListBox.h"
+#include "platform/SliderBox.h"
 
 namespace elements {
 
@@ -74,12 +75,13 @@ class FrmTable : public platform::Form {
     QGroupBox* Frame2;
     platform::Browser* WebBrowser1;
 
-    // Working controls below the visible area.
-    QLineEdit *Text4, *Text13, *Text8, *Text17;  // colour codes of sets A, H, G, I
+    // Working controls below the visible area. They stay controls, not values: Tab reaches them, so
+    // a code typed into a box goes into the table, and the arrow keys switch the re-format mode.
+    QLineEdit *Text4, *Text13, *Text8, *Text17;  // colour codes of sets A, H, G, I, as the table reads them
     QGroupBox* Frame8;
     QRadioButton *Opt1, *Opt2;  // re-format all rows or the selected cell
 
-    platform::ColorSet *setA, *setH, *setG, *setI;
+    platform::ColorSet *TrioA, *TrioH, *TrioG, *TrioI;
 
     // The rows, and the table as last built: what Add to Editor and Copy deliver.
     const TableRows& rows() const { return rows_; }
@@ -94,7 +96,6 @@ class FrmTable : public platform::Form {
     void Command10_Click();
     void Command11_Click();
     void Command12_Click();
-    void HScroll_Change(int index);  // HScroll1 .. HScroll7
     void ChkNoB_Click();
     void Check1_Click();
     void Check3_Click();
@@ -138,12 +139,15 @@ class FrmTable : public platform::Form {
     void refreshFontCode();
     void refreshCellCode();
     void refreshCodes();
+    void addRow();
     void showRows();
+    void deselectRows();
     void reformatRows();
     void rebuildTable();
     void alternateRowColors();
     void readBackSelectedCell();
     void useRowColors(const TwoColors& colors);
+    void enableCellColor(bool on);
 
     void buildTableFrame();
     void buildCellControls();
@@ -156,6 +160,8 @@ class FrmTable : public platform::Form {
     TableStyle currentStyle() const;
     bool saveStyle(const QString& title, bool listed);
 
+    // The seven size settings, each a box fed by its slider.
+    QList<platform::SliderBox*> sizeSets_;
     TableRows rows_;
 };
 

@@ -54,7 +54,9 @@ TableSettings FrmTable::tableSettings() const {
     return t;
 }
 
-void FrmTable::Command4_Click() {
+void FrmTable::Command4_Click() { addRow(); }
+
+void FrmTable::addRow() {
     const QString left = Text1->text();
     const QString right = Text2->text();
     if (left.isEmpty() && right.isEmpty()) {
@@ -76,13 +78,13 @@ void FrmTable::Command4_Click() {
 void FrmTable::Text1_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    Command4_Click();
+    addRow();
 }
 
 void FrmTable::Text2_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    Command4_Click();
+    addRow();
     Text1->setFocus();
 }
 
@@ -144,17 +146,15 @@ void FrmTable::List2_MouseUp() {
     if (Opt1->isChecked()) deselect(List2);
 }
 
-void FrmTable::Opt1_Click() {
+// A change of mode, or a click into a text box, starts with no cell selected.
+void FrmTable::deselectRows() {
     for (platform::ListBox* list : {List1, List2}) deselect(list);
 }
 
-void FrmTable::Opt2_Click() { Opt1_Click(); }
-
-void FrmTable::Text1_Click() {
-    for (platform::ListBox* list : {List2, List1}) deselect(list);
-}
-
-void FrmTable::Text2_Click() { Text1_Click(); }
+void FrmTable::Opt1_Click() { deselectRows(); }
+void FrmTable::Opt2_Click() { deselectRows(); }
+void FrmTable::Text1_Click() { deselectRows(); }
+void FrmTable::Text2_Click() { deselectRows(); }
 
 void FrmTable::Command9_Click() { reformatRows(); }
 
@@ -183,7 +183,7 @@ void FrmTable::readBackSelectedCell() {
     if (const int k = selectedRow(List2); k >= 0) read = rows_.readBack(k, Side::Right);
     if (!read) return;
 
-    if (read->color) setI->setColorAndSliders(platform::toQColor(HtmlToColor(*read->color) & 0xFFFFFF));
+    if (read->color) TrioI->setColorAndSliders(platform::toQColor(HtmlToColor(*read->color) & 0xFFFFFF));
     if (read->width) TxWid->setText(*read->width);
     if (read->height) TxHei->setText(*read->height);
     if (read->align) platform::checkAlign(*read->align, Option1, Option2, Option3);
@@ -195,14 +195,14 @@ void FrmTable::readBackSelectedCell() {
     if (read->face) Combo7->setEditText(*read->face);
     if (read->sizeText) Combo6->setEditText(*read->sizeText);
     if (read->fontColor)
-        setG->setColorAndSliders(platform::toQColor(HtmlToColor(*read->fontColor) & 0xFFFFFF));
+        TrioG->setColorAndSliders(platform::toQColor(HtmlToColor(*read->fontColor) & 0xFFFFFF));
 }
 
 void FrmTable::useRowColors(const TwoColors& colors) {
     rows_.setRowColors({SwatchHexCode(platform::toColorValue(colors.first)),
                         SwatchHexCode(platform::toColorValue(colors.second))});
     Check1->setChecked(true);
-    setI->setSlidersEnabled(false);
+    TrioI->setSlidersEnabled(false);
     rebuildTable();
 }
 

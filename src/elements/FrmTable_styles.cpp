@@ -28,16 +28,16 @@ QStringList comboItems(const QComboBox* box) {
 
 TableStyle FrmTable::currentStyle() const {
     TableStyle s;
-    s.borderColor = platform::toColorValue(setA->color());
-    s.background = platform::toColorValue(setH->color());
+    s.borderColor = platform::toColorValue(TrioA->color());
+    s.background = platform::toColorValue(TrioH->color());
     s.border = Combo2->text();
     s.spacing = Combo4->text();
     s.padding = Combo3->text();
     s.tableHeight = Combo8->text();
     s.tableWidth = Combo9->text();
     s.tableAlign = platform::checkedAlign(Option4, Option5, Option6);
-    s.cellColor = platform::toColorValue(setI->color());
-    s.fontColor = platform::toColorValue(setG->color());
+    s.cellColor = platform::toColorValue(TrioI->color());
+    s.fontColor = platform::toColorValue(TrioG->color());
     s.cellHeight = TxHei->text();
     s.cellWidth = TxWid->text();
     s.face = Combo7->currentText();
@@ -98,17 +98,17 @@ void FrmTable::Combo1_Click() {
         if (const std::optional<bool> on = StoredTick(read(key))) box->setChecked(*on);
     };
 
-    loadColor("Borde", setA);
-    loadColor("BGC", setH);
+    loadColor("Borde", TrioA);
+    loadColor("BGC", TrioH);
     Combo2->setText(read("Border"));
     Combo4->setText(read("Cell_S"));
     Combo3->setText(read("Cell_P"));
     Combo8->setText(read("Theight"));
     Combo9->setText(read("Twidth"));
-    if (const std::optional<Align> align = StoredAlign(read("TLCR")))
+    if (const std::optional<shared::Align> align = StoredAlign(read("TLCR")))
         platform::checkAlign(*align, Option4, Option5, Option6);
-    loadColor("Cell", setI);
-    loadColor("Font", setG);
+    loadColor("Cell", TrioI);
+    loadColor("Font", TrioG);
     TxHei->setText(read("Fheight"));
     TxWid->setText(read("Fwidth"));
     Combo7->setEditText(read("FontFace"));
@@ -116,7 +116,7 @@ void FrmTable::Combo1_Click() {
     loadCheck("Bold", chkBold);
     loadCheck("Italic", chkItalic);
     loadCheck("Underline", chkUnderline);
-    if (const std::optional<Align> align = StoredAlign(read("FLCR")))
+    if (const std::optional<shared::Align> align = StoredAlign(read("FLCR")))
         platform::checkAlign(*align, Option1, Option2, Option3);
     // Only colour codes: these texts go into every cell's markup.
     TableRows::RowColors rowColors = rows_.rowColors();

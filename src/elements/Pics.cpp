@@ -1,8 +1,10 @@
 #include "elements/Pics.h"
 
+#include "platform/AlignButtons.h"
 #include "platform/Controls.h"
 #include "platform/Delivery.h"
 #include "platform/Events.h"
+#include "platform/SliderBox.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 
@@ -70,18 +72,17 @@ Pics::Pics() {
     Command5 = controls::button(client(), "Cancel", 5400, 6840, 1215, 495);
     Command5->setToolTip("Cancel");
 
-    // Worked on by code only; never shown.
-
     setTabOrder({Text1, Check1, combo1, HScroll2, combo2, HScroll3, combo3, HScroll1, ChkP, Option1, Option2,
                  Option3, Check3, Command1, Command4, Command5});
 
     events::onKeyPress(Text1, [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); });
-    events::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });
-    events::onSliderChange(HScroll2, this, [this] { HScroll2_Change(); });
-    events::onSliderChange(HScroll3, this, [this] { HScroll3_Change(); });
+    for (auto* sized : {new platform::SliderBox(combo3, HScroll1, "", this),
+                        new platform::SliderBox(combo1, HScroll2, "", this),
+                        new platform::SliderBox(combo2, HScroll3, "", this)})
+        connect(sized, &platform::SliderBox::changed, this, [this] { refreshSample(); });
     // Only a mouse pick refreshes the sample; the arrow keys select without it.
     for (QAbstractButton* option : {Option1, Option2, Option3})
-        events::onMouseUp(option, [this](const platform::MouseArgs&) { Command2_Click(); });
+        events::onMouseUp(option, [this](const platform::MouseArgs&) { refreshSample(); });
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command4, this, [this] { Command4_Click(); });
     events::onClick(Command5, this, [this] { Command5_Click(); });
@@ -112,19 +113,19 @@ PictureTag Pics::pictureTag() const {
     tag.height = combo2->text();
     tag.border = combo3->text();
     tag.paragraph = ChkP->isChecked();
-    tag.align = Option1->isChecked() ? "left" : Option2->isChecked() ? "center" : "right";
+    tag.align = platform::checkedAlign(Option1, Option2, Option3);
     return tag;
 }
 
 void Pics::Text1_KeyPress(int& KeyAscii) {
     if (KeyAscii != 13 || !UsableAddress(Text1->text())) return;
     KeyAscii = 0;
-    Command2_Click();
+    refreshSample();
 }
 
 // The sample shows the size before the boxes become usable.
 void Pics::Check1_Click() {
-    Command2_Click();
+    refreshSample();
     enableSize(Check1->isChecked());
 }
 
@@ -135,22 +136,9 @@ void Pics::ChkP_Click() {
 
 void Pics::Check3_Click() { shared::storeTick(kSection, "chk3", Check3->isChecked()); }
 
-void Pics::HScroll1_Change() {
-    combo3->setText(QString::number(HScroll1->value()));
-    Command2_Click();
-}
+void Pics::Command2_Click() { refreshSample(); }
 
-void Pics::HScroll2_Change() {
-    combo1->setText(QString::number(HScroll2->value()));
-    Command2_Click();
-}
-
-void Pics::HScroll3_Change() {
-    combo2->setText(QString::number(HScroll3->value()));
-    Command2_Click();
-}
-
-void Pics::Command2_Click() {
+void Pics::refreshSample() {
     const PictureTag tag = pictureTag();
     if (!UsableAddress(tag.address)) return;
     WebBrowser1->writePage(PictureSample(tag));

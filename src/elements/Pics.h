@@ -52,9 +52,6 @@ class Pics : public platform::Form {
     void Check1_Click();
     void ChkP_Click();
     void Check3_Click();
-    void HScroll1_Change();
-    void HScroll2_Change();
-    void HScroll3_Change();
     void Command2_Click();  // the sample
     void Command1_Click();  // Copy
     void Command4_Click();  // Add to Editor
@@ -65,6 +62,7 @@ class Pics : public platform::Form {
     PictureTag pictureTag() const;
 
   private:
+    void refreshSample();
     // The fragment to deliver; empty (after the message) without a usable address.
     QString deliverable();
     void enableSize(bool on);

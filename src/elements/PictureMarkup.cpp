@@ -9,7 +9,9 @@ QString image(const PictureTag& t) {
     return start + " src=\"" + t.address + "\"" + width + " border=" + t.border + ">";
 }
 
-QString inParagraph(const PictureTag& t) { return "<P Align=" + t.align + ">" + image(t) + "</P>"; }
+QString inParagraph(const PictureTag& t) {
+    return "<P Align=" + shared::lowerAlignWord(t.align) + ">" + image(t) + "</P>";
+}
 }  // namespace
 
 bool UsableAddress(const QString& address) { return !address.isEmpty() && address != "http://"; }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "shared/TextFormat.h"
+
 namespace elements {
 
 // The picture dialog's choices, with the boxes' texts as typed.
@@ -11,8 +13,8 @@ struct PictureTag {
     QString width;
     QString height;
     QString border;
-    bool paragraph = false;  // "paragraph."
-    QString align;           // "left", "center" or "right"
+    bool paragraph = false;                       // "paragraph."
+    shared::Align align = shared::Align::Center;  // of the paragraph
 };
 
 // An address that names a picture: anything but exactly empty or exactly "http://".

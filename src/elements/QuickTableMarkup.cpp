@@ -20,9 +20,9 @@ int QuickTableCount(const QString& text) {
 
 QString QuickTableFragment(const QuickTable& t) {
     const QString q = "\"";
-    QString html = "<TABLE Align=" + q + t.align + q + " Border=" + q + t.border + q + " bordercolor=" + q +
-                   t.borderColor + q + " cellspacing=" + q + t.cellSpacing + q + " cellpadding=" + q +
-                   t.cellPadding + q + " bgcolor=" + q + t.bgColor + q + ">\r\n";
+    QString html = "<TABLE Align=" + q + shared::lowerAlignWord(t.align) + q + " Border=" + q + t.border + q +
+                   " bordercolor=" + q + t.borderColor + q + " cellspacing=" + q + t.cellSpacing + q +
+                   " cellpadding=" + q + t.cellPadding + q + " bgcolor=" + q + t.bgColor + q + ">\r\n";
     const int rows = QuickTableCount(t.rows);
     const int columns = std::max(1, QuickTableCount(t.columns));
     QString row = " <TR>\r\n";

@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include "shared/TextFormat.h"
+
 namespace elements {
 
 // What the quick table dialog puts into the page: the table tag from the dialog's boxes, as typed,
 // and an empty skeleton of rows and cells.
 struct QuickTable {
-    QString align;  // "left", "center" or "right"
+    shared::Align align = shared::Align::Left;
     QString border;
     QString borderColor;
     QString cellSpacing;

@@ -46,10 +46,9 @@ class Reader {
     qsizetype pos_ = 0;
 };
 
-std::optional<Align> alignFromWord(const QString& word) {
-    if (word == "Left" || word == "left") return Align::Left;
-    if (word == "Center" || word == "center") return Align::Center;
-    if (word == "Right" || word == "right") return Align::Right;
+std::optional<shared::Align> alignFromWord(const QString& word) {
+    for (const shared::Align a : {shared::Align::Left, shared::Align::Center, shared::Align::Right})
+        if (word == shared::alignWord(a) || word == shared::lowerAlignWord(a)) return a;
     return std::nullopt;
 }
 
@@ -76,7 +75,7 @@ QString CellMarkup(const CellFormat& f, const QString& text, bool colSpan, bool 
     QString m = "<TD bgcolor=" + f.color;
     if (colSpan) m += " colSpan=2";
     m += " width=" + f.width + " height=" + f.height;
-    if (f.align != Align::None) m += " align=" + alignWord(f.align) + ">";
+    if (f.align != shared::Align::None) m += " align=" + shared::alignWord(f.align) + ">";
     const shared::StyleTags styles =
         shared::styleTags({f.bold, f.italic, f.underline}, shared::TagCase::Lower);
     m += styles.open;
@@ -94,7 +93,7 @@ QString CellClosing(const CellFormat& f) {
 QString TableHead(const TableSettings& t) {
     QString h = "<BODY>" + kCrLf;
     h += "<TABLE width=" + t.width + " height=" + t.height;
-    if (t.align != Align::None) h += " align=" + alignWord(t.align);
+    if (t.align != shared::Align::None) h += " align=" + shared::alignWord(t.align);
     if (t.borderColorOn) h += " borderColor=" + t.borderColor;
     h += " cellspacing=" + t.spacing + " cellpadding=" + t.padding + " border=" + t.border +
          " bgcolor=" + t.background + ">" + kCrLf;

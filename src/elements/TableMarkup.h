@@ -10,15 +10,12 @@
 // cell's format back from its markup. No widgets: the window gathers the controls' texts.
 namespace elements {
 
-using Align = shared::Align;
-using shared::alignWord;
-
 // A cell format as the controls hold it; every text is used as it stands.
 struct CellFormat {
     QString color;  // cell background colour code
     QString width;
     QString height;
-    Align align = Align::Left;
+    shared::Align align = shared::Align::Left;
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -38,7 +35,7 @@ QString CellClosing(const CellFormat& format);
 struct TableSettings {
     QString width;
     QString height;
-    Align align = Align::Left;
+    shared::Align align = shared::Align::Left;
     bool borderColorOn = true;
     QString borderColor;
     QString spacing;
@@ -58,7 +55,7 @@ struct CellFormatRead {
     std::optional<QString> color;
     std::optional<QString> width;
     std::optional<QString> height;
-    std::optional<Align> align;
+    std::optional<shared::Align> align;
     struct Styles {
         bool bold, italic, underline;
     };

@@ -17,7 +17,7 @@ QList<QPair<QString, QString>> TableStyle::keys() const {
         {"Cell_P", padding},
         {"Theight", tableHeight},
         {"Twidth", tableWidth},
-        {"TLCR", alignWord(tableAlign)},
+        {"TLCR", shared::alignWord(tableAlign)},
         {"Cell", QString::number(cellColor)},
         {"Font", QString::number(fontColor)},
         {"Fheight", cellHeight},
@@ -27,7 +27,7 @@ QList<QPair<QString, QString>> TableStyle::keys() const {
         {"Bold", flag(bold)},
         {"Italic", flag(italic)},
         {"Underline", flag(underline)},
-        {"FLCR", alignWord(cellAlign)},
+        {"FLCR", shared::alignWord(cellAlign)},
         {"TxtAuto", autoColor1},
         {"TxtAuto2", autoColor2},
         {"Check1", flag(twoColors)},
@@ -42,10 +42,9 @@ std::optional<ColorValue> StoredColor(const QString& text) {
     return static_cast<ColorValue>(value);
 }
 
-std::optional<Align> StoredAlign(const QString& text) {
-    if (text == "Left") return Align::Left;
-    if (text == "Center") return Align::Center;
-    if (text == "Right") return Align::Right;
+std::optional<shared::Align> StoredAlign(const QString& text) {
+    for (const shared::Align a : {shared::Align::Left, shared::Align::Center, shared::Align::Right})
+        if (text == shared::alignWord(a)) return a;
     return std::nullopt;
 }
 

@@ -16,6 +16,8 @@ QString alignWord(Align align) {
     return {};
 }
 
+QString lowerAlignWord(Align align) { return alignWord(align).toLower(); }
+
 StyleTags styleTags(const FontStyles& styles, TagCase tagCase) {
     const std::pair<bool, char> tags[] = {
         {styles.bold, 'B'}, {styles.italic, 'I'}, {styles.underline, 'U'}, {styles.strikeout, 'S'}};

@@ -9,6 +9,8 @@ enum class Align { None, Left, Center, Right };
 
 // "Left", "Center", "Right"; empty for None.
 QString alignWord(Align align);
+// The same words in lower case ("left", ...), as some tags write them.
+QString lowerAlignWord(Align align);
 
 struct FontStyles {
     bool bold = false;

@@ -18,7 +18,7 @@ const QString kOpening =
     "bgcolor=\"#000000\">\r\n";
 
 QuickTable table(const QString& rows, const QString& columns) {
-    return {"left", "0", "#000000", "0", "0", "#000000", rows, columns};
+    return {shared::Align::Left, "0", "#000000", "0", "0", "#000000", rows, columns};
 }
 
 QString rowsOf(int rows, int cells) {
@@ -62,7 +62,7 @@ TEST(QuickTableMarkup, Fragments) {
             << c.rows.toStdString() << " x " << c.columns.toStdString();
 
     // The boxes' texts go in as typed.
-    const QuickTable typed{"center", "5 ", "red", "x", "", "#FF8000", "1", "1"};
+    const QuickTable typed{shared::Align::Center, "5 ", "red", "x", "", "#FF8000", "1", "1"};
     EXPECT_EQ(QuickTableFragment(typed),
               "<TABLE Align=\"center\" Border=\"5 \" bordercolor=\"red\" cellspacing=\"x\" cellpadding=\"\" "
               "bgcolor=\"#FF8000\">\r\n <TR>\r\n  <TD> </TD>\r\n </TR>\r\n</TABLE>\r\n");
@@ -85,10 +85,10 @@ TEST(QuickTableMarkup, ColourCodeFromTheOneBlankFade) {
 }
 
 TEST(PictureMarkup, FragmentsAndSamples) {
-    const PictureTag sized{"pics/item1.jpg", true, "250", "200", "0", true, "center"};
-    const PictureTag plain{"pics/item1.jpg", false, "250", "200", "0", false, "center"};
-    const PictureTag right{"a.jpg", false, "", "", "2", true, "right"};
-    const PictureTag typed{"say \"hi\".jpg", true, "50%", "", "", false, "left"};
+    const PictureTag sized{"pics/item1.jpg", true, "250", "200", "0", true, shared::Align::Center};
+    const PictureTag plain{"pics/item1.jpg", false, "250", "200", "0", false, shared::Align::Center};
+    const PictureTag right{"a.jpg", false, "", "", "2", true, shared::Align::Right};
+    const PictureTag typed{"say \"hi\".jpg", true, "50%", "", "", false, shared::Align::Left};
     const struct {
         PictureTag tag;
         QString fragment, sample;

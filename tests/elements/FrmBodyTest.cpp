@@ -16,7 +16,7 @@ const QString kNoneTicked = "There none check in box, cannot add to editor.";
 class FrmBodyTest : public testing_support::WindowTest<FrmBody> {
   protected:
     FrmBody& open() {
-        web().Toolbar1->click(17);
+        web().Toolbar1->click(FrmWeb::ButtonBody);
         return Forms::get<FrmBody>();
     }
     static void mix(FrmBody& d, int red, int green, int blue) {

@@ -15,7 +15,7 @@ namespace {
 class FrmHRTest : public testing_support::WindowTest<FrmHR> {
   protected:
     FrmHR& open() {
-        web().Toolbar1->click(22);
+        web().Toolbar1->click(FrmWeb::ButtonRule);
         return Forms::get<FrmHR>();
     }
     static void retype(QLineEdit* box, const QString& text) {

@@ -98,6 +98,13 @@ TEST_F(FrmTableTest, LoadStepAndDesignDefaults) {
     }
     open().Check3->click();
     EXPECT_EQ(ReadINI("Tablepro", "chk3", programFile("web.ini")), "0");
+    // Loading writes nothing back, not even a stored 0 in its own spelling.
+    Forms::get<FrmTable>().Unload();
+    processEvents();
+    const QByteArray stored = "[Tablepro]\r\nchk3 = 0\r\n";
+    writeBytes(programFile("web.ini"), stored);
+    EXPECT_FALSE(open().Check3->isChecked());
+    EXPECT_EQ(readBytes(programFile("web.ini")), stored);
 }
 
 TEST_F(FrmTableTest, AddingRowsBuildsTheTableAndTheSample) {

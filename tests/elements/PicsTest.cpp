@@ -19,7 +19,7 @@ const QString kNoAddress = "Cannot add to editor because no URL address.";
 class PicsTest : public testing_support::WindowTest<Pics> {
   protected:
     Pics& open() {
-        web().Toolbar1->click(19);
+        web().Toolbar1->click(FrmWeb::ButtonPicture);
         return Forms::get<Pics>();
     }
     static void typeAddress(Pics& d, const QString& address) {

@@ -1,16 +1,14 @@
 // The picture and rule samples in the real browser engine: the fragment is written into the sample
 // view, the picture comes from the typed web address, and the view stays on its blank page.
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
-#include <functional>
 
 #include "elements/FrmHR.h"
 #include "elements/Pics.h"
 #include "support/WindowTest.h"
 
+using editor::FrmWeb;
 using elements::FrmHR;
 using elements::Pics;
 using platform::Forms;
@@ -50,27 +48,17 @@ class SampleViewsEngineTest : public testing_support::WindowTest<> {
         WindowTest::SetUp();
         useEngineBrowsers();
     }
-    static bool waitFor(const std::function<bool()>& condition, int ms = 15000) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > ms) return false;
-            processEvents();
-            QThread::msleep(5);
-        }
-        return true;
-    }
 };
 
 TEST_F(SampleViewsEngineTest, PictureSampleLoadsTheTypedAddress) {
     RecordingServer server;
     ASSERT_TRUE(server.start());
-    web().Toolbar1->click(19);
+    web().Toolbar1->click(FrmWeb::ButtonPicture);
     Pics& d = Forms::get<Pics>();
     d.Text1->selectAll();
     QTest::keyClicks(d.Text1, server.url("/item1.jpg"));
     QTest::keyClick(d.Text1, Qt::Key_Return);
-    EXPECT_TRUE(waitFor([&] { return server.paths.contains("/item1.jpg"); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.paths.contains("/item1.jpg"); }, 15000));
     // The sample's document in the document-HTML form, whatever quoting the engine keeps.
     const QString html = d.WebBrowser1->DocumentHtml();
     EXPECT_TRUE(html.contains("<P align=center><IMG src=" + server.url("/item1.jpg") + " border=0></P>"))
@@ -79,7 +67,7 @@ TEST_F(SampleViewsEngineTest, PictureSampleLoadsTheTypedAddress) {
 }
 
 TEST_F(SampleViewsEngineTest, RuleSampleShowsTheTag) {
-    web().Toolbar1->click(22);
+    web().Toolbar1->click(FrmWeb::ButtonRule);
     FrmHR& d = Forms::get<FrmHR>();
     d.RedG->setValue(255);
     const QString html = d.WebBrowser1->DocumentHtml();

@@ -13,7 +13,7 @@ inline elements::CellFormat plainFormat() {
     f.color = "#FFFFFF";
     f.width = "0";
     f.height = "0";
-    f.align = elements::Align::Left;
+    f.align = shared::Align::Left;
     f.face = "Arial";
     f.sizeText = "Normal";
     f.fontColor = "#000000";

@@ -15,7 +15,7 @@ namespace {
 TEST(CellMarkupTest, PiecesInOrder) {
     CellFormat styled = plainFormat();
     styled.bold = styled.italic = styled.underline = true;
-    styled.align = Align::Center;
+    styled.align = shared::Align::Center;
     styled.sizeText = "14";
     CellFormat odd = plainFormat();
     odd.sizeText = "13";  // not a listed size: nothing after " size="
@@ -64,32 +64,33 @@ TEST(ReadCellMarkupTest, ReadsEachAttributeFromItsOwnPlace) {
     const struct {
         QString markup;
         QString color, width, height;
-        std::optional<Align> align;
+        std::optional<shared::Align> align;
         std::optional<S> styles;
         QString face;
         std::optional<QString> size;
         QString fontColor;
     } cases[] = {
         {"<TD bgcolor=#FFFFFF width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>Item",
-         "#FFFFFF", "0", "0", Align::Left, S{false, false, false}, "Arial", "Normal", "#000000"},
+         "#FFFFFF", "0", "0", shared::Align::Left, S{false, false, false}, "Arial", "Normal", "#000000"},
         {"<TD bgcolor=#12AB34 colSpan=2 width=50 height=7 align=center><b><i><u><Font face=Times New Roman "
          "size=7 color=#ABCDEF>x</b>",
-         "#12AB34", "50", "7", Align::Center, S{true, true, true}, "Times New Roman", "36", "#ABCDEF"},
+         "#12AB34", "50", "7", shared::Align::Center, S{true, true, true}, "Times New Roman", "36",
+         "#ABCDEF"},
         // The cell's text looks like attributes; none of it is read.
         {"<TD bgcolor=#111111 width=1 height=2 align=Right><u><Font face=Arial size=1 color=#222222> "
          "colSpan=2 "
          "width=9 color=#FF0000>",
-         "#111111", "1", "2", Align::Right, S{false, false, true}, "Arial", "8", "#222222"},
+         "#111111", "1", "2", shared::Align::Right, S{false, false, true}, "Arial", "8", "#222222"},
         {"<TD bgcolor=#111111 colSpan=2 width=1 height=2 align=Left><Font face=A size=2 "
          "color=#333333>color=#FF0000 "
          "bgcolor=#00FF00",
-         "#111111", "1", "2", Align::Left, S{false, false, false}, "A", "10", "#333333"},
+         "#111111", "1", "2", shared::Align::Left, S{false, false, false}, "A", "10", "#333333"},
         // A quoted name, read whole whatever it holds.
         {"<TD bgcolor=#1 width=1 height=2 align=Left><Font face=\"DejaVu Sans\" size=3 color=#2>x", "#1", "1",
-         "2", Align::Left, S{false, false, false}, "DejaVu Sans", "Normal", "#2"},
+         "2", shared::Align::Left, S{false, false, false}, "DejaVu Sans", "Normal", "#2"},
         {"<TD bgcolor=#1 width=1 height=2 align=Left><Font face=\"A &quot;B&quot; size=1>\" size=2 "
          "color=#2>x",
-         "#1", "1", "2", Align::Left, S{false, false, false}, "A \"B\" size=1>", "10", "#2"},
+         "#1", "1", "2", shared::Align::Left, S{false, false, false}, "A \"B\" size=1>", "10", "#2"},
         // Empty values, an odd size, an odd alignment and odd styles.
         {"<TD bgcolor= width= height= align=Middle><s><Font face= size= color=>", "", "", "", std::nullopt,
          std::nullopt, "", std::nullopt, ""},
@@ -137,7 +138,7 @@ TEST(TableStyleTest, KeysInOrderAndStoredValues) {
     s.padding = "4";
     s.tableHeight = "5%";
     s.tableWidth = "90%";
-    s.tableAlign = Align::Center;
+    s.tableAlign = shared::Align::Center;
     s.cellColor = 65280;
     s.fontColor = 0;
     s.cellHeight = "20";
@@ -145,7 +146,7 @@ TEST(TableStyleTest, KeysInOrderAndStoredValues) {
     s.face = "Times New Roman";
     s.sizeText = "14";
     s.bold = true;
-    s.cellAlign = Align::Right;
+    s.cellAlign = shared::Align::Right;
     s.autoColor1 = "#AAAAAA";
     s.autoColor2 = "#BBBBBB";
     s.twoColors = true;
@@ -181,7 +182,7 @@ TEST(TableStyleTest, KeysInOrderAndStoredValues) {
     EXPECT_EQ(StoredTick("1"), true);
     EXPECT_EQ(StoredTick(" 0 "), false);
     for (const char* bad : {"", "2", "-1", "yes"}) EXPECT_FALSE(StoredTick(bad)) << bad;
-    EXPECT_EQ(StoredAlign("Right"), Align::Right);
+    EXPECT_EQ(StoredAlign("Right"), shared::Align::Right);
     EXPECT_FALSE(StoredAlign("right"));
     EXPECT_EQ(StoredAutoColor(""), "");
     EXPECT_EQ(StoredAutoColor("#0A0B0C"), "#0A0B0C");

@@ -2,6 +2,7 @@
 // table built from them, and reading a cell's format back.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "TableCases.h"
@@ -78,7 +79,7 @@ TEST(TableRowsTest, TheTableOfTheRows) {
     EXPECT_TRUE(handedOut.endsWith("color=#000000> </FONT>\r\n</TD></TR>\r\n</TBODY>\r\n</TABLE>\r\n"));
 
     TableSettings t = plainTable();
-    t.align = Align::Right;
+    t.align = shared::Align::Right;
     t.borderColorOn = false;
     rows.clear();
     EXPECT_EQ(rows.count(), 0);
@@ -88,75 +89,90 @@ TEST(TableRowsTest, TheTableOfTheRows) {
               "bgcolor=#000000>\r\n<TBODY>\r\n</TBODY>\r\n</TABLE>\r\n");
 }
 
-// Each step leaves every cell as CellMarkup makes it from the cell's text and format, and the
-// table holds exactly those cells.
+// The cells' openings the steps below give: plain or bold (with underline, width 40), in a row of
+// two cells or alone in its row, and the plain ones in the two alternating colours.
+const QString kPlain =
+    "<TD bgcolor=#FFFFFF width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>";
+const QString kPlainAlone =
+    "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>";
+const QString kBold =
+    "<TD bgcolor=#FFFFFF width=40 height=0 align=Left><b><u><Font face=Arial size=3 color=#000000>";
+const QString kBoldAlone =
+    "<TD bgcolor=#FFFFFF colSpan=2 width=40 height=0 align=Left><b><u><Font face=Arial size=3 "
+    "color=#000000>";
+const QString kFirst =
+    "<TD bgcolor=#AAAAAA width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>";
+const QString kSecond =
+    "<TD bgcolor=#BBBBBB width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>";
+const QString kSecondAlone =
+    "<TD bgcolor=#BBBBBB colSpan=2 width=0 height=0 align=Left><Font face=Arial size=3 color=#000000>";
+
+// Each step leaves every cell's markup as written out here, and the table holds exactly those cells.
 TEST(TableRowsTest, ReformattingOneCellOrAllRows) {
-    const CellFormat plain = plainFormat(), bold = boldFormat();
-    CellFormat first = plain, second = plain;
-    first.color = "#AAAAAA";
-    second.color = "#BBBBBB";
-    // The markup expected of row r's left and right cell after the step.
-    using Expect = std::function<QString(int row, Side side, const QString& text, bool alone)>;
-    const auto all = [](const CellFormat& f) -> Expect {
-        return [f](int, Side side, const QString& text, bool alone) {
-            if (side == Side::Right) return alone ? QString() : CellMarkup(f, text, false);
-            return CellMarkup(f, text, alone);
-        };
-    };
+    using Cells = std::array<std::pair<QString, QString>, 4>;  // each row's left and right cell
+    const Cells plain = {{{kPlain + "Item", kPlain + "New"},
+                          {kPlainAlone + "Payment", ""},
+                          {kPlain + "Mug", kPlain + "2.50"},
+                          {kPlain + "Cup", kPlain + "1.00"}}};
     const struct {
         const char* name;
         std::function<void(TableRows&)> step;
-        Expect expect;
+        Cells cells;
     } cases[] = {
-        {"added", [](TableRows&) {}, all(plain)},
-        {"all rows", [](TableRows& r) { r.reformatAll(boldFormat()); }, all(bold)},
-        {"one left cell alone in its row", [](TableRows& r) { r.reformatCell(1, Side::Left, boldFormat()); },
-         [&](int row, Side side, const QString& text, bool alone) {
-             if (row == 1 && side == Side::Left) return CellMarkup(bold, text, true, true);
-             return all(plain)(row, side, text, alone);
-         }},
-        {"one right cell", [](TableRows& r) { r.reformatCell(2, Side::Right, boldFormat()); },
-         [&](int row, Side side, const QString& text, bool alone) {
-             if (row == 2 && side == Side::Right) return CellMarkup(bold, text, false, true);
-             return all(plain)(row, side, text, alone);
-         }},
+        {"added", [](TableRows&) {}, plain},
+        {"all rows",
+         [](TableRows& r) { r.reformatAll(boldFormat()); },
+         {{{kBold + "Item", kBold + "New"},
+           {kBoldAlone + "Payment", ""},
+           {kBold + "Mug", kBold + "2.50"},
+           {kBold + "Cup", kBold + "1.00"}}}},
+        {"one left cell alone in its row",
+         [](TableRows& r) { r.reformatCell(1, Side::Left, boldFormat()); },
+         {{plain[0], {kBoldAlone + "Payment</b></u>", ""}, plain[2], plain[3]}}},
+        {"one right cell",
+         [](TableRows& r) { r.reformatCell(2, Side::Right, boldFormat()); },
+         {{plain[0], plain[1], {kPlain + "Mug", kBold + "2.50</b></u>"}, plain[3]}}},
         {"a missing right cell stays missing",
-         [](TableRows& r) { r.reformatCell(1, Side::Right, boldFormat()); }, all(plain)},
+         [](TableRows& r) { r.reformatCell(1, Side::Right, boldFormat()); }, plain},
         {"a cell re-formatted alone, then all rows: no closing tags left",
          [](TableRows& r) {
              r.reformatCell(0, Side::Left, boldFormat());
              r.reformatAll(plainFormat());
          },
-         all(plain)},
+         plain},
         {"alternating colours",
          [](TableRows& r) {
              r.setRowColors({"#AAAAAA", "#BBBBBB"});
              r.reformatCell(0, Side::Right, boldFormat());
              r.alternate(plainFormat());
          },
-         [&](int row, Side side, const QString& text, bool alone) {
-             return all(row % 2 == 0 ? first : second)(row, side, text, alone);
-         }},
+         {{{kFirst + "Item", kFirst + "New"},
+           {kSecondAlone + "Payment", ""},
+           {kFirst + "Mug", kFirst + "2.50"},
+           {kSecond + "Cup", kSecond + "1.00"}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TableRows rows;
         const QStringList lefts = {"Item", "Payment", "Mug", "Cup"}, rights = {"New", "", "2.50", "1.00"};
-        for (int i = 0; i < lefts.size(); ++i) rows.add(plain, lefts[i], rights[i]);
+        for (int i = 0; i < lefts.size(); ++i) rows.add(plainFormat(), lefts[i], rights[i]);
         c.step(rows);
 
         QString body;
         for (int i = 0; i < rows.count(); ++i) {
-            const bool alone = rights[i].isEmpty();
-            const QString left = c.expect(i, Side::Left, lefts[i], alone);
-            const QString right = c.expect(i, Side::Right, rights[i], alone);
+            const auto& [left, right] = c.cells[i];
             EXPECT_EQ(rows.cellMarkup(i, Side::Left), left) << i;
             EXPECT_EQ(rows.cellMarkup(i, Side::Right), right) << i;
             body += "<TR>\r\n" + left + "</FONT>\r\n";
             if (!right.isEmpty()) body += "</TD>\r\n" + right + "</FONT>\r\n";
             body += "</TD></TR>\r\n";
         }
-        EXPECT_EQ(rows.build(plainTable()), TableHead(plainTable()) + body + TableTail());
+        EXPECT_EQ(rows.build(plainTable()),
+                  "<BODY>\r\n"
+                  "<TABLE width=0% height=0% align=Left borderColor=#000000 cellspacing=0 cellpadding=0 "
+                  "border=0 bgcolor=#000000>\r\n"
+                  "<TBODY>\r\n" +
+                      body + "</TBODY>\r\n</TABLE>\r\n");
     }
 }
 
