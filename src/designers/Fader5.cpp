@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStyleOptionGroupBox>
 #include <optional>
+#include <tuple>
 
 #include "platform/BoxText.h"
 #include "platform/Controls.h"
@@ -12,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/GraphicalOption.h"
 #include "platform/MultiLineTextBox.h"
+#include "platform/SliderBox.h"
 #include "shared/PageSurface.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
@@ -127,7 +129,7 @@ void Fader5::buildColourModes() {
 void Fader5::buildHighlight() {
     Frame2 = ctl::frame(client(), "   Highlight", 3240, 360, 1215, 1095);
     TrioF = addSet(Frame2, 120, 270, 975, Hcolor1, RedF, GreenF, BlueF);
-    setAllEnabled({Frame2, Hcolor1, RedF, GreenF, BlueF}, false);
+    enableHighlight(false);
     // Over the blanks that lead the frame's caption.
     Check1 = ctl::checkBox(client(), QString(), 3240, 360, 255, 255);
     overCaptionBlanks(Check1, Frame2);
@@ -187,11 +189,15 @@ void Fader5::buildTable() {
     ev::onCheckClick(ChkNoB, this, [this] { ChkNoB_Click(); });
     for (QLineEdit* box : {Combo6, Combo5, Combo3, Combo9, Combo8})
         ev::onTextChange(box, this, [this] { TableBox_Change(); });
-    ev::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });
-    ev::onSliderChange(HScroll3, this, [this] { HScroll3_Change(); });
-    ev::onSliderChange(HScroll2, this, [this] { HScroll2_Change(); });
-    ev::onSliderChange(HScroll4, this, [this] { HScroll4_Change(); });
-    ev::onSliderChange(HScroll5, this, [this] { HScroll5_Change(); });
+    // Each slider writes its value into its box, the width and the height with "%".
+    const std::tuple<QLineEdit*, QScrollBar*, QString> fed[] = {{Combo6, HScroll1, ""},
+                                                                {Combo5, HScroll3, ""},
+                                                                {Combo3, HScroll2, ""},
+                                                                {Combo9, HScroll4, "%"},
+                                                                {Combo8, HScroll5, "%"}};
+    for (const auto& [box, slider, unit] : fed)
+        connect(new platform::SliderBox(box, slider, unit, this), &platform::SliderBox::changed, this,
+                [this] { refreshSample(); });
     for (QRadioButton* o : {Option6, Option5, Option4})
         ev::onOptionClick(o, this, [this] { Alignment_Click(); });
 }
@@ -327,16 +333,19 @@ QString Fader5::text1() const { return platform::boxText(Text1); }
 
 // --- Enabling -------------------------------------------------------------------------------------
 
-void Fader5::enableOneColour(bool on) { setAllEnabled({FColor1, RedG, GreenG, BlueG}, on); }
+void Fader5::enableOneColour(bool on) { TrioG->setEnabled(on); }
 
 void Fader5::enableTwoColours(bool on) {
-    setAllEnabled({ColorX, RedX, GreenX, BlueX, ColorZ, RedZ, GreenZ, BlueZ}, on);
+    for (platform::ColorSet* trio : {TrioX, TrioZ}) trio->setEnabled(on);
 }
 
 void Fader5::enableFiveColours(bool on) {
-    setAllEnabled({Color1, color2, color3, color4, Color5, RedA,   GreenA, BlueA, RedB,   GreenB,
-                   BlueB,  RedC,   GreenC, BlueC,  RedD,   GreenD, BlueD,  RedE,  GreenE, BlueE},
-                  on);
+    for (platform::ColorSet* trio : {TrioA, TrioB, TrioC, TrioD, TrioE}) trio->setEnabled(on);
+}
+
+void Fader5::enableHighlight(bool on) {
+    Frame2->setEnabled(on);
+    TrioF->setEnabled(on);
 }
 
 void Fader5::enableTable(bool on) {
@@ -373,7 +382,7 @@ void Fader5::Opt3_Click() {
 
 void Fader5::Check1_Click() {
     refreshSample();
-    setAllEnabled({Frame2, RedF, GreenF, BlueF, Hcolor1}, Check1->isChecked());
+    enableHighlight(Check1->isChecked());
 }
 
 void Fader5::Check7_Click() {
@@ -383,7 +392,7 @@ void Fader5::Check7_Click() {
 }
 
 void Fader5::ChkNoB_Click() {
-    setAllEnabled({RedJ, GreenJ, BlueJ}, ChkNoB->isChecked());
+    TrioJ->setSlidersEnabled(ChkNoB->isChecked());
     refreshSample();
 }
 
@@ -406,31 +415,6 @@ void Fader5::Combo1_Click() {
 void Fader5::Combo2_Click() { refreshSample(); }
 
 void Fader5::TableBox_Change() { refreshSample(); }
-
-void Fader5::HScroll1_Change() {
-    Combo6->setText(QString::number(HScroll1->value()));
-    refreshSample();
-}
-
-void Fader5::HScroll3_Change() {
-    Combo5->setText(QString::number(HScroll3->value()));
-    refreshSample();
-}
-
-void Fader5::HScroll2_Change() {
-    Combo3->setText(QString::number(HScroll2->value()));
-    refreshSample();
-}
-
-void Fader5::HScroll4_Change() {
-    Combo9->setText(QString::number(HScroll4->value()) + "%");
-    refreshSample();
-}
-
-void Fader5::HScroll5_Change() {
-    Combo8->setText(QString::number(HScroll5->value()) + "%");
-    refreshSample();
-}
 
 void Fader5::Alignment_Click() { refreshSample(); }
 

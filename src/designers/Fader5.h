@@ -85,12 +85,15 @@ class Fader5 : public platform::Form {
     // Never shown.
     QPushButton* Command15;  // Description
     // The colour codes of the sets the HTML is made from.
-    QString Text8 = QStringLiteral("#000000"), TxtC1 = QStringLiteral("#000000"),
-            TxtC2 = QStringLiteral("#000000"), Text5 = QStringLiteral("#000000"),
-            Text13 = QStringLiteral("#000000"), Text17 = QStringLiteral("#000000"),
-            Text20 = QStringLiteral("#000000");
-    QString Text2;          // the fade's markup
-    QString Hlink, Hlink2;  // the link's tags
+    QString oneColourCode = QStringLiteral("#000000");        // set G
+    QString twoColourCode1 = QStringLiteral("#000000");       // set X
+    QString twoColourCode2 = QStringLiteral("#000000");       // set Z
+    QString highlightColourCode = QStringLiteral("#000000");  // set F
+    QString tableColourCode = QStringLiteral("#000000");      // set H
+    QString cellColourCode = QStringLiteral("#000000");       // set I
+    QString borderColourCode = QStringLiteral("#000000");     // set J
+    QString fadeMarkup;                                       // the five-colour markup of the text
+    QString linkOpen, linkClose;                              // the link's tags
 
     platform::ColorSet *TrioA, *TrioB, *TrioC, *TrioD, *TrioE, *TrioF, *TrioG, *TrioH, *TrioI, *TrioJ, *TrioX,
         *TrioZ;
@@ -110,11 +113,6 @@ class Fader5 : public platform::Form {
     void Combo1_Click();
     void Combo2_Click();
     void TableBox_Change();  // Combo6, Combo5, Combo3, Combo9, Combo8
-    void HScroll1_Change();
-    void HScroll3_Change();
-    void HScroll2_Change();
-    void HScroll4_Change();
-    void HScroll5_Change();
     void Alignment_Click();  // Option1 to Option6
     void Text1_Change();
 
@@ -131,11 +129,11 @@ class Fader5 : public platform::Form {
     void Command5_Click();   // Color Load
 
     // The colour-code refreshers.
-    void Command3_Click();   // Hcolor1 into Text5
-    void Command10_Click();  // FColor1 into Text8
-    void Command11_Click();  // TbColor1 into Text13
-    void Command12_Click();  // TbColor2 into Text17
-    void Command13_Click();  // BColor1 into Text20
+    void Command3_Click();   // Hcolor1 into highlightColourCode
+    void Command10_Click();  // FColor1 into oneColourCode
+    void Command11_Click();  // TbColor1 into tableColourCode
+    void Command12_Click();  // TbColor2 into cellColourCode
+    void Command13_Click();  // BColor1 into borderColourCode
 
     // What the controls hold, as the composition reads them.
     TextDesign design() const;
@@ -162,15 +160,16 @@ class Fader5 : public platform::Form {
     void fade();                     // the five-colour markup, when that mode shows it
     void refreshSample();            // the sample view shows the fragment
     void refreshFadeAndCodes();      // the fade and every colour code follow their colour sets
-    void refreshHighlightCode();     // Hcolor1 into Text5
-    void refreshOneColourCode();     // FColor1 into Text8
-    void refreshTableColourCode();   // TbColor1 into Text13
-    void refreshCellColourCode();    // TbColor2 into Text17
-    void refreshBorderColourCode();  // BColor1 into Text20
+    void refreshHighlightCode();     // Hcolor1 into highlightColourCode
+    void refreshOneColourCode();     // FColor1 into oneColourCode
+    void refreshTableColourCode();   // TbColor1 into tableColourCode
+    void refreshCellColourCode();    // TbColor2 into cellColourCode
+    void refreshBorderColourCode();  // BColor1 into borderColourCode
 
     void enableOneColour(bool on);
     void enableTwoColours(bool on);
     void enableFiveColours(bool on);
+    void enableHighlight(bool on);
     void enableTable(bool on);
 
     bool viewing_ = false;

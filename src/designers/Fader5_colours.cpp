@@ -41,7 +41,8 @@ void Fader5::wireColourSets() {
         connect(trio, &platform::ColorSet::picked, this, followUp);
     }
 
-    const std::pair<platform::ColorSet*, QString*> twoColours[] = {{TrioX, &TxtC1}, {TrioZ, &TxtC2}};
+    const std::pair<platform::ColorSet*, QString*> twoColours[] = {{TrioX, &twoColourCode1},
+                                                                   {TrioZ, &twoColourCode2}};
     for (const auto& [trio, code] : twoColours) {
         const auto followUp = [this, trio = trio, code = code] {
             *code = GetHexColor(platform::toColorValue(trio->color()));
@@ -52,11 +53,11 @@ void Fader5::wireColourSets() {
     }
 }
 
-void Fader5::refreshHighlightCode() { Text5 = TrioF->hexCode(); }
-void Fader5::refreshOneColourCode() { Text8 = TrioG->hexCode(); }
-void Fader5::refreshTableColourCode() { Text13 = TrioH->hexCode(); }
-void Fader5::refreshCellColourCode() { Text17 = TrioI->hexCode(); }
-void Fader5::refreshBorderColourCode() { Text20 = TrioJ->hexCode(); }
+void Fader5::refreshHighlightCode() { highlightColourCode = TrioF->hexCode(); }
+void Fader5::refreshOneColourCode() { oneColourCode = TrioG->hexCode(); }
+void Fader5::refreshTableColourCode() { tableColourCode = TrioH->hexCode(); }
+void Fader5::refreshCellColourCode() { cellColourCode = TrioI->hexCode(); }
+void Fader5::refreshBorderColourCode() { borderColourCode = TrioJ->hexCode(); }
 
 void Fader5::refreshFadeAndCodes() {
     fade();

@@ -39,17 +39,17 @@ TextDesign Fader5::design() const {
              : Opt1->isChecked() ? ColourMode::One
              : Opt2->isChecked() ? ColourMode::Two
                                  : ColourMode::None;
-    d.oneColour = Text8;
-    d.twoColour1 = TxtC1;
-    d.twoColour2 = TxtC2;
-    d.fadeMarkup = Text2;
+    d.oneColour = oneColourCode;
+    d.twoColour1 = twoColourCode1;
+    d.twoColour2 = twoColourCode2;
+    d.fadeMarkup = fadeMarkup;
     d.highlight = Check1->isChecked();
-    d.highlightColour = Text5;
+    d.highlightColour = highlightColourCode;
     d.table = Check7->isChecked();
     d.borderColourOn = ChkNoB->isChecked();
-    d.borderColour = Text20;
-    d.tableColour = Text13;
-    d.cellColour = Text17;
+    d.borderColour = borderColourCode;
+    d.tableColour = tableColourCode;
+    d.cellColour = cellColourCode;
     d.border = Combo6->text();
     d.cellSpacing = Combo5->text();
     d.cellPadding = Combo3->text();
@@ -57,8 +57,8 @@ TextDesign Fader5::design() const {
     d.height = Combo8->text();
     d.tableAlign = platform::checkedAlign(Option6, Option5, Option4);
     d.cellAlign = platform::checkedAlign(Option1, Option2, Option3);
-    d.linkOpen = Hlink;
-    d.linkClose = Hlink2;
+    d.linkOpen = linkOpen;
+    d.linkClose = linkClose;
     return d;
 }
 
@@ -74,8 +74,8 @@ void Fader5::fade() {
     if (!Opt3->isChecked()) return;
     // No other window event runs meanwhile: a click or a timer must not act in the middle of Copy,
     // Add to Editor or Description. The fade takes milliseconds, even for a whole page.
-    Text2 = FadeFiveColors(colourOf(Color1), colourOf(color2), colourOf(color3), colourOf(color4),
-                           colourOf(Color5), text1(), Check4->isChecked(), FadeEvents::Held);
+    fadeMarkup = FadeFiveColors(colourOf(Color1), colourOf(color2), colourOf(color3), colourOf(color4),
+                                colourOf(Color5), text1(), Check4->isChecked(), FadeEvents::Held);
 }
 
 void Fader5::Command8_Click() { refreshSample(); }
@@ -123,19 +123,19 @@ void Fader5::Command2_Click() {
 void Fader5::Command6_Click() {
     const QString answer = platform::InputBox("Enter the URL Address.", "Edit Hyperlink", "http://");
     if (answer.isEmpty() || answer == QLatin1String("http://")) {
-        Hlink.clear();
-        Hlink2.clear();
+        linkOpen.clear();
+        linkClose.clear();
         return;
     }
-    Hlink = "<a href=" + answer + ">";
-    Hlink2 = "</a>";
+    linkOpen = "<a href=" + answer + ">";
+    linkClose = "</a>";
 }
 
 void Fader5::Command9_Click() {
     const QString answer = platform::InputBox("Enter your email address.", "Edit E-Mail", QString());
     if (answer.isEmpty()) return;
-    Hlink = "<a href=mailto:" + answer + ">";
-    Hlink2 = "</a>";
+    linkOpen = "<a href=mailto:" + answer + ">";
+    linkClose = "</a>";
 }
 
 void Fader5::Command7_Click() { Unload(); }

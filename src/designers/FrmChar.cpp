@@ -67,10 +67,7 @@ void FrmChar::Form_Load() {
         if (!trimmed.isEmpty()) Combo1->addItem(trimmed);
     }
     Combo1->setEditText("Webdings");
-    SetGridFont(Combo1->currentText());
-    QFont f = LabV->font();
-    f.setFamily(Combo1->currentText());
-    LabV->setFont(f);
+    showInFont(Combo1->currentText());
 }
 
 void FrmChar::FillCharGrid() {
@@ -88,10 +85,12 @@ void FrmChar::SetGridFont(const QString& fontName) {
     }
 }
 
-void FrmChar::Combo1_Click() {
-    SetGridFont(Combo1->currentText());
+void FrmChar::Combo1_Click() { showInFont(Combo1->currentText()); }
+
+void FrmChar::showInFont(const QString& fontName) {
+    SetGridFont(fontName);
     QFont f = LabV->font();
-    f.setFamily(Combo1->currentText());
+    f.setFamily(fontName);
     LabV->setFont(f);
 }
 

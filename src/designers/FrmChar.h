@@ -61,8 +61,9 @@ class FrmChar : public platform::Form {
   private:
     void FillCharGrid();
     void SetGridFont(const QString& fontName);
-    void markCell(int index);  // -1: none
-    Target target_;            // none: OK hands nothing over
+    void showInFont(const QString& fontName);  // the grid and the preview
+    void markCell(int index);                  // -1: none
+    Target target_;                            // none: OK hands nothing over
 };
 
 }  // namespace designers

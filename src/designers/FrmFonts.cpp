@@ -50,16 +50,16 @@ FrmFonts::FrmFonts() {
     Command1 = controls::button(c, "OK", 120, 1800, 1095, 495);
     Command2 = controls::button(c, "Cancel", 3360, 1800, 1215, 495);
 
-    connect(TrioG, &platform::ColorSet::changed, this, [this] { Command4_Click(); });
+    connect(TrioG, &platform::ColorSet::changed, this, [this] { refreshSample(); });
     FColor1->setCursor(Qt::PointingHandCursor);
     events::onMouseUp(FColor1, [this](const platform::MouseArgs& a) {
         if (a.button == 1) FColor1_Click();
     });
     for (QToolButton* b : {chkBold, chkItalic, chkUnderline})
-        events::onCheckClick(b, this, [this] { Command4_Click(); });
-    events::onComboChange(Combo1, this, [this] { Command4_Click(); });
-    events::onComboClick(Combo1, this, [this] { Command4_Click(); });
-    events::onComboClick(Combo2, this, [this] { Command4_Click(); });
+        events::onCheckClick(b, this, [this] { refreshSample(); });
+    events::onComboChange(Combo1, this, [this] { refreshSample(); });
+    events::onComboClick(Combo1, this, [this] { refreshSample(); });
+    events::onComboClick(Combo2, this, [this] { refreshSample(); });
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onClick(Command2, this, [this] { Command2_Click(); });
 
@@ -77,7 +77,7 @@ void FrmFonts::Form_Load() {
     Combo1->setEditText("Arial");
     WebBrowser1->Navigate("about:blank");
     WebBrowser1->setDesignMode(true);
-    Command4_Click();
+    refreshSample();
 }
 
 FontPick FrmFonts::choice() const {
@@ -86,13 +86,15 @@ FontPick FrmFonts::choice() const {
                     GetHexColor(platform::toColorValue(TrioG->color())), tags.open, tags.close};
 }
 
-void FrmFonts::Command4_Click() { WebBrowser1->writePage(fontSampleHtml(choice())); }
+void FrmFonts::Command4_Click() { refreshSample(); }
+
+void FrmFonts::refreshSample() { WebBrowser1->writePage(fontSampleHtml(choice())); }
 
 void FrmFonts::FColor1_Click() {
     const auto chosen = platform::Ui::get().chooseColor();
     if (!chosen) return;
     TrioG->setColorAndSliders(*chosen);
-    Command4_Click();
+    refreshSample();
 }
 
 void FrmFonts::openFor(const QString& caption, Target target) {

@@ -58,7 +58,8 @@ class FrmFonts : public platform::Form {
     FontPick choice() const;
 
   private:
-    Target target_;  // none: OK hands nothing over
+    Target target_;        // none: OK hands nothing over
+    void refreshSample();  // the sample shows the choice
 };
 
 }  // namespace designers

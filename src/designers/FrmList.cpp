@@ -80,8 +80,8 @@ FrmList::FrmList() {
     // The list colour's every change also shows in the sample, so Copy always gives the colour the
     // swatch shows.
     connect(TrioA, &platform::ColorSet::changed, this, [this] {
-        Command3_Click();
-        Command8_Click();
+        refreshListColourCode();
+        refreshSample();
     });
     Lcolor1->setCursor(Qt::PointingHandCursor);
     events::onMouseUp(Lcolor1, [this](const platform::MouseArgs& a) {
@@ -98,7 +98,7 @@ FrmList::FrmList() {
     events::onClick(Command10, this, [this] { Command10_Click(); });
     events::onClick(Command22, this, [this] { Command22_Click(); });
     for (QRadioButton* kindOption : {Option1, Option2, Option6})
-        events::onOptionClick(kindOption, this, [this] { Command8_Click(); });
+        events::onOptionClick(kindOption, this, [this] { refreshSample(); });
     events::onCheckClick(Check3, this, [this] { Check3_Click(); });
     events::onMouseUp(Text1, [this](const platform::MouseArgs&) { deselectItems(); });
     events::onListMouseUp(List1, this, [this](const platform::MouseArgs&) { List1_MouseUp(); });
@@ -113,9 +113,7 @@ FrmList::FrmList() {
 void FrmList::Form_Load() {
     // Only what the box can hold counts; anything else leaves it ticked.
     if (const auto ticked = shared::storedTick("Listpro", "chk4")) Check3->setChecked(*ticked);
-    Command3_Click();
-    Command4_Click();
-    Command5_Click();
+    refreshColourCodes();
     WebBrowser1->Navigate("about:blank");
     WebBrowser1->setDesignMode(false);
 }
@@ -126,7 +124,9 @@ ListKind FrmList::kind() const {
     return ListKind::Bulleted;
 }
 
-void FrmList::Command1_Click() {
+void FrmList::Command1_Click() { addItem(); }
+
+void FrmList::addItem() {
     if (Text1->text().isEmpty()) {
         platform::MsgBox("No word ?", platform::mb::OKOnly | platform::mb::Information, "Error");
         return;
@@ -134,13 +134,13 @@ void FrmList::Command1_Click() {
     items_.add(Text1->text(), nextItemFont_);
     showNewItems();
     Text1->clear();
-    Command8_Click();
+    refreshSample();
 }
 
 void FrmList::Text1_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    Command1_Click();
+    addItem();
 }
 
 // List1 gets rows for the items it does not show yet: an added item costs one row, not a refill.
@@ -148,11 +148,13 @@ void FrmList::showNewItems() {
     for (int row = List1->ListCount(); row < items_.size(); ++row) List1->AddItem(items_.at(row).text);
 }
 
-QString FrmList::listText() const { return items_.html(kind(), Text5); }
+QString FrmList::listText() const { return items_.html(kind(), listColourCode); }
 
-void FrmList::Command8_Click() {
-    RichTextBox1 = listText();
-    WebBrowser1->writePage(RichTextBox1);
+void FrmList::Command8_Click() { refreshSample(); }
+
+void FrmList::refreshSample() {
+    listHtml = listText();
+    WebBrowser1->writePage(listHtml);
 }
 
 void FrmList::Command6_Click() {
@@ -169,7 +171,7 @@ void FrmList::Command22_Click() {
         platform::MsgBox("There no lists.", platform::mb::OKOnly | platform::mb::Information, "Error");
         return;
     }
-    platform::deliverFragment(*this, RichTextBox1, platform::Deliver::ToClipboard, Check3);
+    platform::deliverFragment(*this, listHtml, platform::Deliver::ToClipboard, Check3);
 }
 
 void FrmList::Command7_Click() {
@@ -209,7 +211,8 @@ QString shownCode(ColorValue value) {
 
 void FrmList::Command9_Click() {
     QStringList values;
-    for (const ColorValue value : {Hcolor1, FColor1, TrioA->value()}) values << QString::number(value);
+    for (const ColorValue value : {highlightColour, fontColour, TrioA->value()})
+        values << QString::number(value);
     platform::savePresetFile("1listcolor", "ListProperties", kPresetKeys, values);
 }
 
@@ -218,23 +221,31 @@ void FrmList::Command10_Click() {
     if (!values) return;
     // The swatches, their codes and the sample (which Copy copies), so that the sample and Copy give
     // what Add to Editor inserts; the sliders stay as they are.
-    Hcolor1 = values->at(0).toInt();
-    FColor1 = values->at(1).toInt();
+    highlightColour = values->at(0).toInt();
+    fontColour = values->at(1).toInt();
     TrioA->setValue(values->at(2).toInt());
-    Command3_Click();
-    Command4_Click();
-    Command5_Click();
-    Command8_Click();
+    refreshColourCodes();
+    refreshSample();
 }
 
-void FrmList::Command3_Click() { Text5 = TrioA->hexCode(); }
-void FrmList::Command4_Click() { Text7 = shownCode(Hcolor1); }
-void FrmList::Command5_Click() { Text11 = shownCode(FColor1); }
+void FrmList::Command3_Click() { refreshListColourCode(); }
+void FrmList::Command4_Click() { refreshHighlightColourCode(); }
+void FrmList::Command5_Click() { refreshFontColourCode(); }
 
 void FrmList::Command11_Click() {
     // Remaking an item (all of them, or the selected one) from its text and the font it was added
     // with gives the HTML it has: what is left is to show the list again.
-    Command8_Click();
+    refreshSample();
+}
+
+void FrmList::refreshListColourCode() { listColourCode = TrioA->hexCode(); }
+void FrmList::refreshHighlightColourCode() { highlightColourCode = shownCode(highlightColour); }
+void FrmList::refreshFontColourCode() { fontColourCode = shownCode(fontColour); }
+
+void FrmList::refreshColourCodes() {
+    refreshListColourCode();
+    refreshHighlightColourCode();
+    refreshFontColourCode();
 }
 
 void FrmList::Check3_Click() { shared::storeTick("Listpro", "chk4", Check3->isChecked()); }
@@ -243,9 +254,9 @@ void FrmList::Lcolor1_Click() {
     const auto chosen = platform::Ui::get().chooseColor();
     if (!chosen) return;
     TrioA->setColor(*chosen);
-    Text5 = GetHexColor(platform::toColorValue(*chosen));
+    listColourCode = GetHexColor(platform::toColorValue(*chosen));
     TrioA->setSliders(*chosen);
-    Command8_Click();
+    refreshSample();
 }
 
 void FrmList::deselectItems() { List1->clearSelection(); }

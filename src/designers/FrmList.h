@@ -47,14 +47,15 @@ class FrmList : public platform::Form {
     QGroupBox* Frame7;
     platform::Browser* WebBrowser1;  // the sample
 
-    // Working state out of sight: the colour codes and the list HTML of the last View.
-    QString Text5 = QStringLiteral("#000000");   // list colour
-    QString Text7 = QStringLiteral("#000000");   // highlight colour
-    QString Text11 = QStringLiteral("#000000");  // font colour
-    QString RichTextBox1;
+    // The colour codes of the swatch and of the two stored colours.
+    QString listColourCode = QStringLiteral("#000000");
+    QString highlightColourCode = QStringLiteral("#000000");
+    QString fontColourCode = QStringLiteral("#000000");
+    // The list HTML of the last View: what Copy delivers.
+    QString listHtml;
     // The highlight and font colours as stored: no HTML of this dialog uses them; presets keep them.
-    ColorValue Hcolor1 = 0;
-    ColorValue FColor1 = 0;
+    ColorValue highlightColour = 0;
+    ColorValue fontColour = 0;
     // Edit mode: "All" lets no item stay selected, "One" keeps the clicked item selected.
     enum class EditMode { All, One };
     EditMode editMode = EditMode::All;
@@ -71,7 +72,7 @@ class FrmList : public platform::Form {
     void Command21_Click();  // font picker
     void Command9_Click();   // Save Colors
     void Command10_Click();  // Load Colors
-    void Command3_Click();   // refreshers
+    void Command3_Click();   // the colour codes' refreshers
     void Command4_Click();
     void Command5_Click();
     void Command11_Click();  // L-C
@@ -90,6 +91,14 @@ class FrmList : public platform::Form {
     FontPick nextItemFont_;
     void showNewItems();
     QString listText() const;
+
+    // What the handlers do, named for it.
+    void addItem();                     // Text1's text as the next item
+    void refreshSample();               // the list HTML into listHtml and the sample
+    void refreshListColourCode();       // the swatch's code into listColourCode
+    void refreshHighlightColourCode();  // highlightColour's code into highlightColourCode
+    void refreshFontColourCode();       // fontColour's code into fontColourCode
+    void refreshColourCodes();          // all three
 };
 
 }  // namespace designers

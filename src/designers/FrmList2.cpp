@@ -89,9 +89,9 @@ FrmList2::FrmList2() {
     events::onKeyPress(Text1, [this](int& key) { Text1_KeyPress(key); });
     events::onCheckClick(Check1, this, [this] { Check1_Click(); });
     events::onCheckClick(Check3, this, [this] { Check3_Click(); });
-    events::onCheckClick(chkBold, this, [this] { Command14_Click(); });
-    events::onComboChange(TxtTitle, this, [this] { Command14_Click(); });
-    events::onComboClick(TxtTitle, this, [this] { Command14_Click(); });
+    events::onCheckClick(chkBold, this, [this] { refreshSample(); });
+    events::onComboChange(TxtTitle, this, [this] { refreshSample(); });
+    events::onComboClick(TxtTitle, this, [this] { refreshSample(); });
     events::onComboClick(Combo2, this, [this] { Combo2_Click(); });
 
     setTabOrder({Command1, chkBold, Combo2, Check1, Command17, TxtTitle, Command3, Command2, Command15, Text1,
@@ -128,34 +128,38 @@ void FrmList2::colourChanged() {
     QPalette p = LabV->palette();
     p.setColor(QPalette::WindowText, TrioA->color());
     LabV->setPalette(p);
-    Command14_Click();
+    refreshSample();
 }
 
-void FrmList2::Command3_Click() {
+void FrmList2::Command3_Click() { addItem(); }
+
+void FrmList2::addItem() {
     List1->AddItem(Text1->text());
     Text1->clear();
-    Command14_Click();
+    refreshSample();
 }
 
 void FrmList2::Text1_KeyPress(int& keyAscii) {
     if (keyAscii != 13 || Text1->text().isEmpty()) return;
     keyAscii = 0;
-    Command3_Click();
+    addItem();
 }
 
-void FrmList2::Command14_Click() {
+void FrmList2::Command14_Click() { refreshSample(); }
+
+void FrmList2::refreshSample() {
     const Bullet bullet{LabV->text(), LabV->font().family(), ReplaceSize(Combo2->currentText()),
                         GetHexColor(platform::toColorValue(TrioA->color())), chkBold->isChecked()};
     QString html;
     if (Check1->isChecked()) html += specialTitleLine(titleFont_, TxtTitle->currentText());
     html += specialItemLines(bullet, itemFont_, List1->items());
-    RTB1 = html;
-    WebBrowser1->writePage(RTB1);
+    listHtml = html;
+    WebBrowser1->writePage(listHtml);
 }
 
 void FrmList2::Command12_Click() {
     if (List1->ListCount() == 0) return;
-    if (!platform::deliverFragment(RTB1, platform::Deliver::AtCaret)) return;
+    if (!platform::deliverFragment(listHtml, platform::Deliver::AtCaret)) return;
     const QString title = TxtTitle->currentText();
     QStringList titles;
     for (int i = 0; i < TxtTitle->count(); ++i) titles << TxtTitle->itemText(i);
@@ -169,13 +173,13 @@ void FrmList2::Command12_Click() {
         TxtTitle->setCurrentIndex(TxtTitle->count() - 1);
         SaveListToFile(titleListFile(), titles << title);
     }
-    Command14_Click();  // the title picked in the list, as its Click does
+    refreshSample();  // the title picked in the list, as its Click does
     if (Check3->isChecked()) Unload();
 }
 
 void FrmList2::Command18_Click() {
     if (List1->ListCount() == 0) return;
-    platform::deliverFragment(*this, RTB1, platform::Deliver::ToClipboard, Check3);
+    platform::deliverFragment(*this, listHtml, platform::Deliver::ToClipboard, Check3);
 }
 
 void FrmList2::Command13_Click() {
@@ -209,14 +213,14 @@ void FrmList2::takeBullet(const CharPick& bullet) {
     f.setFamily(bullet.font);
     LabV->setFont(f);
     LabV->setText(bullet.character);
-    Command14_Click();
+    refreshSample();
 }
 
 void FrmList2::Command15_Click() {
     platform::Forms::get<FrmFonts>().openFor(FrmFonts::kSpecialCaption, [](const FontPick& font) {
         FrmList2& list = platform::Forms::get<FrmList2>();
         list.itemFont_ = font;
-        list.Command14_Click();
+        list.refreshSample();
     });
 }
 
@@ -224,21 +228,21 @@ void FrmList2::Command17_Click() {
     platform::Forms::get<FrmFonts>().openFor(FrmFonts::kSpecialTitleCaption, [](const FontPick& font) {
         FrmList2& list = platform::Forms::get<FrmList2>();
         list.titleFont_ = font;
-        list.Command14_Click();
+        list.refreshSample();
     });
 }
 
 void FrmList2::Check1_Click() {
     TxtTitle->setEnabled(Check1->isChecked());
     Command17->setEnabled(Check1->isChecked());
-    Command14_Click();
+    refreshSample();
 }
 
 void FrmList2::Check3_Click() { shared::storeTick("Listpro", "chk3", Check3->isChecked()); }
 
 void FrmList2::Combo2_Click() {
     setBulletSizeFromBox();
-    Command14_Click();
+    refreshSample();
 }
 
 void FrmList2::Lcolor1_Click() {

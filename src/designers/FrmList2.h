@@ -51,7 +51,7 @@ class FrmList2 : public platform::Form {
     platform::ColorSet* TrioA;
 
     // The list HTML of the last View: what Add to Editor and Copy deliver.
-    QString RTB1;
+    QString listHtml;
 
     void Form_Load() override;
     void Command3_Click();
@@ -78,6 +78,10 @@ class FrmList2 : public platform::Form {
     void takeBullet(const CharPick& bullet);
     void setBulletSizeFromBox();
     void colourChanged();
+
+    // What the handlers do, named for it.
+    void addItem();        // Text1's text as the next item
+    void refreshSample();  // the list HTML into listHtml and the sample
 };
 
 }  // namespace designers

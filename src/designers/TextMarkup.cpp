@@ -11,29 +11,29 @@ namespace designers {
 namespace {
 
 // The table's "left" is lower case, the cell's "Left" is not.
-QString tableAlignment(Alignment a) {
+QString tableAlignment(shared::Align a) {
     switch (a) {
-        case Alignment::Left:
+        case shared::Align::Left:
             return QStringLiteral(" Align=left");
-        case Alignment::Center:
+        case shared::Align::Center:
             return QStringLiteral(" Align=center");
-        case Alignment::Right:
+        case shared::Align::Right:
             return QStringLiteral(" Align=right");
-        case Alignment::None:
+        case shared::Align::None:
             break;
     }
     return {};
 }
 
-QString cellAlignment(Alignment a) {
+QString cellAlignment(shared::Align a) {
     switch (a) {
-        case Alignment::Left:
+        case shared::Align::Left:
             return QStringLiteral(" align=Left");
-        case Alignment::Center:
+        case shared::Align::Center:
             return QStringLiteral(" align=center");
-        case Alignment::Right:
+        case shared::Align::Right:
             return QStringLiteral(" align=right");
-        case Alignment::None:
+        case shared::Align::None:
             break;
     }
     return {};

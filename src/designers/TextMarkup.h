@@ -8,7 +8,6 @@
 namespace designers {
 
 enum class ColourMode { None, One, Two, Five };
-using Alignment = shared::Align;
 
 // Every text goes into the fragment as it stands: nothing is trimmed, checked or escaped, but a
 // font name that needs quotes gets them (AttributeValue).
@@ -40,8 +39,8 @@ struct TextDesign {
     QString cellPadding = QStringLiteral("0");
     QString width = QStringLiteral("0%");
     QString height = QStringLiteral("0%");
-    Alignment tableAlign = Alignment::Left;
-    Alignment cellAlign = Alignment::None;
+    shared::Align tableAlign = shared::Align::Left;
+    shared::Align cellAlign = shared::Align::None;
 
     QString linkOpen;   // "<a href=...>", or empty
     QString linkClose;  // "</a>", or empty

@@ -54,4 +54,9 @@ void ColorSet::setSlidersEnabled(bool enabled) {
     for (QScrollBar* slider : {red(), green(), blue()}) slider->setEnabled(enabled);
 }
 
+void ColorSet::setEnabled(bool enabled) {
+    swatch()->setEnabled(enabled);
+    setSlidersEnabled(enabled);
+}
+
 }  // namespace platform

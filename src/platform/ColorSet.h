@@ -60,6 +60,8 @@ class ColorSet : public ColorSliderTrio {
     void refreshCode(QLineEdit* codeBox) const { refreshHexText(swatch(), codeBox); }
     // The three sliders enabled or not; the swatch stays as it is.
     void setSlidersEnabled(bool enabled);
+    // The swatch and the three sliders enabled or not; a framed set's frame stays as it is.
+    void setEnabled(bool enabled);
 
   private:
     struct Controls {

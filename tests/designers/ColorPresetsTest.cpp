@@ -67,8 +67,8 @@ class ColorPresetsTest : public testing_support::GavelryTest {
              [&f] {
                  return valuesOf({f.Color1, f.color2, f.color3, f.color4, f.Color5, f.Hcolor1, f.FColor1,
                                   f.BColor1, f.TbColor1, f.TbColor2}) +
-                        f.Text5 + f.Text8 + f.Text13 + f.Text17 + f.Text20 + f.Text2 +
-                        sampleOf(f.WebBrowser1);
+                        f.highlightColourCode + f.oneColourCode + f.tableColourCode + f.cellColourCode +
+                        f.borderColourCode + f.fadeMarkup + sampleOf(f.WebBrowser1);
              }},
             {"body colours", b.Command4, b.Command5,
              "[body]\r\ncolor1=-2147483633\r\ncolor2=255\r\ncolor3=-2147483643\r\ncolor4=65280\r\n"
@@ -85,9 +85,9 @@ class ColorPresetsTest : public testing_support::GavelryTest {
             {"list", list.Command9, list.Command10,
              "[ListProperties]\r\nHcolor1=-2147483633\r\nFcolor1=255\r\nLcolor1=-2147483633\r\n",
              [&list] {
-                 return QString::number(list.Hcolor1) + ',' + QString::number(list.FColor1) + ',' +
-                        valuesOf({list.Lcolor1}) + list.Text5 + list.Text7 + list.Text11 + list.RichTextBox1 +
-                        sampleOf(list.WebBrowser1);
+                 return QString::number(list.highlightColour) + ',' + QString::number(list.fontColour) + ',' +
+                        valuesOf({list.Lcolor1}) + list.listColourCode + list.highlightColourCode +
+                        list.fontColourCode + list.listHtml + sampleOf(list.WebBrowser1);
              }},
         };
     }
@@ -187,8 +187,8 @@ TEST_F(ColorPresetsTest, TextDesignerSavesItsTenSwatchesAndLoadsThemWithTheirCod
     ui.expectOpen(path);
     f.Command5->click();
     EXPECT_EQ(swatchColor(f.FColor1), QColor(0, 0, 255));
-    EXPECT_EQ(f.Text8, "#0000FF");
-    EXPECT_EQ(f.Text5, "#00FF00");
+    EXPECT_EQ(f.oneColourCode, "#0000FF");
+    EXPECT_EQ(f.highlightColourCode, "#00FF00");
     EXPECT_EQ(swatchColor(f.Color1), QColor(0, 0, 0));
 }
 
@@ -263,8 +263,8 @@ TEST_F(ColorPresetsTest, LoadedSystemColoursShowTheirCodesAndGivePlaceToMixedOne
                "[ListProperties]\r\nHcolor1=-2147483635\r\nFcolor1=-2147483633\r\nLcolor1=0\r\n");
     ui.expectOpen(path);
     f.Command5->click();
-    EXPECT_EQ(f.Text8, shownCode(kButtonFace));
-    EXPECT_EQ(f.Text5, shownCode(-2147483635));
+    EXPECT_EQ(f.oneColourCode, shownCode(kButtonFace));
+    EXPECT_EQ(f.highlightColourCode, shownCode(-2147483635));
     ui.expectOpen(path);
     hr.Command10->click();
     EXPECT_EQ(hr.Text11, shownCode(kButtonFace));
@@ -272,8 +272,8 @@ TEST_F(ColorPresetsTest, LoadedSystemColoursShowTheirCodesAndGivePlaceToMixedOne
     designers::FrmList& list = window<designers::FrmList>();
     ui.expectOpen(path);
     list.Command10->click();
-    EXPECT_EQ(list.Text7, shownCode(-2147483635));
-    EXPECT_EQ(list.Text11, shownCode(kButtonFace));
+    EXPECT_EQ(list.highlightColourCode, shownCode(-2147483635));
+    EXPECT_EQ(list.fontColourCode, shownCode(kButtonFace));
 
     ui.expectColor(platform::toQColor(kButtonFace));
     QTest::mouseClick(f.FColor1, Qt::LeftButton);

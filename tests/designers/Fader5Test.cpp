@@ -78,7 +78,8 @@ TEST_F(Fader5Test, OpensOnDesignValuesWithNothingSelected) {
     for (int i = 0; i < w.Combo1->count(); ++i) fonts << w.Combo1->itemText(i);
     EXPECT_EQ(fonts, platform::screenFonts());
     EXPECT_EQ(w.Combo2->currentText(), "Normal");
-    for (const QString& code : {w.Text8, w.TxtC1, w.TxtC2, w.Text5, w.Text13, w.Text17, w.Text20})
+    for (const QString& code : {w.oneColourCode, w.twoColourCode1, w.twoColourCode2, w.highlightColourCode,
+                                w.tableColourCode, w.cellColourCode, w.borderColourCode})
         EXPECT_EQ(code, "#000000");
     EXPECT_EQ(w.Combo9->text(), "0%");
     EXPECT_EQ(w.Combo6->text(), "0");
@@ -361,7 +362,7 @@ TEST_F(Fader5Test, WavyFadesAtOnceAndShowsAtTheNextChange) {
     w.Opt3->click();
     const QString before = sample(w);
     w.Check4->click();
-    EXPECT_EQ(w.Text2, FadeFiveColors(0, 0, 0, 0, 0, "abcd", true));
+    EXPECT_EQ(w.fadeMarkup, FadeFiveColors(0, 0, 0, 0, 0, "abcd", true));
     EXPECT_EQ(sample(w), before);
     w.chkItalic->click();
     EXPECT_TRUE(
@@ -379,7 +380,7 @@ TEST_F(Fader5Test, WavyIsReachedByItsAccessKeyFromOutOfSight) {
     // An access key presses its control a moment later, as a click.
     for (int i = 0; i < 50 && !w.Check4->isChecked(); ++i) QTest::qWait(20);
     EXPECT_TRUE(w.Check4->isChecked());
-    EXPECT_EQ(w.Text2, FadeFiveColors(0, 0, 0, 0, 0, "ab", true));
+    EXPECT_EQ(w.fadeMarkup, FadeFiveColors(0, 0, 0, 0, 0, "ab", true));
     EXPECT_FALSE(w.client()->rect().intersects(w.Check4->geometry()));
     EXPECT_FALSE(w.client()->rect().intersects(w.Command1->geometry()));
 }
@@ -389,7 +390,7 @@ TEST_F(Fader5Test, AWholePageFades) {
     w.Opt3->click();
     w.Text1->setPlainText((QString("x").repeated(78) + "\n").repeated(2000));
     // Every character takes its colour, the line ends (CR LF) included.
-    EXPECT_EQ(w.Text2.count("<Font Color="), 2000 * 80);
+    EXPECT_EQ(w.fadeMarkup.count("<Font Color="), 2000 * 80);
     EXPECT_TRUE(sample(w).endsWith(
         "x</Font><Font Color=\"#000000\">\r</Font><Font Color=\"#000000\">\n</Font></FONT>"));
 }
@@ -424,6 +425,7 @@ TEST_F(Fader5Test, CopyPutsTheFragmentOnTheClipboard) {
     }
 }
 
+// The preview's refusal is a row of the dialogs' refusal table (PreviewRefusalTest).
 TEST_F(Fader5Test, AddToEditorByTab) {
     const struct {
         const char* name;
@@ -438,8 +440,6 @@ TEST_F(Fader5Test, AddToEditorByTab) {
         {"editor", FrmWeb::TabEditor, "abc", false, true, nullptr, "<P>" + kAbc + "\r\n</P>", true},
         {"editor, paragraph, stays open", FrmWeb::TabEditor, "abc", true, false, nullptr,
          "<P><P>" + kAbc + "</P>\r\n</P>", false},
-        {"preview", FrmWeb::TabPreview, "abc", false, true, "Cannot add to editor because preview is open",
-         "<P>X</P>", false},
         {"internet", FrmWeb::TabInternet, "abc", false, true, nullptr, "<P>X</P>", false},
         {"no word, editor", FrmWeb::TabEditor, "", false, true, "Cannot add to editor because no word.",
          "<P>X</P>", false},
@@ -577,8 +577,8 @@ TEST_F(Fader5Test, LinksComeFromTheirInputBoxes) {
         (s.url ? w.Command6 : w.Command9)->click();
         EXPECT_EQ(ui.last().title, s.url ? "Edit Hyperlink" : "Edit E-Mail");
         EXPECT_EQ(ui.last().defaultText, s.url ? "http://" : "");
-        EXPECT_EQ(w.Hlink, s.open);
-        EXPECT_EQ(w.Hlink2, s.open.isEmpty() ? "" : "</a>");
+        EXPECT_EQ(w.linkOpen, s.open);
+        EXPECT_EQ(w.linkClose, s.open.isEmpty() ? "" : "</a>");
         EXPECT_EQ(sample(w), before);  // shown at the next change
     }
     w.chkUnderline->click();
@@ -677,13 +677,13 @@ TEST_F(Fader5Test, SlidersSetSwatchesAndCodes) {
         QString attribute;  // how the sample shows the code
     };
     const Set sets[] = {
-        {"G", w.TrioG, &w.Text8, [] {}, " color=%1>"},
-        {"F", w.TrioF, &w.Text5, [&] { w.Check1->click(); }, "background-color: %1\""},
-        {"H", w.TrioH, &w.Text13, [&] { w.Check7->click(); }, " bgcolor=%1 "},
-        {"I", w.TrioI, &w.Text17, [] {}, " bgColor=%1>"},
-        {"J", w.TrioJ, &w.Text20, [] {}, "<TABLE borderColor=%1 "},
-        {"X", w.TrioX, &w.TxtC1, [&] { w.Opt2->click(); }, "color=\"%1\">a"},
-        {"Z", w.TrioZ, &w.TxtC2, [] {}, "color=\"%1\">b"},
+        {"G", w.TrioG, &w.oneColourCode, [] {}, " color=%1>"},
+        {"F", w.TrioF, &w.highlightColourCode, [&] { w.Check1->click(); }, "background-color: %1\""},
+        {"H", w.TrioH, &w.tableColourCode, [&] { w.Check7->click(); }, " bgcolor=%1 "},
+        {"I", w.TrioI, &w.cellColourCode, [] {}, " bgColor=%1>"},
+        {"J", w.TrioJ, &w.borderColourCode, [] {}, "<TABLE borderColor=%1 "},
+        {"X", w.TrioX, &w.twoColourCode1, [&] { w.Opt2->click(); }, "color=\"%1\">a"},
+        {"Z", w.TrioZ, &w.twoColourCode2, [] {}, "color=\"%1\">b"},
     };
     for (const Set& s : sets) {
         SCOPED_TRACE(s.name);
@@ -706,7 +706,7 @@ TEST_F(Fader5Test, FadeSlidersFadeByChangeAndByScrollAlike) {
     w.RedA->setValue(200);
     w.GreenC->setValue(100);
     w.BlueE->setValue(255);
-    const QString byChange = w.Text2;
+    const QString byChange = w.fadeMarkup;
     EXPECT_EQ(byChange, FadeFiveColors(200, 0, 100 << 8, 0, 255 << 16, "abcdefgh", false));
     EXPECT_TRUE(sample(w).contains(byChange));
 
@@ -721,7 +721,7 @@ TEST_F(Fader5Test, FadeSlidersFadeByChangeAndByScrollAlike) {
         slider->setSliderPosition(to);  // the thumb is dragged: Scroll
         EXPECT_EQ(slider->value(), 0);
     }
-    EXPECT_EQ(again.Text2, byChange);
+    EXPECT_EQ(again.fadeMarkup, byChange);
     EXPECT_TRUE(sample(again).contains(byChange));
 }
 
@@ -735,7 +735,7 @@ TEST_F(Fader5Test, SwatchClickSetsSwatchSlidersAndCode) {
     ui.expectColor(std::nullopt);
     clickSwatch(w.FColor1);
     EXPECT_EQ(sample(w), before + "|marker");
-    EXPECT_EQ(w.Text8, "#000000");
+    EXPECT_EQ(w.oneColourCode, "#000000");
 
     // A choice sets the swatch, the three sliders and the code, then the sample.
     ui.expectColor(QColor(0x12, 0x34, 0x56));
@@ -744,7 +744,7 @@ TEST_F(Fader5Test, SwatchClickSetsSwatchSlidersAndCode) {
     EXPECT_EQ(w.RedG->value(), 0x12);
     EXPECT_EQ(w.GreenG->value(), 0x34);
     EXPECT_EQ(w.BlueG->value(), 0x56);
-    EXPECT_EQ(w.Text8, "#123456");
+    EXPECT_EQ(w.oneColourCode, "#123456");
     EXPECT_EQ(sample(w), "<Font face=Arial size=3 color=#123456>abc</FONT>");
 
     // A disabled set takes no clicks.
@@ -757,15 +757,15 @@ TEST_F(Fader5Test, SwatchClickSetsSwatchSlidersAndCode) {
     ui.expectColor(QColor(0, 255, 0));
     clickSwatch(w.BColor1);
     EXPECT_EQ(w.GreenJ->value(), 255);
-    EXPECT_EQ(w.Text20, "#00FF00");
+    EXPECT_EQ(w.borderColourCode, "#00FF00");
 
     // A fade colour: the fade follows.
     w.Opt3->click();
     ui.expectColor(QColor(255, 0, 0));
     clickSwatch(w.color3);
     EXPECT_EQ(w.RedC->value(), 255);
-    EXPECT_EQ(w.Text2, FadeFiveColors(0, 0, 255, 0, 0, "abc", false));
-    EXPECT_TRUE(sample(w).contains(w.Text2));
+    EXPECT_EQ(w.fadeMarkup, FadeFiveColors(0, 0, 255, 0, 0, "abc", false));
+    EXPECT_TRUE(sample(w).contains(w.fadeMarkup));
 }
 
 TEST_F(Fader5Test, SwatchClickWithTheSlidersColourStillWritesTheCode) {
@@ -777,10 +777,10 @@ TEST_F(Fader5Test, SwatchClickWithTheSlidersColourStillWritesTheCode) {
         QLabel* swatch;
         const QString* code;
         const char* attribute;
-    } sets[] = {{w.TbColor1, &w.Text13, " bgcolor=#000000 "},
-                {w.TbColor2, &w.Text17, " bgColor=#000000>"},
-                {w.BColor1, &w.Text20, "borderColor=#000000 "},
-                {w.FColor1, &w.Text8, " color=#000000>"}};
+    } sets[] = {{w.TbColor1, &w.tableColourCode, " bgcolor=#000000 "},
+                {w.TbColor2, &w.cellColourCode, " bgColor=#000000>"},
+                {w.BColor1, &w.borderColourCode, "borderColor=#000000 "},
+                {w.FColor1, &w.oneColourCode, " color=#000000>"}};
     for (const auto& s : sets) {
         SCOPED_TRACE(s.attribute);
         platform::setSwatchColor(s.swatch, QColor(9, 9, 9));
@@ -804,12 +804,12 @@ TEST_F(Fader5Test, DisabledSetsKeepTheirColours) {
     w.BlueZ->setValue(255);
     w.Opt1->click();
     w.RedG->setValue(9);
-    EXPECT_EQ(w.TxtC1, "#FF0000");
-    EXPECT_EQ(w.TxtC2, "#0000FF");
+    EXPECT_EQ(w.twoColourCode1, "#FF0000");
+    EXPECT_EQ(w.twoColourCode2, "#0000FF");
     w.Opt2->click();
     EXPECT_EQ(platform::swatchColor(w.ColorX), QColor(255, 0, 0));
     EXPECT_EQ(platform::swatchColor(w.ColorZ), QColor(0, 0, 255));
-    EXPECT_EQ(w.Text8, "#090000");
+    EXPECT_EQ(w.oneColourCode, "#090000");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "designers/TextMarkup.h"
 #include "shared/FadeEngine.h"
 
-using designers::Alignment;
 using designers::ColourMode;
 using designers::ComposeTextHtml;
 using designers::ReplaceDescriptionSections;
@@ -94,8 +93,8 @@ TEST(ComposeTextHtml, Fragments) {
              d.cellPadding = "3";
              d.width = "250%";
              d.height = "40";
-             d.tableAlign = Alignment::Right;
-             d.cellAlign = Alignment::Left;
+             d.tableAlign = shared::Align::Right;
+             d.cellAlign = shared::Align::Left;
              d.borderColour = "#0A0B0C";
              d.tableColour = "#FFFFFF";
              d.cellColour = "#00FF00";
@@ -107,14 +106,14 @@ TEST(ComposeTextHtml, Fragments) {
         {"cell centre, table centre, no table alignment",
          [](TextDesign& d) {
              d.table = true;
-             d.tableAlign = Alignment::None;
-             d.cellAlign = Alignment::Center;
+             d.tableAlign = shared::Align::None;
+             d.cellAlign = shared::Align::Center;
          },
          true,
          "<TABLE borderColor=#000000 height=0% cellSpacing=0 cellPadding=0 width=0% bgcolor=#000000 "
          "border=0><TBODY><TR><TD align=center bgColor=#000000><Font face=Arial size=3 "
          "color=#000000>abc</FONT></TD></TR></TBODY></TABLE>"},
-        {"alignment without the table", [](TextDesign& d) { d.cellAlign = Alignment::Center; }, true,
+        {"alignment without the table", [](TextDesign& d) { d.cellAlign = shared::Align::Center; }, true,
          "<Font face=Arial size=3 color=#000000>abc</FONT>"},
         {"a font name with a blank, two colours",
          [](TextDesign& d) {

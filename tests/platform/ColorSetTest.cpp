@@ -102,6 +102,12 @@ TEST_F(ColorSetTest, SwatchPickerSetsTheSlidersAndSaysPicked) {
     set->setSlidersEnabled(false);
     for (QScrollBar* slider : {set->red(), set->green(), set->blue()}) EXPECT_FALSE(slider->isEnabled());
     EXPECT_TRUE(set->swatch()->isEnabled());
+    set->setEnabled(false);  // the swatch too
+    EXPECT_FALSE(set->swatch()->isEnabled());
+    set->setEnabled(true);
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{set->swatch(), set->red(), set->green(), set->blue()})
+        EXPECT_TRUE(part->isEnabled());
 }
 
 }  // namespace
