@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <functional>
 
+#include "editor/FrmWord.h"
 #include "elements/FrmAddTable.h"
 #include "elements/FrmBody.h"
 #include "elements/FrmColorcode.h"
@@ -92,6 +93,17 @@ TEST_F(PreviewRefusalTest, EachDialogIsRefusedOnThePreviewTabAndAddsOnTheOthers)
             "<TD bgcolor=#FFFFFF colSpan=2 width=0 height=0 align=Left><Font face=Arial size=3 "
             "color=#000000>x</FONT>\r\n"
             "</TD></TR>\r\n</TBODY>\r\n</TABLE>\r\n"),
+        dialog<editor::FrmWord>(  // the chosen word must still be chosen for the second try
+            "FrmWord", [&main] { main.muQW->trigger(); },
+            [](editor::FrmWord& d) {
+                QTest::keyClicks(d.Text1, "word");
+                QTest::mouseClick(d.Command1, Qt::LeftButton);
+                PreviewRefusalTest::processEvents();  // the list lays its rows out
+                const QRect row = d.List1->visualItemRect(d.List1->item(0));
+                QTest::mouseClick(d.List1->viewport(), Qt::LeftButton, {}, row.center());
+                return d.Command4;
+            },
+            "word"),
     };
     for (const Dialog& d : dialogs) {
         SCOPED_TRACE(d.name);
