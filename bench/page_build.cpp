@@ -47,10 +47,10 @@ void RebuildTypicalPage(benchmark::State& state) {
     page1.OptP2->setChecked(true);
     page1.List3 = sixPictures();
     auto& page2 = platform::Forms::get<builder::FrmBuild2>();
-    page2.Label11->setText(QString::number(state.range(0)));
+    for (int step = 0; step < state.range(0); ++step) page2.Command2->click();  // forward to the layout
     for (auto _ : state) {
         page2.rebuildPage();
-        benchmark::DoNotOptimize(page2.RTB1.size());
+        benchmark::DoNotOptimize(page2.builtPage.size());
     }
     platform::Forms::discardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -60,10 +60,10 @@ BENCHMARK(RebuildTypicalPage)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 // The generator and the serializer alone, without the windows and files.
 void GenerateAndSerialise(benchmark::State& state) {
     builder::BuildModel model;
-    model.page1.Text1 = "Brass ship's compass";
-    model.page1.OptP2 = true;
-    model.page1.List3 = sixPictures();
-    model.page1.List1 = {"Money Order", "Personal Check", "Credit Card"};
+    model.page1.title = "Brass ship's compass";
+    model.page1.withPictures = true;
+    model.page1.pictures = sixPictures();
+    model.page1.payments = {"Money Order", "Personal Check", "Credit Card"};
     const auto terms = [](const QString& name) { return termsText(name); };
     for (auto _ : state) benchmark::DoNotOptimize(builder::buildListingPage(model, terms));
 }

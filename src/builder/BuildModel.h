@@ -9,33 +9,43 @@
 // the seller left it (nothing trimmed or checked here).
 namespace builder {
 
+// Where the seller ships to: page 1's three location options, exactly one of them chosen.
+enum class ShipsTo { UnitedStates, Worldwide, Regions };
+
+// Who pays shipping: page 1's two options, exactly one of them chosen.
+enum class ShippingPayer { Seller, Buyer };
+
+// An amount as the seller typed its two boxes: whole dollars and cents, neither read as a number.
+struct Amount {
+    QString dollars, cents;
+
+    // The boxes as they stand before the seller types anything.
+    bool untouched() const { return dollars == "0" && cents == "00"; }
+    bool operator==(const Amount&) const = default;
+};
+
 // Page 1: the item, pictures, payment, shipping and amounts, and the three hidden lists.
 struct Page1Model {
-    QString Text1;  // item title
-    QString Text2;  // item description
+    QString title;
+    QString description;
 
-    QStringList List1;  // payment texts, in the order the boxes were ticked, then "Other:"
-    QStringList List2;  // shipping-region texts, then "Other:"
-    QStringList List3;  // picture addresses, rebuilt at Next
+    QStringList payments;  // payment texts, in the order the boxes were ticked, then "Other:"
+    QStringList regions;   // shipping-region texts, then "Other:"
+    QStringList pictures;  // picture addresses, rebuilt at Next
 
-    bool OptP2 = false;  // "Pictures" (false: "No picture", OptP1)
+    bool withPictures = false;  // "Pictures" rather than "No picture"
+    ShipsTo shipsTo = ShipsTo::UnitedStates;
+    ShippingPayer payer = ShippingPayer::Buyer;
 
-    bool OptLS1 = true;   // ships to the United States only
-    bool OptLS2 = false;  // ships worldwide
-    bool OptLS3 = false;  // ships to the United States and the ticked regions
+    bool shippingByZipCode = false;  // shipping calculated from the zip code
+    bool taxLine = false;            // tax rate line wanted
+    bool leaveOutPaysTerms = false;  // leave the who-pays terms text out
 
-    bool OptPS1 = false;  // seller pays shipping
-    bool OptPS2 = true;   // buyer pays all shipping
-
-    bool ChkZC = false;     // shipping calculated from the zip code
-    bool ChkTR1 = false;    // tax rate line wanted
-    bool ChkSlist = false;  // leave the who-pays terms text out
-
-    QString TxSH1 = "0", TxSH2 = "00";  // shipping and handling dollars, cents
-    QString TxSI1 = "0", TxSI2 = "00";  // insurance dollars, cents
-    QString TxAI1 = "0", TxAI2 = "00";  // additional item dollars, cents
-    QString TxST1 = "6.00";             // tax rate in percent
-    QString TxST2 = "Pick here";        // the state, as typed or picked
+    Amount shipping{"0", "00"};  // shipping and handling
+    Amount insurance{"0", "00"};
+    Amount additionalItem{"0", "00"};  // per additional item
+    QString taxRate = "6.00";          // in percent
+    QString taxState = "Pick here";    // as typed or picked
 
     bool operator==(const Page1Model&) const = default;
 };
@@ -61,17 +71,18 @@ inline ColorSlots defaultColorSlots() {
 // Picture and description arrangements, the index of the page's Chk boxes.
 enum PictureStyleIndex { LeftNeated = 0, ClassicR = 1, RightNeated = 2, Classic = 3 };
 
+// The page layouts, as page 2 steps through them.
+constexpr int kFirstLayout = 0, kLastLayout = 3;
+
 // Page 2: layout, picture arrangement, outer table and colours.
 struct Page2Model {
-    // The layout 0..3 as the page shows it (Label11's caption); the generator of a layout acts only
-    // when this is its own digit.
-    QString DesignStyle = "0";
+    int layout = kFirstLayout;  // kFirstLayout..kLastLayout
     // The ticked picture-style boxes; keyboard toggles may leave none or several ticked, and the
     // page then gets the block of every ticked box, in box order.
     std::array<bool, 4> PictureStyle{false, false, false, true};
-    QString Combo5 = "0";                  // cell spacing of the outer table, as typed
-    QString Combo6 = "1";                  // border width of the outer table, as typed
-    ColorSlots Txt = defaultColorSlots();  // Txt1..Txt9
+    QString cellSpacing = "0";  // of the outer table, as typed
+    QString borderWidth = "1";  // of the outer table, as typed
+    ColorSlots colors = defaultColorSlots();
 
     bool operator==(const Page2Model&) const = default;
 };

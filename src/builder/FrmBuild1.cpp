@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/SliderBox.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
 #include "shared/SharedRoutines.h"
@@ -204,9 +205,10 @@ void FrmBuild1::wireEvents() {
     ev::onCheckClick(ChkZC, this, [this] { ChkZC_Click(); });
     ev::onCheckClick(ChkTR1, this, [this] { ChkTR1_Click(); });
     ev::onCheckClick(ChkSlist, this, [this] { ChkSlist_Click(); });
-    ev::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });
-    ev::onSliderChange(HScroll2, this, [this] { HScroll2_Change(); });
-    ev::onSliderChange(HScroll3, this, [this] { HScroll3_Change(); });
+    // A spinner writes its dollars box and never reads it.
+    new platform::SliderBox(TxAI1, HScroll1, QString(), this);
+    new platform::SliderBox(TxSI1, HScroll2, QString(), this);
+    new platform::SliderBox(TxSH1, HScroll3, QString(), this);
     ev::onClick(Command1, this, [this] { Command1_Click(); });
     ev::onClick(Command2, this, [this] { Command2_Click(); });
     ev::onClick(Command3, this, [this] { Command3_Click(); });
@@ -216,29 +218,25 @@ void FrmBuild1::wireEvents() {
 
 Page1Model FrmBuild1::values() const {
     Page1Model m;
-    m.Text1 = Text1->text();
+    m.title = Text1->text();
     // Lines end in CR LF, as everywhere in the pages the program writes.
-    m.Text2 = platform::boxText(Text2);
-    m.List1 = List1.items();
-    m.List2 = List2.items();
-    m.List3 = List3;
-    m.OptP2 = OptP2->isChecked();
-    m.OptLS1 = OptLS1->isChecked();
-    m.OptLS2 = OptLS2->isChecked();
-    m.OptLS3 = OptLS3->isChecked();
-    m.OptPS1 = OptPS1->isChecked();
-    m.OptPS2 = OptPS2->isChecked();
-    m.ChkZC = ChkZC->isChecked();
-    m.ChkTR1 = ChkTR1->isChecked();
-    m.ChkSlist = ChkSlist->isChecked();
-    m.TxSH1 = TxSH1->text();
-    m.TxSH2 = TxSH2->text();
-    m.TxSI1 = TxSI1->text();
-    m.TxSI2 = TxSI2->text();
-    m.TxAI1 = TxAI1->text();
-    m.TxAI2 = TxAI2->text();
-    m.TxST1 = TxST1->text();
-    m.TxST2 = TxST2->currentText();
+    m.description = platform::boxText(Text2);
+    m.payments = List1.items();
+    m.regions = List2.items();
+    m.pictures = List3;
+    m.withPictures = OptP2->isChecked();
+    m.shipsTo = OptLS3->isChecked()   ? ShipsTo::Regions
+                : OptLS2->isChecked() ? ShipsTo::Worldwide
+                                      : ShipsTo::UnitedStates;
+    m.payer = OptPS1->isChecked() ? ShippingPayer::Seller : ShippingPayer::Buyer;
+    m.shippingByZipCode = ChkZC->isChecked();
+    m.taxLine = ChkTR1->isChecked();
+    m.leaveOutPaysTerms = ChkSlist->isChecked();
+    m.shipping = {TxSH1->text(), TxSH2->text()};
+    m.insurance = {TxSI1->text(), TxSI2->text()};
+    m.additionalItem = {TxAI1->text(), TxAI2->text()};
+    m.taxRate = TxST1->text();
+    m.taxState = TxST2->currentText();
     return m;
 }
 
@@ -386,11 +384,6 @@ void FrmBuild1::ChkSlist_Click() {
     Command5->setEnabled(!ChkSlist->isChecked());
     shared::storeTick("GVCPS", "ChkSlist", ChkSlist->isChecked());
 }
-
-// A spinner writes its dollars box and never reads it.
-void FrmBuild1::HScroll1_Change() { TxAI1->setText(QString::number(HScroll1->value())); }
-void FrmBuild1::HScroll2_Change() { TxSI1->setText(QString::number(HScroll2->value())); }
-void FrmBuild1::HScroll3_Change() { TxSH1->setText(QString::number(HScroll3->value())); }
 
 void FrmBuild1::Command2_Click() { Unload(); }
 

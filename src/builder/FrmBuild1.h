@@ -100,9 +100,6 @@ class FrmBuild1 : public platform::Form {
     void ChkZC_Click();
     void ChkTR1_Click();
     void ChkSlist_Click();
-    void HScroll1_Change();
-    void HScroll2_Change();
-    void HScroll3_Change();
     void Command1_Click();  // "OK": checks and goes on to page 2
     void Command2_Click();  // "Cancel"
     void Command3_Click();

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/SliderBox.h"
 #include "platform/Ui.h"
 #include "shared/SharedRoutines.h"
 
@@ -45,7 +46,8 @@ void FrmBuild2::buildStylesFrame() {
     view_->setGeometry(0, 0, tw(2535), tw(3375));
     view_->lower();
     Command1 = c::pictureButton(Frame1, "back", QString(), 120, 3600, 975, 375);
-    Label11 = c::label(Frame1, "0", 1200, 3600, 375, 375);  // as tall as the arrows: centred on them
+    Label11 = c::label(Frame1, QString::number(layout_), 1200, 3600, 375,
+                       375);  // as tall as the arrows: centred on them
     Label11->setAlignment(Qt::AlignCenter);
     Command2 = c::pictureButton(Frame1, "forward", QString(), 1680, 3600, 975, 375);
 }
@@ -109,8 +111,10 @@ void FrmBuild2::wireEvents() {
         ev::onMouseUp(Chk[i], [this, i](const platform::MouseArgs&) { Chk_MouseUp(i); });
     ev::onKeyUp(Combo5, [this](int, int) { Combo5_KeyUp(); });
     ev::onKeyUp(Combo6, [this](int, int) { Combo6_KeyUp(); });
-    ev::onSliderChange(HScroll3, this, [this] { HScroll3_Change(); });
-    ev::onSliderChange(HScroll1, this, [this] { HScroll1_Change(); });
+    // The outer-table boxes take their slider's value, then the page follows.
+    for (auto* set : {new platform::SliderBox(Combo5, HScroll3, QString(), this),
+                      new platform::SliderBox(Combo6, HScroll1, QString(), this)})
+        connect(set, &platform::SliderBox::changed, this, [this] { rebuildPage(); });
     ev::onClick(Command6, this, [this] { Command6_Click(); });
     ev::onClick(Command4, this, [this] { Command4_Click(); });
     ev::onClick(Command23, this, [this] { Command23_Click(); });
@@ -133,11 +137,11 @@ void FrmBuild2::setOuterWidth(int twips) {
 
 Page2Model FrmBuild2::values() const {
     Page2Model m;
-    m.DesignStyle = Label11->text();
+    m.layout = layout_;
     for (int i = 0; i < 4; ++i) m.PictureStyle[i] = Chk[i]->isChecked();
-    m.Combo5 = Combo5->text();
-    m.Combo6 = Combo6->text();
-    m.Txt = Txt;
+    m.cellSpacing = Combo5->text();
+    m.borderWidth = Combo6->text();
+    m.colors = colors;
     return m;
 }
 
@@ -161,16 +165,16 @@ void FrmBuild2::repaintSchematic() {
 
 // A step moves the schematic and repaints it; the page follows at the next rebuild.
 void FrmBuild2::Command1_Click() {
-    const QString from = Label11->text();
-    if (!schematic.stepBack(from)) return;
-    Label11->setText(QString::number(from.toInt() - 1));
-    ApplyPreviewColors();
+    if (schematic.stepBack(layout_)) stepLayout(layout_ - 1);
 }
 
 void FrmBuild2::Command2_Click() {
-    const QString from = Label11->text();
-    if (!schematic.stepForward(from)) return;
-    Label11->setText(QString::number(from.toInt() + 1));
+    if (schematic.stepForward(layout_)) stepLayout(layout_ + 1);
+}
+
+void FrmBuild2::stepLayout(int to) {
+    layout_ = to;
+    Label11->setText(QString::number(layout_));
     ApplyPreviewColors();
 }
 
@@ -182,16 +186,6 @@ void FrmBuild2::Chk_MouseUp(int index) {
 
 void FrmBuild2::Combo5_KeyUp() { rebuildPage(); }
 void FrmBuild2::Combo6_KeyUp() { rebuildPage(); }
-
-void FrmBuild2::HScroll3_Change() {
-    Combo5->setText(QString::number(HScroll3->value()));
-    rebuildPage();
-}
-
-void FrmBuild2::HScroll1_Change() {
-    Combo6->setText(QString::number(HScroll1->value()));
-    rebuildPage();
-}
 
 void FrmBuild2::Command6_Click() {
     Unload();
@@ -208,7 +202,7 @@ void FrmBuild2::Command4_Click() {
 }
 
 void FrmBuild2::ApplyPreviewColors() {
-    schematic.ApplyPreviewColors(Txt, Label11->text());
+    schematic.ApplyPreviewColors(colors, layout_);
     repaintSchematic();
 }
 
@@ -217,14 +211,14 @@ void FrmBuild2::Combo3_Click() {
     if (!chosen) return;
     const ColorValue color = platform::toColorValue(*chosen);
     const QString item = Combo3->currentText();
-    if (!schematic.paintPick(item, color, Label11->text())) return;
-    for (int slot : slotsOfPick(item)) Txt[slot - 1] = GetHexColor(color);
+    if (!schematic.paintPick(item, color, layout_)) return;
+    for (int slot : slotsOfPick(item)) colors[slot - 1] = GetHexColor(color);
     repaintSchematic();
 }
 
 void FrmBuild2::Combo4_Click() {
-    Txt = loadColorScheme(Combo4->currentText());
-    schematic.ApplyPreviewColors(Txt, Label11->text(), true);
+    colors = loadColorScheme(Combo4->currentText());
+    schematic.ApplyPreviewColors(colors, layout_, true);
     repaintSchematic();
 }
 
@@ -246,7 +240,7 @@ void FrmBuild2::Command19_Click() {
                          platform::mb::YesNo | platform::mb::Information, "Information") != platform::mb::Yes)
         return;
     // A name is listed only once its colours are stored.
-    if (!saveColorScheme(name, Txt) || listed) return;
+    if (!saveColorScheme(name, colors) || listed) return;
     Combo4->addItem(name);
     Combo4->setCurrentText(name);
     SaveListToFile(colorSchemeListFile(), names << name);
@@ -255,7 +249,7 @@ void FrmBuild2::Command19_Click() {
 void FrmBuild2::pickSlotColor(int slot) {
     const auto chosen = platform::Ui::get().chooseColor();
     if (!chosen) return;
-    Txt[slot - 1] = GetHexColor(platform::toColorValue(*chosen));
+    colors[slot - 1] = GetHexColor(platform::toColorValue(*chosen));
     rebuildPage();
 }
 

@@ -41,7 +41,7 @@ class FrmBuild2 : public platform::Form {
     QGroupBox* Frame1;
     QGroupBox* Frame2;              // "Design Styles": the schematic
     QToolButton* Command1;          // back arrow
-    QLabel* Label11;                // the layout 0..3 (DesignStyle)
+    QLabel* Label11;                // shows the layout
     QToolButton* Command2;          // forward arrow
     QGroupBox* Frame6;              // "Color:"
     QComboBox* Combo3;              // "Pick lists"
@@ -64,8 +64,8 @@ class FrmBuild2 : public platform::Form {
     QScrollBar* HScroll3;
     QToolButton *Command8, *Command18, *Command9, *Command17;
 
-    // The nine page colours (Txt1..Txt9 at 0..8).
-    ColorSlots Txt = defaultColorSlots();
+    // The nine page colours, in slot order.
+    ColorSlots colors = defaultColorSlots();
     // The schematic's geometry and colours.
     Schematic schematic;
 
@@ -76,8 +76,6 @@ class FrmBuild2 : public platform::Form {
     void Chk_MouseUp(int index);
     void Combo5_KeyUp();
     void Combo6_KeyUp();
-    void HScroll3_Change();
-    void HScroll1_Change();
     void Command6_Click();   // "Back"
     void Command4_Click();   // "Cancel"
     void Command23_Click();  // "Open with Editor"
@@ -93,21 +91,18 @@ class FrmBuild2 : public platform::Form {
     void ApplyPreviewColors();
 
     // --- the page build (FrmBuild2_generate.cpp) and the hand-over (FrmBuild2_handover.cpp) ---
-    // The layout routines of layouts 0..3: each builds only when Label11 shows its digit.
-    void Command7_Click();
-    void Command10_Click();
-    void Command11_Click();
-    void Command15_Click();
     // A terms file's whole text ("\weblst.ini" ...), empty when it cannot be read.
     static QString GetTermsList(const QString& fileName);
     // The page as last built, and the engine that serialised it (a parser: nothing runs, nothing
     // is fetched).
-    QString RTB1;
+    QString builtPage;
     platform::Browser* WebBrowser1 = nullptr;
     void Form_QueryUnload(bool& cancel) override;
 
   private:
-    void buildLayout(int style);
+    void buildLayout(int layout);
+    // One step to another layout: the schematic follows, the page at the next rebuild.
+    void stepLayout(int to);
     void handOver(bool toPreview);
     void setBuilderInputEnabled(bool enabled);
     bool handingOver_ = false;
@@ -120,6 +115,7 @@ class FrmBuild2 : public platform::Form {
     void pickSlotColor(int slot);
     void repaintSchematic();
 
+    int layout_ = kFirstLayout;
     SchematicView* view_;
     std::array<PictureStyleDrawing*, 4> drawings_;
 };

@@ -29,7 +29,7 @@ void FrmBuild2::handOver(bool toPreview) {
 
     rebuildPage();
     const bool opened = shared::page().openNewPage(
-        RTB1, toPreview ? shared::PageSurface::TabPreview : shared::PageSurface::TabEditor);
+        builtPage, toPreview ? shared::PageSurface::TabPreview : shared::PageSurface::TabEditor);
     // The program may have ended while the main window worked: then nothing more is touched.
     if (!self || platform::Forms::find<FrmBuild2>() != self.data()) return;
     handingOver_ = false;

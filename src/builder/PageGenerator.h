@@ -14,9 +14,6 @@ namespace builder {
 // "\weblst3.ini"); empty text when there is none.
 using TermsReader = std::function<QString(const QString& fileName)>;
 
-// The layout 0..3 that a layout caption names, or nullopt for any other caption.
-std::optional<int> layoutOfCaption(const QString& caption);
-
 // The page of a layout (0..3) as its pieces are written, before the HTML engine has read it.
 QString listingPieces(const BuildModel& model, int style, const TermsReader& terms);
 
@@ -29,7 +26,7 @@ QString quotedAddress(const QString& address);
 
 // The finished page: the pieces of the model's layout as the platform's HTML engine serialises
 // them (head with the generator tag first, markers kept verbatim and in order). nullopt when the
-// model's layout caption names no layout.
+// model's layout is none of the layouts.
 std::optional<QString> buildListingPage(const BuildModel& model, const TermsReader& terms);
 
 }  // namespace builder

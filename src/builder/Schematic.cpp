@@ -112,12 +112,12 @@ void Schematic::showStyle3Pieces(bool shown) {
     line(9).visible = line(10).visible = shown;
 }
 
-bool Schematic::stepForward(const QString& from) {
-    if (from == "0") {
+bool Schematic::stepForward(int from) {
+    if (from == 0) {
         showStyle1Pieces(true);
-    } else if (from == "1") {
+    } else if (from == 1) {
         wideSet();
-    } else if (from == "2") {
+    } else if (from == 2) {
         wideSet();
         style3Description();
         showStyle3Pieces(true);
@@ -127,15 +127,15 @@ bool Schematic::stepForward(const QString& from) {
     return true;
 }
 
-bool Schematic::stepBack(const QString& from) {
-    if (from == "1") {
+bool Schematic::stepBack(int from) {
+    if (from == 1) {
         showStyle1Pieces(false);
         narrowSet();
         plainDescription();
-    } else if (from == "2") {
+    } else if (from == 2) {
         narrowSet();
         plainDescription();
-    } else if (from == "3") {
+    } else if (from == 3) {
         wideSet();
         plainDescription();
         showStyle3Pieces(false);
@@ -145,7 +145,7 @@ bool Schematic::stepBack(const QString& from) {
     return true;
 }
 
-void Schematic::ApplyPreviewColors(const ColorSlots& colors, const QString& style, bool loadPainting) {
+void Schematic::ApplyPreviewColors(const ColorSlots& colors, int layout, bool loadPainting) {
     auto slot = [&colors](int n) { return HtmlToColor(colors[n - 1]); };
     shape(1).outline = slot(1);
     line(8).color = slot(1);
@@ -153,7 +153,7 @@ void Schematic::ApplyPreviewColors(const ColorSlots& colors, const QString& styl
 
     shape(1).fill = slot(2);
     label(6).back = slot(2);
-    if (style == "3") {
+    if (layout == 3) {
         label(7).back = slot(3);
         label(7).fore = slot(6);
     } else {
@@ -163,9 +163,9 @@ void Schematic::ApplyPreviewColors(const ColorSlots& colors, const QString& styl
         label(n).back = slot(3);
         label(n).fore = slot(6);
     }
-    line(1).color = style == "2" ? slot(1) : slot(5);
+    line(1).color = layout == 2 ? slot(1) : slot(5);
     label(6).fore = slot(8);
-    if (style == "3") {
+    if (layout == 3) {
         line(9).color = line(10).color = slot(7);
     } else {
         label(7).fore = slot(7);
@@ -174,8 +174,8 @@ void Schematic::ApplyPreviewColors(const ColorSlots& colors, const QString& styl
     for (int n = 2; n <= 7; ++n) line(n).color = slot(9);
 }
 
-bool Schematic::paintPick(const QString& item, ColorValue c, const QString& style) {
-    const bool three = style == "3";
+bool Schematic::paintPick(const QString& item, ColorValue c, int layout) {
+    const bool three = layout == 3;
     if (item == "Title:") {
         label(6).fore = c;
     } else if (item == "Line:") {
@@ -195,7 +195,7 @@ bool Schematic::paintPick(const QString& item, ColorValue c, const QString& styl
     } else if (item == "Border:") {
         for (int n = 1; n <= 5; ++n) shape(n).outline = c;
         line(8).color = c;
-        if (style == "2" || three) line(1).color = c;
+        if (layout == 2 || three) line(1).color = c;
     } else if (item == "Background:") {
         shape(1).fill = c;
         label(6).back = c;

@@ -43,16 +43,16 @@ class Schematic {
     // The text lines beside the picture icons of the four arrangements (three each, 0..11).
     std::array<ColorValue, 12> LineDe{};
 
-    // One layout step from the style `from` ("0".."3"); the new style's positions and visibility.
+    // One layout step from the layout `from`; the new layout's positions and visibility.
     // False (and nothing changed) when there is no step from there.
-    bool stepForward(const QString& from);
-    bool stepBack(const QString& from);
+    bool stepForward(int from);
+    bool stepBack(int from);
 
     // Paints every piece from the colour colors for a layout. loadPainting also paints LineDe with
     // the description colour outside layout 3, as loading a colour scheme does.
-    void ApplyPreviewColors(const ColorSlots& colors, const QString& style, bool loadPainting = false);
+    void ApplyPreviewColors(const ColorSlots& colors, int layout, bool loadPainting = false);
     // Paints what one "Pick lists" item stands for with a colour; false for an unknown item.
-    bool paintPick(const QString& item, ColorValue color, const QString& style);
+    bool paintPick(const QString& item, ColorValue color, int layout);
 
   private:
     void narrowSet();

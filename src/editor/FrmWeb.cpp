@@ -446,7 +446,7 @@ void FrmWeb::Checksafe() {
                                         platform::mb::YesNoCancel | platform::mb::Information, "Gavelry");
     if (answer == platform::mb::Yes) {
         // A Yes whose save does not happen (dialog cancelled, write failed) keeps the page: Cancel.
-        if (!mnsave_Click()) SaveCancelled = true;
+        if (!savePage()) SaveCancelled = true;
     } else if (answer == platform::mb::No) {
         SaveDeclined = true;
     } else {

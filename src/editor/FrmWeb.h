@@ -225,7 +225,6 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     void munEBC_Click();
     void munhighlight_Click();
     void munUNHighlight_Click();
-    void munhighlightcolor_Click();
     // The colouring and uncolouring scans (the commands run them between their pauses).
     void HighlightSource();
     void UnhighlightSource();
@@ -329,6 +328,11 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     void muabout_Click();
     void munaddtable_Click();
     void muncolorcode_Click();
+    void munhighlightcolor_Click();
+    // The section menus of the builder: the cell menu at the pointer, and whether it offers the
+    // description cell.
+    void popUpCellMenu();
+    void offerDescriptionCell(bool offered);
 
     // --- helpers shared by the handlers ---------------------------------------------------------
     bool designOn() const { return Option1->isChecked(); }
@@ -363,6 +367,13 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     // On the " Preview" tab: the design view into the source (Design On), then the stamp.
     void takeSourceFromPreview();
     bool writePage(const QString& path);
+    // Save and Save As: whether the page was written.
+    bool savePage();
+    bool savePageAs();
+    // The colouring command, as the menu runs it.
+    void colourSource();
+    // GO: the typed address, listed when new, then opened.
+    void goToAddress();
     // Where the file dialogs start: the current page's folder, else the last one used, else home.
     QString dialogFolder() const;
 };

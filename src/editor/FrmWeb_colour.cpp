@@ -4,7 +4,6 @@
 #include "editor/FrmWeb.h"
 #include "editor/SourceColouring.h"
 #include "editor/Wait.h"
-#include "editor/color.h"
 #include "files/ProfileFile.h"
 #include "platform/Colors.h"
 #include "platform/Events.h"
@@ -73,7 +72,9 @@ void FrmWeb::runColouringCommand(const std::function<void()>& first, const std::
     colouring = false;
 }
 
-void FrmWeb::munhighlight_Click() {
+void FrmWeb::munhighlight_Click() { colourSource(); }
+
+void FrmWeb::colourSource() {
     runColouringCommand(
         [this] {
             // The cover keeps its colour: it stands for the editor as it was.
@@ -154,7 +155,5 @@ void FrmWeb::munEBC_Click() {
     WriteINI("Font", "BG", QString::number(platform::toColorValue(RichTextBox1->backColor())),
              shared::settingsFile());
 }
-
-void FrmWeb::munhighlightcolor_Click() { platform::Forms::get<color>().Show(); }
 
 }  // namespace editor

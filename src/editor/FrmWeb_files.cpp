@@ -120,7 +120,7 @@ void FrmWeb::MnOpen_Click() {
         if (!designOn()) WebBrowser3->writePage(text);
     }
     setPageCaption(QFileInfo(*path).fileName());
-    if (Check1->isChecked()) munhighlight_Click();
+    if (Check1->isChecked()) colourSource();
     UpdateSectionButtons();
 }
 
@@ -134,15 +134,18 @@ bool FrmWeb::writePage(const QString& path) {
     return false;
 }
 
-bool FrmWeb::mnsave_Click() {
-    if (Text2->text() == kUntitled) return mnsaveas_Click();
+bool FrmWeb::mnsave_Click() { return savePage(); }
+bool FrmWeb::mnsaveas_Click() { return savePageAs(); }
+
+bool FrmWeb::savePage() {
+    if (Text2->text() == kUntitled) return savePageAs();
     takeSourceFromPreview();
     if (!writePage(Text2->text())) return false;
     Changed = false;
     return true;
 }
 
-bool FrmWeb::mnsaveas_Click() {
+bool FrmWeb::savePageAs() {
     // A saved page is offered under its full path, so that it lands where it came from.
     const QString current =
         Text2->text() == kUntitled ? QString() : QFileInfo(Text2->text()).absoluteFilePath();

@@ -63,11 +63,13 @@ void FrmWeb::Combo3_Click() { navigateTo(WebBrowser2, Combo3->currentText()); }
 void FrmWeb::Combo3_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     keyAscii = 0;
-    Command14_Click();
+    goToAddress();
 }
 
-// GO: an address typed for the first time joins the list (exactly as typed) and the list file.
-void FrmWeb::Command14_Click() {
+void FrmWeb::Command14_Click() { goToAddress(); }
+
+// An address typed for the first time joins the list (exactly as typed) and the list file.
+void FrmWeb::goToAddress() {
     const QString address = Combo3->currentText();
     int found = -1;
     for (int i = 0; i < Combo3->count() && found < 0; ++i)
@@ -75,7 +77,7 @@ void FrmWeb::Command14_Click() {
     if (found < 0) {
         Combo3->addItem(address);
         Combo3->setCurrentIndex(Combo3->count() - 1);
-        Combo3_Click();
+        navigateTo(WebBrowser2, Combo3->currentText());
         SaveListToFile(addressListFile(), listItems(Combo3));
         return;
     }
@@ -96,16 +98,16 @@ void FrmWeb::Command20_Click() { WebBrowser2->Refresh(); }
 
 // The View menu acts on the Internet browser only while its tab is shown.
 void FrmWeb::munback_Click() {
-    if (SSTab1->Tab() == TabInternet) Command17_Click();
+    if (SSTab1->Tab() == TabInternet) WebBrowser2->GoBack();
 }
 void FrmWeb::munforward_Click() {
-    if (SSTab1->Tab() == TabInternet) Command18_Click();
+    if (SSTab1->Tab() == TabInternet) WebBrowser2->GoForward();
 }
 void FrmWeb::munstop_Click() {
-    if (SSTab1->Tab() == TabInternet) Command19_Click();
+    if (SSTab1->Tab() == TabInternet) WebBrowser2->Stop();
 }
 void FrmWeb::munrefresh_Click() {
-    if (SSTab1->Tab() == TabInternet) Command20_Click();
+    if (SSTab1->Tab() == TabInternet) WebBrowser2->Refresh();
 }
 
 void FrmWeb::musmallest_Click() { setTextSize(0); }

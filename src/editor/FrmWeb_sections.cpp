@@ -1,10 +1,6 @@
 // The section buttons of a generated listing page.
-#include <QCursor>
-
-#include "builder/FrmPop.h"
 #include "editor/FrmWeb.h"
 #include "platform/Events.h"
-#include "platform/Forms.h"
 #include "shared/Sections.h"
 
 namespace editor {
@@ -23,11 +19,7 @@ void FrmWeb::CmdLine_Click() { selectSection(shared::sections::Line); }
 void FrmWeb::CmdDes_Click() { selectSection(shared::sections::Description); }
 void FrmWeb::CmdPic_Click() { selectSection(shared::sections::Picture); }
 
-void FrmWeb::CmdCell_Click() {
-    auto& pop = platform::Forms::get<builder::FrmPop>();
-    // At the mouse pointer, as any pop-up menu of the program.
-    pop.mucell->popup(QCursor::pos());
-}
+void FrmWeb::CmdCell_Click() { popUpCellMenu(); }
 
 void FrmWeb::CmdOffLeg_Click() {
     // The caret goes to the start of the former selection; the focus stays where it is.
@@ -41,7 +33,7 @@ void FrmWeb::UpdateSectionButtons() {
         shared::layoutStyle(RichTextBox1->SelLength() > 0 ? RichTextBox1->SelText() : RichTextBox1->Text());
     if (style >= 0) {
         const shared::SectionButtonStates on = shared::sectionButtonStates(style);
-        platform::Forms::get<builder::FrmPop>().muDesc->setEnabled(on.cellDescription);
+        offerDescriptionCell(on.cellDescription);
         CmdTitle->setEnabled(on.title);
         CmdLine->setEnabled(on.line);
         CmdDes->setEnabled(on.description);

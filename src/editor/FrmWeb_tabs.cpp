@@ -44,7 +44,7 @@ void FrmWeb::SSTab1_Click(int previousTab) {
             StampGenerator();
             Picture1->hide();
             setTabAvailability(TabEditor);
-            if (Check1->isChecked()) munhighlight_Click();
+            if (Check1->isChecked()) colourSource();
             if (RichTextBox1->Text() == BlankPageText()) Changed = false;
             UpdateSectionButtons();
             break;

@@ -1,5 +1,9 @@
-// The one place where the main window opens the other windows: menu entries and toolbar buttons.
+// The one place where the main window opens the other windows: menu entries, toolbar buttons and
+// the section menus.
+#include <QCursor>
+
 #include "builder/FrmBuild1.h"
+#include "builder/FrmPop.h"
 #include "designers/Fader5.h"
 #include "designers/FrmListChoose.h"
 #include "editor/About.h"
@@ -7,6 +11,7 @@
 #include "editor/FrmHelp.h"
 #include "editor/FrmWeb.h"
 #include "editor/FrmWord.h"
+#include "editor/color.h"
 #include "elements/FrmAddTable.h"
 #include "elements/FrmBody.h"
 #include "elements/FrmColorcode.h"
@@ -60,6 +65,16 @@ void FrmWeb::mulicense_Click() {
 void FrmWeb::muabout_Click() { platform::Forms::get<About>().Show(); }
 void FrmWeb::munaddtable_Click() { platform::Forms::get<elements::FrmAddTable>().Show(); }
 void FrmWeb::muncolorcode_Click() { platform::Forms::get<elements::FrmColorcode>().Show(); }
+void FrmWeb::munhighlightcolor_Click() { platform::Forms::get<color>().Show(); }
+
+void FrmWeb::popUpCellMenu() {
+    // At the mouse pointer, as any pop-up menu of the program.
+    platform::Forms::get<builder::FrmPop>().mucell->popup(QCursor::pos());
+}
+
+void FrmWeb::offerDescriptionCell(bool offered) {
+    platform::Forms::get<builder::FrmPop>().muDesc->setEnabled(offered);
+}
 
 bool FrmWeb::openToolbarWindow(int index) {
     using platform::Forms;

@@ -140,12 +140,13 @@ void FrmWord::Command4_Click() {
         [](const QString& word) { return platform::deliverFragment(word, platform::Deliver::AtCaret); });
 }
 
-void FrmWord::Command6_Click() {
+void FrmWord::Command6_Click() { copySelectedWord(); }
+void FrmWord::List1_DblClick() { copySelectedWord(); }
+
+void FrmWord::copySelectedWord() {
     useSelectedItem(
         [](const QString& word) { return platform::deliverFragment(word, platform::Deliver::ToClipboard); });
 }
-
-void FrmWord::List1_DblClick() { Command6_Click(); }
 
 void FrmWord::Check1_Click() { shared::storeTick("Quickword", "chk", Check1->isChecked()); }
 

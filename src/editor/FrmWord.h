@@ -40,6 +40,8 @@ class FrmWord : public platform::Form {
 
   private:
     void saveList();
+    // Copy and a double click: the selected word onto the clipboard.
+    void copySelectedWord();
     // Walks the list, letting window events run between items, and hands the selected item to
     // `use`; it is then deselected and, with the close box ticked, the window closes.
     // `use` returns false to leave the item and the window as they are.

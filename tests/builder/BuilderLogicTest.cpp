@@ -109,27 +109,27 @@ void PrintTo(const Geometry& g, std::ostream* os) {
 TEST(SchematicTest, StepsWriteTheirGeometryAndVisibility) {
     Schematic s;
     EXPECT_EQ(geometry(s), (Geometry{600, 2040, 1320, 840, 840, 1095, 840, false, false, false, false}));
-    EXPECT_FALSE(s.stepBack("0"));
-    EXPECT_FALSE(s.stepForward("3"));
-    EXPECT_FALSE(s.stepForward("x"));
+    EXPECT_FALSE(s.stepBack(0));
+    EXPECT_FALSE(s.stepForward(3));
+    EXPECT_FALSE(s.stepForward(-1));
 
     // Each step from the previous state, as the arrows go.
     const struct {
         bool forward;
-        const char* from;
+        int from;
         Geometry after;
     } steps[] = {
         // 0 to 1 moves nothing: the two share the narrow set.
-        {true, "0", {600, 2040, 1320, 840, 840, 1095, 840, true, true, false, false}},
+        {true, 0, {600, 2040, 1320, 840, 840, 1095, 840, true, true, false, false}},
         // 1 to 2 leaves the description as it was.
-        {true, "1", {120, 2400, 1440, 840, 840, 1095, 840, true, true, false, false}},
-        {true, "2", {120, 2400, 1440, 120, 720, 2295, 720, true, true, true, true}},
-        {false, "3", {120, 2400, 1440, 840, 840, 995, 840, true, true, false, false}},
-        {false, "2", {600, 1920, 1320, 840, 840, 995, 840, true, true, false, false}},
-        {false, "1", {600, 1920, 1320, 840, 840, 995, 840, false, false, false, false}},
+        {true, 1, {120, 2400, 1440, 840, 840, 1095, 840, true, true, false, false}},
+        {true, 2, {120, 2400, 1440, 120, 720, 2295, 720, true, true, true, true}},
+        {false, 3, {120, 2400, 1440, 840, 840, 995, 840, true, true, false, false}},
+        {false, 2, {600, 1920, 1320, 840, 840, 995, 840, true, true, false, false}},
+        {false, 1, {600, 1920, 1320, 840, 840, 995, 840, false, false, false, false}},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(std::string(step.forward ? "forward from " : "back from ") + step.from);
+        SCOPED_TRACE(std::string(step.forward ? "forward from " : "back from ") + std::to_string(step.from));
         ASSERT_TRUE(step.forward ? s.stepForward(step.from) : s.stepBack(step.from));
         EXPECT_EQ(geometry(s), step.after);
     }
@@ -145,38 +145,38 @@ TEST(SchematicTest, PaintingFromTheSlotsAndFromPicks) {
     colors[SlotCell] = "#123456";
     colors[SlotCellName] = "";
 
-    for (const char* style : {"1", "2", "3"}) {
-        SCOPED_TRACE(style);
+    for (int layout : {1, 2, 3}) {
+        SCOPED_TRACE(layout);
         Schematic s;
-        s.ApplyPreviewColors(colors, style);
+        s.ApplyPreviewColors(colors, layout);
         EXPECT_EQ(s.shape(1).outline, 0x0000FF);
         EXPECT_EQ(s.line(8).color, 0x0000FF);
-        EXPECT_EQ(s.line(1).color, QString(style) == "2" ? 0x0000FF : 0x00FF00);
+        EXPECT_EQ(s.line(1).color, layout == 2 ? 0x0000FF : 0x00FF00);
         EXPECT_EQ(s.label(8).back, 0x563412);
         EXPECT_EQ(s.label(8).fore, 0);  // empty slot: black
-        const bool three = QString(style) == "3";
+        const bool three = layout == 3;
         EXPECT_EQ(s.label(7).back, three ? 0x563412 : 0xFFFFFF);
         EXPECT_EQ(s.label(7).fore, three ? 0 : 0xFF0000);
         EXPECT_EQ(s.line(9).color, three ? 0xFF0000 : 0);
         EXPECT_EQ(s.LineDe[0], 0);  // only a loaded scheme paints these
     }
     Schematic loaded;
-    loaded.ApplyPreviewColors(colors, "0", true);
+    loaded.ApplyPreviewColors(colors, 0, true);
     EXPECT_EQ(loaded.LineDe[11], 0xFF0000);
 
     Schematic picked;
-    ASSERT_TRUE(picked.paintPick("Border:", 0x0000FF, "1"));
+    ASSERT_TRUE(picked.paintPick("Border:", 0x0000FF, 1));
     EXPECT_EQ(picked.line(1).color, 0);  // the line colour outside layouts 2 and 3
-    ASSERT_TRUE(picked.paintPick("Border:", 0x0000FF, "3"));
+    ASSERT_TRUE(picked.paintPick("Border:", 0x0000FF, 3));
     EXPECT_EQ(picked.line(1).color, 0x0000FF);
-    ASSERT_TRUE(picked.paintPick("Description:", 0x00FF00, "3"));
+    ASSERT_TRUE(picked.paintPick("Description:", 0x00FF00, 3));
     EXPECT_EQ(picked.label(7).fore, 0);
     EXPECT_EQ(picked.LineDe[5], 0);
     EXPECT_EQ(picked.line(10).color, 0x00FF00);
-    ASSERT_TRUE(picked.paintPick("Background:", 0x0000FF, "0"));
+    ASSERT_TRUE(picked.paintPick("Background:", 0x0000FF, 0));
     EXPECT_EQ(picked.shape(1).fill, 0x0000FF);
     EXPECT_EQ(picked.label(7).back, 0x0000FF);
-    EXPECT_FALSE(picked.paintPick("Pick lists", 0, "0"));
+    EXPECT_FALSE(picked.paintPick("Pick lists", 0, 0));
     EXPECT_EQ(slotsOfPick("Background:"), QList<int>({4, 2}));
 }
 

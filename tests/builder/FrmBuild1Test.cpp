@@ -60,7 +60,7 @@ class FrmBuild1Test : public testing_support::GavelryTest {
 };
 
 TEST_F(FrmBuild1Test, OpensFromTheToolbarOnTheItemTab) {
-    web().Toolbar1_ButtonClick(15);
+    web().Toolbar1_ButtonClick(editor::FrmWeb::ButtonCreate);
     FrmBuild1* w = Forms::find<FrmBuild1>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -90,7 +90,7 @@ TEST_F(FrmBuild1Test, LoadStepWithoutSettingsEmptiesTheEightTexts) {
     EXPECT_EQ(w.TxST2->currentText(), "");
     EXPECT_TRUE(w.OptLS1->isChecked());
     EXPECT_TRUE(w.OptPS2->isChecked());
-    EXPECT_TRUE(w.values().List1.isEmpty());
+    EXPECT_TRUE(w.values().payments.isEmpty());
     EXPECT_FALSE(QFile::exists(ini()));  // restoring start values writes nothing
 }
 
@@ -113,12 +113,12 @@ TEST_F(FrmBuild1Test, LoadStepRestoresThroughTheClicks) {
 
     FrmBuild1& w = open();
     // Box order, not the order of the file.
-    EXPECT_EQ(w.values().List1, QStringList({"Personal Check", "American Express", "BidPay"}));
+    EXPECT_EQ(w.values().payments, QStringList({"Personal Check", "American Express", "BidPay"}));
     EXPECT_FALSE(w.ChKPay[2]->isChecked());
     EXPECT_EQ(w.Txtother->text(), "Cash");
     EXPECT_TRUE(w.OptLS3->isChecked());
     EXPECT_TRUE(w.ChkLS[0]->isEnabled());
-    EXPECT_EQ(w.values().List2, QStringList({"Canada", "South America"}));
+    EXPECT_EQ(w.values().regions, QStringList({"Canada", "South America"}));
     EXPECT_EQ(w.Txtother2->text(), "Moon");
     // The seller pays, and the tax box restored after the option: ticked but disabled, its
     // texts enabled.
@@ -196,7 +196,7 @@ TEST_F(FrmBuild1Test, UnloadStoresChecksAndTexts) {
     // "0" stored as the "Other:" text comes back as an empty box.
     FrmBuild1& again = open();
     EXPECT_EQ(again.Txtother->text(), "");
-    EXPECT_EQ(again.values().List1, QStringList({"BidPay"}));
+    EXPECT_EQ(again.values().payments, QStringList({"BidPay"}));
 }
 
 TEST_F(FrmBuild1Test, EnableRules) {
@@ -246,7 +246,7 @@ TEST_F(FrmBuild1Test, EnableRules) {
     EXPECT_FALSE(w.ChkLS[6]->isEnabled());
     EXPECT_FALSE(w.Label8->isEnabled());
     EXPECT_TRUE(w.ChkLS[6]->isChecked());
-    EXPECT_EQ(w.values().List2, QStringList({"Mexico and Central America"}));
+    EXPECT_EQ(w.values().regions, QStringList({"Mexico and Central America"}));
     EXPECT_EQ(stored("GVCLP", "opt"), "1");
     EXPECT_EQ(stored("GVCLP", "opt3"), "0");
 
@@ -292,7 +292,7 @@ TEST_F(FrmBuild1Test, OkRefusesWithEachMessageInOrder) {
     QTest::keyClicks(w.Text2, "Old");
     QTest::keyClick(w.Text2, Qt::Key_Return);
     QTest::keyClicks(w.Text2, "lamp");
-    EXPECT_EQ(w.values().Text2, "Old\r\nlamp");
+    EXPECT_EQ(w.values().description, "Old\r\nlamp");
     type(w.Txtother, "Cash");  // the "Other:" text does not count
     ui.expectMsgBox("Please enter What methods of payment do you accept ?", mb::OK);
     click(w, w.Command1);
@@ -307,15 +307,15 @@ TEST_F(FrmBuild1Test, OkRefusesWithEachMessageInOrder) {
     ui.expectMsgBox("Please enter Shipping and Handling costs:", mb::OK);
     click(w, w.Command1);
     EXPECT_FALSE(Forms::isLoaded<FrmBuild2>());
-    EXPECT_EQ(w.values().List1, QStringList({"Money Order/Cashiers Check"}));
+    EXPECT_EQ(w.values().payments, QStringList({"Money Order/Cashiers Check"}));
 
     type(w.TxSH2, "0");
     click(w, w.Command1);
     ASSERT_TRUE(Forms::isLoaded<FrmBuild2>());
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(Forms::find<FrmBuild2>()->isVisible());
-    EXPECT_EQ(w.values().List1, QStringList({"Money Order/Cashiers Check", "Cash"}));
-    EXPECT_EQ(w.values().List2, QStringList({"Asia", "Moon"}));
+    EXPECT_EQ(w.values().payments, QStringList({"Money Order/Cashiers Check", "Cash"}));
+    EXPECT_EQ(w.values().regions, QStringList({"Asia", "Moon"}));
 }
 
 TEST_F(FrmBuild1Test, BackAndOkAgainKeepsOneOtherEntry) {
@@ -330,15 +330,15 @@ TEST_F(FrmBuild1Test, BackAndOkAgainKeepsOneOtherEntry) {
     processEvents();
     EXPECT_TRUE(w.isVisible());
     click(w, w.Command1);
-    EXPECT_EQ(w.values().List1, QStringList({"PayPal", "Cash"}));
-    EXPECT_EQ(w.values().List2, QStringList({"Moon"}));
+    EXPECT_EQ(w.values().payments, QStringList({"PayPal", "Cash"}));
+    EXPECT_EQ(w.values().regions, QStringList({"Moon"}));
 
     Forms::find<FrmBuild2>()->Command6_Click();
     processEvents();
     type(w.Txtother, "Gold");
     click(w, w.ChKPay[5]);
     click(w, w.Command1);
-    EXPECT_EQ(w.values().List1, QStringList({"PayPal", "Discover card", "Gold"}));
+    EXPECT_EQ(w.values().payments, QStringList({"PayPal", "Discover card", "Gold"}));
 }
 
 TEST_F(FrmBuild1Test, PicturesSizePage2AndOfferStyles) {
@@ -352,7 +352,7 @@ TEST_F(FrmBuild1Test, PicturesSizePage2AndOfferStyles) {
     ASSERT_NE(page2, nullptr);
     EXPECT_EQ(page2->Width(), 7440 + platform::Form::kFrameWidthTwips);
     for (QCheckBox* box : page2->Chk) EXPECT_FALSE(box->isEnabled());
-    EXPECT_TRUE(w.values().List3.isEmpty());
+    EXPECT_TRUE(w.values().pictures.isEmpty());
     page2->Command6_Click();
     processEvents();
 
@@ -369,7 +369,7 @@ TEST_F(FrmBuild1Test, PicturesSizePage2AndOfferStyles) {
     type(w.TxP[0], " http://x/b.jpg");
     click(w, w.Command1);
     page2 = Forms::find<FrmBuild2>();
-    EXPECT_EQ(w.values().List3, QStringList({" http://x/b.jpg", "http://x/a.jpg"}));
+    EXPECT_EQ(w.values().pictures, QStringList({" http://x/b.jpg", "http://x/a.jpg"}));
     EXPECT_EQ((std::array<bool, 4>{page2->Chk[0]->isEnabled(), page2->Chk[1]->isEnabled(),
                                    page2->Chk[2]->isEnabled(), page2->Chk[3]->isEnabled()}),
               (std::array<bool, 4>{false, true, false, true}));
@@ -380,7 +380,7 @@ TEST_F(FrmBuild1Test, PicturesSizePage2AndOfferStyles) {
     click(w, w.OptP1);
     click(w, w.Command1);
     EXPECT_EQ(Forms::find<FrmBuild2>()->Width(), 4620);
-    EXPECT_EQ(w.values().List3.size(), 2);
+    EXPECT_EQ(w.values().pictures.size(), 2);
 }
 
 TEST_F(FrmBuild1Test, CancelClosesAndStores) {
@@ -403,11 +403,12 @@ TEST_F(FrmBuild1Test, TheDescriptionGoesInAsTheBoxHoldsIt) {
     QTest::keyClicks(w.Text2, "fine");
     QTest::keyClick(w.Text2, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(w.Text2, "shape");
-    EXPECT_EQ(w.values().Text2, QStringLiteral(u"Old\u00A0\u00A0lamp\r\nfine\r\nshape"));
+    EXPECT_EQ(w.values().description, QStringLiteral(u"Old\u00A0\u00A0lamp\r\nfine\r\nshape"));
     click(w, w.Command1);
     FrmBuild2* page2 = Forms::find<FrmBuild2>();
     ASSERT_NE(page2, nullptr);
-    EXPECT_TRUE(page2->RTB1.contains("Old&nbsp;&nbsp;lamp\r\nfine\r\nshape")) << page2->RTB1.toStdString();
+    EXPECT_TRUE(page2->builtPage.contains("Old&nbsp;&nbsp;lamp\r\nfine\r\nshape"))
+        << page2->builtPage.toStdString();
 }
 
 TEST_F(FrmBuild1Test, ClosingStoresEveryChoiceOrNone) {

@@ -46,7 +46,7 @@ TEST_F(FrmBuild2Test, StepsThroughTheLayouts) {
     FrmBuild2& w = open();
     EXPECT_EQ(w.caption(), "Gavelry Create 2 of 2 ");
     EXPECT_EQ(w.Label11->text(), "0");
-    w.Txt[builder::SlotLine] = "#00FF00";  // shows only when a step repaints
+    w.colors[builder::SlotLine] = "#00FF00";  // shows only when a step repaints
 
     click(w.Command1);  // back at 0: nothing, not even a repaint
     EXPECT_EQ(w.Label11->text(), "0");
@@ -59,7 +59,7 @@ TEST_F(FrmBuild2Test, StepsThroughTheLayouts) {
     }
     EXPECT_TRUE(w.schematic.shape(5).visible);
     EXPECT_EQ(w.schematic.label(7).top, 720);
-    EXPECT_EQ(w.values().DesignStyle, "3");
+    EXPECT_EQ(w.values().layout, 3);
 
     for (const char* digit : {"2", "1", "0"}) {
         click(w.Command1);
@@ -99,7 +99,7 @@ TEST_F(FrmBuild2Test, AGreyedPictureStyleIgnoresTheMouse) {
     const auto pictures = [&w] {
         w.Combo5->setFocus();
         QTest::keyClick(w.Combo5, Qt::Key_End);  // a key in the border box rebuilds the page
-        return w.RTB1.count("<IMG");
+        return w.builtPage.count("<IMG");
     };
     ASSERT_EQ(pictures(), 3);
 
@@ -115,8 +115,8 @@ TEST_F(FrmBuild2Test, AGreyedPictureStyleIgnoresTheMouse) {
 
 TEST_F(FrmBuild2Test, TableSettingsFromTheSpinners) {
     FrmBuild2& w = open();
-    EXPECT_EQ(w.values().Combo5, "0");
-    EXPECT_EQ(w.values().Combo6, "1");
+    EXPECT_EQ(w.values().cellSpacing, "0");
+    EXPECT_EQ(w.values().borderWidth, "1");
     w.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);  // at 0: nothing
     EXPECT_EQ(w.Combo6->text(), "1");
     w.HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -126,7 +126,7 @@ TEST_F(FrmBuild2Test, TableSettingsFromTheSpinners) {
     EXPECT_EQ(w.Combo5->text(), "300");
     w.Combo5->setFocus();
     QTest::keyClicks(w.Combo5, "x");
-    EXPECT_EQ(w.values().Combo5, "300x");  // handed on unchecked
+    EXPECT_EQ(w.values().cellSpacing, "300x");  // handed on unchecked
 }
 
 TEST_F(FrmBuild2Test, PickListsSetSlotsAndPaintWithoutRebuilding) {
@@ -134,25 +134,25 @@ TEST_F(FrmBuild2Test, PickListsSetSlotsAndPaintWithoutRebuilding) {
     EXPECT_EQ(w.Combo3->currentText(), "Pick lists");
     ui.expectColor(QColor(255, 0, 0));
     pick(w.Combo3, "Background:");
-    EXPECT_EQ(w.Txt[1], "#FF0000");
-    EXPECT_EQ(w.Txt[3], "#FF0000");
+    EXPECT_EQ(w.colors[1], "#FF0000");
+    EXPECT_EQ(w.colors[3], "#FF0000");
     EXPECT_EQ(w.schematic.shape(1).fill, 0x0000FF);
     EXPECT_EQ(w.schematic.label(6).back, 0x0000FF);
     EXPECT_EQ(w.schematic.label(7).back, 0x0000FF);
 
     ui.expectColor(std::nullopt);  // cancelled: nothing changes
     pick(w.Combo3, "Title:");
-    EXPECT_EQ(w.Txt[7], "#000000");
+    EXPECT_EQ(w.colors[7], "#000000");
 
     ui.expectColor(QColor(0, 0, 255));
     pick(w.Combo3, "Lists:");
-    EXPECT_EQ(w.Txt[8], "#0000FF");
+    EXPECT_EQ(w.colors[8], "#0000FF");
     EXPECT_EQ(w.schematic.line(4).color, 0xFF0000);
 
     // A hidden colour button sets its one slot.
     ui.expectColor(QColor(0x12, 0x34, 0x56));
     w.Command17->click();
-    EXPECT_EQ(w.Txt[2], "#123456");
+    EXPECT_EQ(w.colors[2], "#123456");
 }
 
 TEST_F(FrmBuild2Test, SavesAndLoadsSchemes) {
@@ -163,7 +163,7 @@ TEST_F(FrmBuild2Test, SavesAndLoadsSchemes) {
     EXPECT_EQ(w.Combo4->currentText(), "Load Color:");
 
     // A new name, with a comma: listed at the end and written whole.
-    w.Txt[2] = "#ABCDEF";
+    w.colors[2] = "#ABCDEF";
     ui.expectInput("Enter the name of all colors.", "Warm, red");
     click(w.Command19);
     EXPECT_EQ(ui.last().title, "Save all colors");
@@ -208,9 +208,9 @@ TEST_F(FrmBuild2Test, SavesAndLoadsSchemes) {
     WriteINI("Warm, red", "5", "red><script>", schemes());
     WriteINI("Warm, red", "9", "", schemes());
     pick(w.Combo4, "Warm, red");
-    EXPECT_EQ(w.Txt[2], "#ABCDEF");
-    EXPECT_EQ(w.Txt[4], "");
-    EXPECT_EQ(w.Txt[8], "");
+    EXPECT_EQ(w.colors[2], "#ABCDEF");
+    EXPECT_EQ(w.colors[4], "");
+    EXPECT_EQ(w.colors[8], "");
     EXPECT_EQ(w.schematic.label(8).back, 0xEFCDAB);
     EXPECT_EQ(w.schematic.LineDe[3], 0);
 }
@@ -269,8 +269,8 @@ TEST_F(FrmBuild2Test, LoadingAShortSchemePaintsMissingSlotsBlack) {
     click(w.Command2);
     click(w.Command2);  // layout 3
     pick(w.Combo4, "Short");
-    EXPECT_EQ(w.Txt[0], "#FF0000");
-    for (int k = 4; k < 9; ++k) EXPECT_EQ(w.Txt[k], "") << k;
+    EXPECT_EQ(w.colors[0], "#FF0000");
+    for (int k = 4; k < 9; ++k) EXPECT_EQ(w.colors[k], "") << k;
     EXPECT_EQ(w.schematic.label(7).back, 0xFF0000);  // the cell colour in layout 3
     EXPECT_EQ(w.schematic.label(6).fore, 0);
 }
@@ -278,7 +278,7 @@ TEST_F(FrmBuild2Test, LoadingAShortSchemePaintsMissingSlotsBlack) {
 TEST_F(FrmBuild2Test, BackStartsAfreshAndCancelAsksFirst) {
     FrmBuild2& w = open();
     click(w.Command2);
-    w.Txt[0] = "#123456";
+    w.colors[0] = "#123456";
     click(w.Command6);  // Back
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<FrmBuild2>());

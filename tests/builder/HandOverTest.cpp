@@ -67,24 +67,24 @@ class HandOverTest : public testing_support::GavelryTest {
 
 TEST_F(HandOverTest, PageTwoBuildsAtLoadAndOnItsTriggersOnly) {
     FrmBuild2& p2 = reachPage2();
-    EXPECT_TRUE(p2.RTB1.startsWith("<HEAD>\r\n<META content=")) << p2.RTB1.left(80).toStdString();
-    EXPECT_TRUE(p2.RTB1.contains("<BODY>\r\n<!-- body-buildvorlet0 -->\r\n<TABLE"));
-    EXPECT_TRUE(p2.RTB1.contains("Brass compass"));
+    EXPECT_TRUE(p2.builtPage.startsWith("<HEAD>\r\n<META content=")) << p2.builtPage.left(80).toStdString();
+    EXPECT_TRUE(p2.builtPage.contains("<BODY>\r\n<!-- body-buildvorlet0 -->\r\n<TABLE"));
+    EXPECT_TRUE(p2.builtPage.contains("Brass compass"));
 
     stepTo(p2, 2);
-    EXPECT_TRUE(p2.RTB1.contains("body-buildvorlet0")) << "a layout step alone does not build";
+    EXPECT_TRUE(p2.builtPage.contains("body-buildvorlet0")) << "a layout step alone does not build";
     p2.Combo5->setFocus();
     QTest::keyClick(p2.Combo5, Qt::Key_End);
     type(p2.Combo5, "7");
-    EXPECT_TRUE(p2.RTB1.contains("body-buildvorlet2"));
-    EXPECT_TRUE(p2.RTB1.contains("cellspacing=07 ")) << p2.RTB1.toStdString();
+    EXPECT_TRUE(p2.builtPage.contains("body-buildvorlet2"));
+    EXPECT_TRUE(p2.builtPage.contains("cellspacing=07 ")) << p2.builtPage.toStdString();
 
     p2.HScroll1->setValue(4);
-    EXPECT_TRUE(p2.RTB1.contains(" border=4>")) << p2.RTB1.toStdString();
+    EXPECT_TRUE(p2.builtPage.contains(" border=4>")) << p2.builtPage.toStdString();
 
     ui.expectColor(QColor(0x12, 0x34, 0x56));
     p2.Command8->click();  // border colour
-    EXPECT_TRUE(p2.RTB1.contains("bordercolor=#123456")) << p2.RTB1.toStdString();
+    EXPECT_TRUE(p2.builtPage.contains("bordercolor=#123456")) << p2.builtPage.toStdString();
 }
 
 TEST_F(HandOverTest, TheRebuildParsesWithoutRunningOrFetchingAnything) {
@@ -94,10 +94,10 @@ TEST_F(HandOverTest, TheRebuildParsesWithoutRunningOrFetchingAnything) {
     EXPECT_NE(dynamic_cast<platform::ParsedBrowser*>(p2.WebBrowser1), nullptr);
     EXPECT_TRUE(p2.WebBrowser1->designMode());
     // The address stays one attribute value: no script element comes of it.
-    EXPECT_TRUE(
-        p2.RTB1.contains("<IMG src=\"http://pics.example/1.jpg&quot;><script>alert(1)</script>\" border=0>"))
-        << p2.RTB1.toStdString();
-    EXPECT_FALSE(p2.RTB1.contains("<SCRIPT", Qt::CaseSensitive));
+    EXPECT_TRUE(p2.builtPage.contains(
+        "<IMG src=\"http://pics.example/1.jpg&quot;><script>alert(1)</script>\" border=0>"))
+        << p2.builtPage.toStdString();
+    EXPECT_FALSE(p2.builtPage.contains("<SCRIPT", Qt::CaseSensitive));
 }
 
 TEST_F(HandOverTest, OpenWithEditorFromThePreviewWithColouring) {
@@ -238,10 +238,10 @@ TEST_F(HandOverTest, EditedTermsReachTheNextPage) {
     terms.WebBrowser1->writePage("<P>Ships within <B>2</B> days</P>");
     terms.Command14->click();
     FrmBuild2& p2 = reachPage2(QString());
-    EXPECT_TRUE(
-        p2.RTB1.contains("<!-- Body2-body --><FONT color=#000000 size=3 face=Arial>\r\n\r\n<P>Ships within "
-                         "<B>2</B> days</P>\r\n<BR></FONT><!-- Body2-body2 -->"))
-        << p2.RTB1.toStdString();
+    EXPECT_TRUE(p2.builtPage.contains(
+        "<!-- Body2-body --><FONT color=#000000 size=3 face=Arial>\r\n\r\n<P>Ships within "
+        "<B>2</B> days</P>\r\n<BR></FONT><!-- Body2-body2 -->"))
+        << p2.builtPage.toStdString();
 }
 
 TEST_F(HandOverTest, TheHandedOverPageIsANewUntitledPage) {

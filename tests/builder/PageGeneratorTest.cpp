@@ -29,24 +29,21 @@ QString crlf(const char* text) { return QString::fromUtf8(text).replace("\n", "\
 
 BuildModel typicalModel() {
     BuildModel m;
-    m.page1.Text1 = "Brass ship's compass";
-    m.page1.Text2 = "Working, from the 1950s.";
-    m.page1.List1 = {"Money Order", "Personal Check"};
-    m.page1.List2 = {"Canada"};
-    m.page1.OptLS1 = false;
-    m.page1.OptLS3 = true;
-    m.page1.OptP2 = true;
-    m.page1.List3 = {"http://pics.example/1.jpg", "http://pics.example/2.jpg"};
-    m.page1.TxSH1 = "7";
-    m.page1.TxSH2 = "50";
-    m.page1.TxSI1 = "1";
-    m.page1.TxSI2 = "25";
-    m.page1.ChkTR1 = true;
-    m.page1.TxST2 = "Ohio";
-    m.page2.Txt = {"#111111", "#222222", "#333333", "#444444", "#555555",
-                   "#666666", "#777777", "#888888", "#999999"};
-    m.page2.Combo5 = "2";
-    m.page2.Combo6 = "3";
+    m.page1.title = "Brass ship's compass";
+    m.page1.description = "Working, from the 1950s.";
+    m.page1.payments = {"Money Order", "Personal Check"};
+    m.page1.regions = {"Canada"};
+    m.page1.shipsTo = builder::ShipsTo::Regions;
+    m.page1.withPictures = true;
+    m.page1.pictures = {"http://pics.example/1.jpg", "http://pics.example/2.jpg"};
+    m.page1.shipping = {"7", "50"};
+    m.page1.insurance = {"1", "25"};
+    m.page1.taxLine = true;
+    m.page1.taxState = "Ohio";
+    m.page2.colors = {"#111111", "#222222", "#333333", "#444444", "#555555",
+                      "#666666", "#777777", "#888888", "#999999"};
+    m.page2.cellSpacing = "2";
+    m.page2.borderWidth = "3";
     return m;
 }
 
@@ -102,25 +99,25 @@ const Variant kVariants[] = {
     {"Left Neated with No picture writes no picture",
      [](BuildModel& m) {
          pictureStyle(m, {0});
-         m.page1.OptP2 = false;
+         m.page1.withPictures = false;
      },
      {"<TBODY><TR><TD></TD><TD><!-- Body-description -->"},
      {"Body-picture", "src="}},
     {"Right Neated with an empty picture list writes no picture",
      [](BuildModel& m) {
          pictureStyle(m, {2});
-         m.page1.List3.clear();
+         m.page1.pictures.clear();
      },
      {"<!-- Body-description2 -->\n</TD><TD></TD></TR></TBODY></TABLE>"},
      {"Body-picture", "src="}},
     {"Classic with No picture: description, no pictures",
-     [](BuildModel& m) { m.page1.OptP2 = false; },
+     [](BuildModel& m) { m.page1.withPictures = false; },
      {"<!-- Body-description2 -->\n<BR>\n<TABLE borderColor=#000000"},
      {"Body-picture", "<BR><BR><BR>"}},
     {"Classic R without pictures",
      [](BuildModel& m) {
          pictureStyle(m, {1});
-         m.page1.List3.clear();
+         m.page1.pictures.clear();
      },
      {"<!-- Body-line2 --><BR><BR><CENTER><BR><BR><BR><CENTER>\n<!-- Body-description -->\n<FONT face=Arial",
       "<!-- Body-description2 -->\n<BR><BR><BR>\n"},
@@ -132,73 +129,62 @@ const Variant kVariants[] = {
       "--><BR><BR><BR><CENTER>\n"},
      {}},
     {"a picture address cannot break out of its attribute",
-     [](BuildModel& m) { m.page1.List3 = {"http://x/a b.jpg\" onerror=\"alert(1)&"}; },
+     [](BuildModel& m) { m.page1.pictures = {"http://x/a b.jpg\" onerror=\"alert(1)&"}; },
      {"<img src=\"http://x/a b.jpg&quot; onerror=&quot;alert(1)&amp;\" border=0>"},
      {}},
     {"who-pays terms left out",
-     [](BuildModel& m) { m.page1.ChkSlist = true; },
+     [](BuildModel& m) { m.page1.leaveOutPaysTerms = true; },
      {"</FONT></LI></UL>\n<!-- Body3-list2 -->\n</TD></TR></TBODY></TABLE></BODY>\n", "<!-- Body-body -->",
       "<!-- Body2-body -->"},
      {"Body3-body", "Buyer pays."}},
     {"empty payment list",
-     [](BuildModel& m) { m.page1.List1.clear(); },
+     [](BuildModel& m) { m.page1.payments.clear(); },
      {"<!-- Body-list -->\n<FONT color=#000000>\n<UL>\n</FONT></LI></UL>\n<!-- Body-list2 -->"},
      {}},
     {"seller pays: one item, no amounts even with the tax line ticked",
-     [](BuildModel& m) {
-         m.page1.OptPS1 = true;
-         m.page1.OptPS2 = false;
-     },
+     [](BuildModel& m) { m.page1.payer = builder::ShippingPayer::Seller; },
      {"<UL>\n<LI><FONT face=Arial color=#999999 size=3>\nSeller Pays Shipping\n</FONT>\n</FONT></LI></UL>\n"
       "<!-- Body3-list2 -->"},
      {"Buyer Pays", "$", "Tax Rate"}},
     {"zip code: two items only",
-     [](BuildModel& m) { m.page1.ChkZC = true; },
+     [](BuildModel& m) { m.page1.shippingByZipCode = true; },
      {"Buyer Pays All Shipping.\n</FONT>\n<LI><FONT face=Arial color=#999999 size=3>\n"
       "Please use calculate shipping use your zip code.\n</FONT>\n</FONT></LI></UL>"},
      {"$", "Tax Rate"}},
     {"insurance 0 and 00: no line; additional item 0 and 50: a line",
      [](BuildModel& m) {
-         m.page1.TxSI1 = "0";
-         m.page1.TxSI2 = "00";
-         m.page1.TxAI2 = "50";
+         m.page1.insurance = {"0", "00"};
+         m.page1.additionalItem.cents = "50";
      },
      {"\nAdditional item (per item) - $0.50\n"},
      {"Insurance"}},
     {"empty dollars still write the line",
      [](BuildModel& m) {
-         m.page1.TxSI1 = "";
-         m.page1.TxSI2 = "00";
-         m.page1.TxSH2 = "";
+         m.page1.insurance = {"", "00"};
+         m.page1.shipping.cents = "";
      },
      {"\nShipping Insurance item costs - $.00\n", "\nShipping and Handling costs - $7.\n"},
      {}},
     {"tax line inside the items' font",
-     [](BuildModel& m) { m.page1.TxST1 = "6.00"; },
+     [](BuildModel& m) { m.page1.taxRate = "6.00"; },
      {"<LI><FONT face=Arial color=#999999 size=3>\nTax Rate: 6.00% State: Ohio\n</FONT>\n"},
      {}},
     {"ships to the United States only",
-     [](BuildModel& m) {
-         m.page1.OptLS3 = false;
-         m.page1.OptLS1 = true;
-     },
+     [](BuildModel& m) { m.page1.shipsTo = builder::ShipsTo::UnitedStates; },
      {"<UL>\n<LI><FONT face=Arial color=#999999 size=3>\nWill ship to the United States only.\n</FONT>\n"
       "</FONT></LI></UL>\n<!-- Body2-list2 -->"},
      {"regions", "Canada"}},
     {"ships worldwide",
-     [](BuildModel& m) {
-         m.page1.OptLS3 = false;
-         m.page1.OptLS2 = true;
-     },
+     [](BuildModel& m) { m.page1.shipsTo = builder::ShipsTo::Worldwide; },
      {"\nWill ship internationally (worldwide)\n"},
      {"regions", "United States only"}},
     {"regions chosen but none listed",
-     [](BuildModel& m) { m.page1.List2.clear(); },
+     [](BuildModel& m) { m.page1.regions.clear(); },
      {"Will ship to the United States and the following regions<UL>\n</FONT><BR>\n</UL>\n</FONT></LI></UL>"},
      {}},
     {"seller's text goes in as typed",
-     [](BuildModel& m) { m.page1.Text1 = "<I>{Txt1}</I> & more"; },
-     {"<!-- Body-title -->\n<FONT face=Arial color=#888888 size=3>\n<I>{Txt1}</I> & more\n</FONT>"},
+     [](BuildModel& m) { m.page1.title = "<I>{borderColor}</I> & more"; },
+     {"<!-- Body-title -->\n<FONT face=Arial color=#888888 size=3>\n<I>{borderColor}</I> & more\n</FONT>"},
      {}},
 };
 
@@ -252,7 +238,7 @@ QStringList comments(const QString& html) {
 TEST(PageGenerator, EngineKeepsMarkersHeadFirstAndTheLayoutMarkerAfterTheBody) {
     for (int style = 0; style < 4; ++style) {
         BuildModel m = typicalModel();
-        m.page2.DesignStyle = QString::number(style);
+        m.page2.layout = style;
         const auto page = builder::buildListingPage(m, typicalTerms);
         ASSERT_TRUE(page);
         EXPECT_EQ(comments(*page), comments(builder::listingPieces(m, style, typicalTerms))) << style;
@@ -272,7 +258,7 @@ TEST(PageGenerator, EngineKeepsMarkersHeadFirstAndTheLayoutMarkerAfterTheBody) {
 
 TEST(PageGenerator, PictureAddressesThroughTheEngine) {
     BuildModel m = typicalModel();
-    m.page1.List3 = {"http://pics.example/1.jpg", "http://x/a b.jpg\" onerror=\"alert(1)"};
+    m.page1.pictures = {"http://pics.example/1.jpg", "http://x/a b.jpg\" onerror=\"alert(1)"};
     const QString page = *builder::buildListingPage(m, typicalTerms);
     // An ordinary address reads as it always did; one with a blank or a quote stays one value.
     EXPECT_TRUE(page.contains("<IMG src=http://pics.example/1.jpg border=0>")) << page.toStdString();
@@ -280,11 +266,11 @@ TEST(PageGenerator, PictureAddressesThroughTheEngine) {
     EXPECT_FALSE(page.contains(" onerror=alert")) << page.toStdString();
 }
 
-TEST(PageGenerator, OnlyTheFourLayoutCaptionsBuild) {
+TEST(PageGenerator, OnlyTheFourLayoutsBuild) {
     BuildModel m = typicalModel();
-    for (const char* caption : {"", "4", " 1", "01", "x"}) {
-        m.page2.DesignStyle = caption;
-        EXPECT_FALSE(builder::buildListingPage(m, typicalTerms)) << caption;
+    for (int layout : {-1, 4}) {
+        m.page2.layout = layout;
+        EXPECT_FALSE(builder::buildListingPage(m, typicalTerms)) << layout;
     }
 }
 

@@ -154,7 +154,7 @@ TEST_F(ColorWindowTest, HighlightColorMenuShowsTheWindow) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(swatchColor(w->Color1), QColor(255, 0, 0));
     // Once more: the same window, raised.
-    web.Toolbar1_ButtonClick(13);
+    web.Toolbar1_ButtonClick(editor::FrmWeb::ButtonHighlightColor);
     EXPECT_EQ(Forms::find<color>(), w);
 }
 

@@ -86,11 +86,11 @@ TEST_F(FrmWebColourTest, ColoursReachTheWholeOfALongPage) {
     FrmWeb& w = web();
     const QString page = "<B>" + QString(120000, u'a') + "<I>z";
     w.RichTextBox1->setText(page);
-    w.Toolbar1_ButtonClick(11);
+    w.Toolbar1_ButtonClick(FrmWeb::ButtonHighlight);
     EXPECT_EQ(w.RichTextBox1->textColorAt(100000), kPlain);
     EXPECT_EQ(w.RichTextBox1->textColorAt(page.size() - 1), kPlain);
     EXPECT_EQ(w.RichTextBox1->textColorAt(page.size() - 2), kTag);
-    w.Toolbar1_ButtonClick(12);
+    w.Toolbar1_ButtonClick(FrmWeb::ButtonUnhighlight);
     EXPECT_EQ(w.RichTextBox1->Text(), page);
     for (int p : {0, 1, 100000, static_cast<int>(page.size()) - 2, static_cast<int>(page.size()) - 1})
         EXPECT_EQ(w.RichTextBox1->textColorAt(p), kBlack) << p;

@@ -165,12 +165,13 @@ TEST_F(FrmWebTabsTest, ToolbarOpensTheDialogs) {
         QString caption;
     };
     const Case cases[] = {
-        {17, [] { return Forms::find<elements::FrmBody>(); }, "Body Attributes"},
-        {18, [] { return Forms::find<designers::Fader5>(); }, " Font Properties"},
-        {19, [] { return Forms::find<elements::Pics>(); }, "Picture Properties"},
-        {20, [] { return Forms::find<elements::FrmTable>(); }, "Two Table Properties"},
-        {21, [] { return Forms::find<designers::FrmListChoose>(); }, "Which you wish to choose ?"},
-        {22, [] { return Forms::find<elements::FrmHR>(); }, "Horizontal Rule Properties"},
+        {FrmWeb::ButtonBody, [] { return Forms::find<elements::FrmBody>(); }, "Body Attributes"},
+        {FrmWeb::ButtonText, [] { return Forms::find<designers::Fader5>(); }, " Font Properties"},
+        {FrmWeb::ButtonPicture, [] { return Forms::find<elements::Pics>(); }, "Picture Properties"},
+        {FrmWeb::ButtonTable, [] { return Forms::find<elements::FrmTable>(); }, "Two Table Properties"},
+        {FrmWeb::ButtonList, [] { return Forms::find<designers::FrmListChoose>(); },
+         "Which you wish to choose ?"},
+        {FrmWeb::ButtonRule, [] { return Forms::find<elements::FrmHR>(); }, "Horizontal Rule Properties"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.find(), nullptr);
@@ -183,7 +184,7 @@ TEST_F(FrmWebTabsTest, ToolbarOpensTheDialogs) {
     for (const Case& c : cases) c.find()->Unload();
     processEvents();
     w.SSTab1->setTab(FrmWeb::TabPreview);
-    w.Toolbar1->click(17);
+    w.Toolbar1->click(FrmWeb::ButtonBody);
     EXPECT_EQ(Forms::find<elements::FrmBody>(), nullptr);
 }
 
@@ -202,12 +203,12 @@ TEST_F(FrmWebTabsTest, CreateButtonRunsNewThenShowsTheBuilder) {
     FrmWeb& w = web();
     w.RichTextBox1->setText("typed");
     ui.expectMsgBox(mb::Cancel);
-    w.Toolbar1->click(15);
+    w.Toolbar1->click(FrmWeb::ButtonCreate);
     EXPECT_EQ(Forms::find<builder::FrmBuild1>(), nullptr);
     EXPECT_EQ(w.RichTextBox1->Text(), "typed");
 
     ui.expectMsgBox(mb::No);
-    w.Toolbar1->click(15);
+    w.Toolbar1->click(FrmWeb::ButtonCreate);
     ASSERT_NE(Forms::find<builder::FrmBuild1>(), nullptr);
     EXPECT_EQ(Forms::find<builder::FrmBuild1>()->caption(), "Gavelry Create 1 of 2");
     EXPECT_EQ(w.RichTextBox1->Text(), "");
@@ -323,9 +324,9 @@ TEST_F(FrmWebTabsTest, EditCommandsOnThePreviewTab) {
     FrmWeb& w = web();
     w.RichTextBox1->setText("<P>page</P>");
     w.SSTab1->setTab(FrmWeb::TabPreview);
-    w.Toolbar1->click(6);
-    w.Toolbar1->click(7);
-    w.Toolbar1->click(8);
+    w.Toolbar1->click(FrmWeb::ButtonCut);
+    w.Toolbar1->click(FrmWeb::ButtonCopy);
+    w.Toolbar1->click(FrmWeb::ButtonPaste);
     ASSERT_EQ(design().commands().size(), 3);
     EXPECT_EQ(design().commands()[0].first, "Cut");
     EXPECT_EQ(design().commands()[1].first, "Copy");

@@ -153,21 +153,21 @@ TEST_F(FrmWebTabsEngineTest, CopyFromTheDesignView) {
     w.RichTextBox1->setText("<P>copy me</P>");
     w.SSTab1->setTab(FrmWeb::TabPreview);
     ASSERT_TRUE(select(w.WebBrowser1, "copy"));
-    w.Toolbar1->click(7);
+    w.Toolbar1->click(FrmWeb::ButtonCopy);
     EXPECT_EQ(QApplication::clipboard()->text(), "copy");
 
     // Nothing selected: Cut and Copy leave the clipboard as it is.
     ASSERT_TRUE(engine(w.WebBrowser1).runScript("window.getSelection().collapseToStart(); true").toBool());
     QApplication::clipboard()->setText("kept");
-    w.Toolbar1->click(6);
-    w.Toolbar1->click(7);
+    w.Toolbar1->click(FrmWeb::ButtonCut);
+    w.Toolbar1->click(FrmWeb::ButtonCopy);
     EXPECT_EQ(QApplication::clipboard()->text(), "kept");
     EXPECT_TRUE(w.WebBrowser1->DocumentHtml().contains("copy me"));
 
     // With Design Off, Copy takes the selection of the preview the user sees.
     w.Option2->setChecked(true);
     ASSERT_TRUE(select(w.WebBrowser3, "me"));
-    w.Toolbar1->click(7);
+    w.Toolbar1->click(FrmWeb::ButtonCopy);
     EXPECT_EQ(QApplication::clipboard()->text(), "me");
 }
 

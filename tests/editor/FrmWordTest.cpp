@@ -177,23 +177,6 @@ TEST_F(FrmWordTest, AddEditorPutsTheWordAtTheCaret) {
     EXPECT_TRUE(closed());
 }
 
-TEST_F(FrmWordTest, AddEditorIsRefusedWhileTheDesignViewIsShown) {
-    writeBytes(quick(), "word\r\n");
-    FrmWeb& main = web();
-    main.RichTextBox1->setText("page");
-    main.SSTab1->setTab(FrmWeb::TabPreview);
-    FrmWord& w = open();
-    select(w, 0);
-    ui.expectMsgBox(mb::OK);
-    w.Command4->click();
-    EXPECT_EQ(ui.last().prompt,
-              "Cannot add to editor because preview is open, please click tag ''Editor'' to open first.");
-    EXPECT_EQ(main.RichTextBox1->Text(), "page");
-    // Nothing is lost: the word stays chosen and the window open, ready once the tab is changed.
-    EXPECT_FALSE(closed());
-    EXPECT_EQ(w.List1->selectedItems().size(), 1);
-}
-
 TEST_F(FrmWordTest, CopyAndDoubleClickPutTheWordOnTheClipboard) {
     writeBytes(quick(), "one\r\ntwo\r\n");
     FrmWord& w = open();

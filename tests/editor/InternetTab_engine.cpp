@@ -1,12 +1,11 @@
 // The " Internet" tab on the real browser engine, against pages served on this machine only: a
 // loopback server started here and files written by the test.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
+#include <QTest>
 #include <QUrl>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -98,14 +97,7 @@ class InternetTabEngineTest : public testing_support::GavelryTest {
 
     // Lets events run until the condition holds or the time is up.
     static bool waitFor(const std::function<bool()>& condition, int ms = 15000) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition()) {
-            if (timer.elapsed() > ms) return false;
-            processEvents();
-            QThread::msleep(5);
-        }
-        return true;
+        return QTest::qWaitFor(condition, ms);
     }
     static bool showsTitle(FrmWeb& w, const QString& title) {
         return waitFor([&] { return engine(w.WebBrowser2)->view()->title() == title; });

@@ -8,6 +8,7 @@
 #include "designers/FrmList.h"
 #include "designers/FrmList2.h"
 #include "designers/FrmListChoose.h"
+#include "editor/FrmWord.h"
 #include "elements/FrmAddTable.h"
 #include "elements/FrmBody.h"
 #include "elements/FrmColorcode.h"
@@ -133,6 +134,17 @@ TEST_F(PreviewRefusalTest, EachDialogIsRefusedOnThePreviewTabAndAddsOnTheOthers)
                 return d.Command2;
             },
             "<Font face=Arial size=3 color=#000000>a</FONT>\r\n", false, FrmWeb::TabEditor),
+        dialog<editor::FrmWord>(  // the chosen word must still be chosen for the second try
+            "FrmWord", [&main] { main.muQW->trigger(); },
+            [](editor::FrmWord& d) {
+                QTest::keyClicks(d.Text1, "word");
+                QTest::mouseClick(d.Command1, Qt::LeftButton);
+                PreviewRefusalTest::processEvents();  // the list lays its rows out
+                const QRect row = d.List1->visualItemRect(d.List1->item(0));
+                QTest::mouseClick(d.List1->viewport(), Qt::LeftButton, {}, row.center());
+                return d.Command4;
+            },
+            "word"),
     };
     for (const Dialog& d : dialogs) {
         SCOPED_TRACE(d.name);

@@ -49,13 +49,22 @@ TEST(SectionSelection, SelectsBetweenTheLastStartMarkerAndTheNextEndMarker) {
 }
 
 TEST(SectionSelection, MarkerTexts) {
-    EXPECT_EQ(sections::Title.start, "<!-- Body-title -->");
-    EXPECT_EQ(sections::Line.start.size(), 18);
-    EXPECT_EQ(sections::Description.start.size(), 25);
-    EXPECT_EQ(sections::Picture.start.size(), 21);
-    EXPECT_EQ(sections::PaymentCell.end, "<!-- Body-Cell2 -->");
-    EXPECT_EQ(sections::PaymentCell.start.size(), 18);
-    EXPECT_EQ(sections::DescriptionCell.start.size(), 19);
+    const struct {
+        const SectionMarkerPair& pair;
+        const char* start;
+        const char* end;
+    } markers[] = {
+        {sections::Title, "<!-- Body-title -->", "<!-- Body-title2 -->"},
+        {sections::Line, "<!-- Body-line -->", "<!-- Body-line2 -->"},
+        {sections::Description, "<!-- Body-description -->", "<!-- Body-description2 -->"},
+        {sections::Picture, "<!-- Body-picture -->", "<!-- Body-picture2 -->"},
+        {sections::PaymentCell, "<!-- Body-Cell -->", "<!-- Body-Cell2 -->"},
+        {sections::DescriptionCell, "<!-- Body4-Cell -->", "<!-- Body4-Cell2 -->"},
+    };
+    for (const auto& m : markers) {
+        EXPECT_EQ(m.pair.start, m.start);
+        EXPECT_EQ(m.pair.end, m.end);
+    }
     EXPECT_EQ(shared::layoutMarker(3), "<!-- body-buildvorlet3 -->");
 }
 

@@ -33,12 +33,13 @@ TEST_F(WindowsMenuTest, FindOpensTheFindWindowOnTheEditorTab) {
 TEST_F(WindowsMenuTest, FindOnThePreviewTabOpensTheShownBrowsersFind) {
     FrmWeb& w = web();
     w.SSTab1->setTab(FrmWeb::TabPreview);
-    w.Toolbar1_ButtonClick(9);  // the Edit menu is off on this tab; the toolbar's Find is not
+    w.Toolbar1_ButtonClick(
+        FrmWeb::ButtonFind);  // the Edit menu is off on this tab; the toolbar's Find is not
     EXPECT_EQ(parsed(w.WebBrowser1)->findBarShown(), 1);
     EXPECT_EQ(parsed(w.WebBrowser3)->findBarShown(), 0);
 
     w.Option2->setChecked(true);  // Design Off: the read-only preview is shown
-    w.Toolbar1_ButtonClick(9);
+    w.Toolbar1_ButtonClick(FrmWeb::ButtonFind);
     EXPECT_EQ(parsed(w.WebBrowser1)->findBarShown(), 1);
     EXPECT_EQ(parsed(w.WebBrowser3)->findBarShown(), 1);
     EXPECT_FALSE(Forms::isLoaded<Find>());
