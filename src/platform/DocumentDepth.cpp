@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/DocumentHtmlTree.h"
+
 namespace platform {
 
 namespace {
@@ -165,32 +167,9 @@ class NestingScan {
         return std::max<std::size_t>(std::hash<std::string>()(name), GUMBO_TAG_LAST);
     }
 
+    // IMAGE and ISINDEX become void elements in the tree (IMG, and a form of its own).
     static bool isVoid(GumboTag tag) {
-        switch (tag) {
-            case GUMBO_TAG_AREA:
-            case GUMBO_TAG_BASE:
-            case GUMBO_TAG_BASEFONT:
-            case GUMBO_TAG_BGSOUND:
-            case GUMBO_TAG_BR:
-            case GUMBO_TAG_COL:
-            case GUMBO_TAG_EMBED:
-            case GUMBO_TAG_FRAME:
-            case GUMBO_TAG_HR:
-            case GUMBO_TAG_IMG:
-            case GUMBO_TAG_IMAGE:
-            case GUMBO_TAG_INPUT:
-            case GUMBO_TAG_ISINDEX:
-            case GUMBO_TAG_KEYGEN:
-            case GUMBO_TAG_LINK:
-            case GUMBO_TAG_META:
-            case GUMBO_TAG_PARAM:
-            case GUMBO_TAG_SOURCE:
-            case GUMBO_TAG_TRACK:
-            case GUMBO_TAG_WBR:
-                return true;
-            default:
-                return false;
-        }
+        return tag == GUMBO_TAG_IMAGE || tag == GUMBO_TAG_ISINDEX || isVoidTag(tag);
     }
 
     // Start tags that close an open P first.

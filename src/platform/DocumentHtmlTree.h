@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// An HTML element that has no content and no end tag (BR, IMG, ...).
+bool isVoidTag(GumboTag tag);
+
 // A gumbo parse of UTF-8 text. Its memory comes from an arena of our own and goes all at once:
 // gumbo frees a tree by recursing into every child (which a deeply nested page turns into a
 // stack overflow), and a million small frees take longer than the serialising. The text must

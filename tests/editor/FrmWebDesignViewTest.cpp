@@ -2,6 +2,7 @@
 #include "editor/FrmWeb.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
+#include "support/DeepPages.h"
 #include "support/Fixture.h"
 
 using editor::FrmWeb;
@@ -36,22 +37,7 @@ TEST_F(FrmWebDesignViewTest, APageNestedTooDeeplyKeepsItsSourceOnReturnAndSave) 
 // 100,000 nested DIVs (which the parser would take minutes over) are refused at once; a page
 // nested moderately goes through.
 TEST_F(FrmWebDesignViewTest, APageOfManyNestedDivsIsRefusedAndAModeratelyNestedOneTaken) {
-    FrmWeb& w = web();
-    auto divs = [](int depth) {
-        return "<HTML><BODY>" + QString("<DIV>").repeated(depth) + "deep</BODY></HTML>";
-    };
-    const QString deep = divs(100000);
-    w.RichTextBox1->setText(deep);
-    w.SSTab1->setTab(FrmWeb::TabPreview);
-    ui.expectMsgBox("nests its elements too deeply for the design view", mb::OK);
-    w.SSTab1->setTab(FrmWeb::TabEditor);
-    EXPECT_EQ(w.RichTextBox1->Text(), deep);
-
-    w.RichTextBox1->setText(divs(300));
-    w.SSTab1->setTab(FrmWeb::TabPreview);
-    w.SSTab1->setTab(FrmWeb::TabEditor);
-    EXPECT_TRUE(w.RichTextBox1->Text().contains(QString("<DIV>").repeated(300) + "deep" +
-                                                QString("</DIV>").repeated(300) + "</BODY>"));
+    testing_support::checkDeepDivsRefusedAndModerateOnesTaken(web(), ui);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/EngineBrowser.h"
 #include "platform/Forms.h"
 #include "platform/Ui.h"
+#include "support/DeepPages.h"
 #include "support/Fixture.h"
 
 using editor::FrmWeb;
@@ -66,23 +67,7 @@ TEST_F(FrmWebDesignViewEngineTest, ALargePageComesBackWhole) {
 // for half a minute, then keep a tree cut down): refused at once, naming the nesting. A page nested
 // within the engine's limit comes back whole.
 TEST_F(FrmWebDesignViewEngineTest, APageOfManyNestedDivsIsRefusedAndAModeratelyNestedOneTaken) {
-    FrmWeb& w = web();
-    auto divs = [](int depth) {
-        return "<HTML><BODY>" + QString("<DIV>").repeated(depth) + "deep</BODY></HTML>";
-    };
-    const QString deep = divs(100000);
-    w.RichTextBox1->setText(deep);
-    w.SSTab1->setTab(FrmWeb::TabPreview);
-    ui.expectMsgBox("nests its elements too deeply for the design view", mb::OK);
-    w.SSTab1->setTab(FrmWeb::TabEditor);
-    EXPECT_EQ(ui.last().title, "Error");
-    EXPECT_EQ(w.RichTextBox1->Text(), deep);
-
-    w.RichTextBox1->setText(divs(300));
-    w.SSTab1->setTab(FrmWeb::TabPreview);
-    w.SSTab1->setTab(FrmWeb::TabEditor);
-    EXPECT_TRUE(w.RichTextBox1->Text().contains(QString("<DIV>").repeated(300) + "deep" +
-                                                QString("</DIV>").repeated(300) + "</BODY>"));
+    testing_support::checkDeepDivsRefusedAndModerateOnesTaken(web(), ui);
 }
 
 }  // namespace
