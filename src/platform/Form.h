@@ -81,6 +81,8 @@ class Form : public QWidget {
     void placeChildren();
     int frameHeightTwips() const;
     void keepAboveMainWindow();
+    void keepOpenWindowsAboveMainWindow();
+    void nativeWindowChanged();
     void placeFirstFocus();
     QWidget* firstBoxToFill() const;
 
@@ -89,6 +91,8 @@ class Form : public QWidget {
     bool discarding_ = false;
     QPointer<QWidget> tabOrderStart_;
     bool shownBefore_ = false;
+    // The main window's new native window is to be told to the open windows once it is shown.
+    bool openWindowsToTell_ = false;
 };
 
 }  // namespace platform
