@@ -75,7 +75,7 @@ TEST_F(DeferredEngineBrowserTest, TheEngineComesWithTheFirstShowAndTakesWhatTheB
     const auto views = browser->widget()->findChildren<QWebEngineView*>();
     ASSERT_EQ(views.size(), 1);
     // The blank document comes once the show is over; the engine's events reach this browser's.
-    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return complete.count() == 1; }, 20000));
     EXPECT_EQ(complete.at(0).at(0).toString(), "about:blank");
     ASSERT_FALSE(status.isEmpty());
     EXPECT_EQ(status.last().at(0).toString(), "Done");
@@ -112,7 +112,7 @@ TEST_F(DeferredEngineBrowserTest, AWindowWhoseBrowserComesWithItsFirstShowStaysA
     QSignalSpy complete(browser, &platform::Browser::NavigateComplete);
 
     dialog.Show();
-    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return complete.count() == 1; }, 20000));
     QTest::qWait(500);  // the engine's view comes into the window soon after the first page
     ASSERT_NE(dialog.windowHandle(), nullptr);
     EXPECT_EQ(dialog.windowHandle()->transientParent(), main.windowHandle());
@@ -146,7 +146,7 @@ TEST_F(DeferredEngineBrowserTest, WindowsOpenWhenTheMainWindowGetsItsFirstEngine
     browser->Navigate("about:blank");
     QSignalSpy complete(browser, &platform::Browser::NavigateComplete);
     browser->widget()->show();
-    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return complete.count() == 1; }, 20000));
     QTest::qWait(500);  // the engine's view comes into the window soon after the first page
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
 
