@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -12,6 +11,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/MultiLineTextBox.h"
 
@@ -149,15 +149,7 @@ QComboBox* listCombo(QWidget* parent, int left, int top, int width, int height) 
 }
 
 void keepCurrentAtText(QComboBox* box) {
-    const auto follow = [box] {
-        const QString text = box->currentText();
-        if (text.isEmpty() || box->itemText(box->currentIndex()) == text) return;
-        const int row = box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        if (row < 0) return;
-        // The text already reads so: only the current entry changes, quietly.
-        const QSignalBlocker quiet(box);
-        box->setCurrentIndex(row);
-    };
+    const auto follow = [box] { events::makeTextCurrent(box); };
     // The text set from code or typed, and entries listed after the text was set.
     QObject::connect(box->lineEdit(), &QLineEdit::textChanged, box, follow);
     QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box, follow);

@@ -46,27 +46,25 @@ bool endsTyping(const QEvent* event) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// When typing ends on a text that names a list entry other than the current one, Qt makes that entry
-// current and reports it as activated. Making it current beforehand, quietly (the text stays as
-// typed), leaves Qt nothing to report.
-void settleTypedText(QComboBox* combo) {
+}  // namespace
+
+void makeTextCurrent(QComboBox* combo) {
     const QLineEdit* edit = combo->lineEdit();
     if (!edit) return;
     const QString text = edit->text();
     if (text.isEmpty() || combo->itemText(combo->currentIndex()) == text) return;
     const int row = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (row < 0) return;
+    // The text already reads so: only the current entry changes, quietly.
     const QSignalBlocker quiet(combo);
     combo->setCurrentIndex(row);
 }
-
-}  // namespace
 
 void keepTypingFromPicking(QComboBox* combo) {
     // Qt matches case-insensitively where a completer says so; the boxes complete nothing.
     combo->setCompleter(nullptr);
     const auto settle = [combo](QObject*, QEvent* event) {
-        if (endsTyping(event)) settleTypedText(combo);
+        if (endsTyping(event)) makeTextCurrent(combo);
         return false;
     };
     // The box hands its keys and focus changes on to its line edit; events sent to the line edit

@@ -84,6 +84,12 @@ void onSliderScroll(QScrollBar* slider, QObject* context, Handler handler) {
     QObject::connect(slider, &QScrollBar::sliderMoved, context, [handler](int) { handler(); });
 }
 
+// Makes the entry that an editable combo box's text names its current entry, quietly (no Click runs,
+// the text stays as it is). When typing ends on a text that names an entry other than the current
+// one, Qt makes that entry current and reports it as activated: made current beforehand, Qt has
+// nothing to report.
+void makeTextCurrent(QComboBox* combo);
+
 // Keeps the end of typing in an editable combo box (Enter, leaving the box) from counting as a
 // pick, also when the typed text is one of the list's entries.
 void keepTypingFromPicking(QComboBox* combo);
