@@ -13,6 +13,7 @@
 #include "platform/Forms.h"
 #include "platform/GraphicalOption.h"
 #include "platform/MultiLineTextBox.h"
+#include "platform/OptionGroups.h"
 #include "platform/SliderBox.h"
 #include "shared/PageSurface.h"
 #include "shared/Settings.h"
@@ -27,15 +28,6 @@ using platform::tw;
 namespace {
 
 const QColor kGrey(224, 224, 224);
-
-// Option buttons the code clears: a group with none set.
-void clearOptions(std::initializer_list<QRadioButton*> options) {
-    for (QRadioButton* o : options) {
-        o->setAutoExclusive(false);
-        o->setChecked(false);
-        o->setAutoExclusive(true);
-    }
-}
 
 void setAllEnabled(std::initializer_list<QWidget*> controls, bool on) {
     for (QWidget* c : controls) c->setEnabled(on);
@@ -354,7 +346,7 @@ void Fader5::enableTable(bool on) {
                    Option3, HScroll1, HScroll2, HScroll3, HScroll4, HScroll5, ChkNoB},
                   on);
     // Without the table there is no cell to align; the table keeps its alignment.
-    if (!on) clearOptions({Option1, Option2, Option3});
+    if (!on) platform::clearGroup(Option1);
 }
 
 // --- Small handlers -------------------------------------------------------------------------------

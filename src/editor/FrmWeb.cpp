@@ -228,11 +228,9 @@ void FrmWeb::buildPreviewTab() {
     const int row = 150;
     Label2 = new QLabel("Design:", Frame2);
     Label2->setGeometry(tw(120), tw(200), tw(600), tw(255));
-    Option1 = new QRadioButton("On", Frame2);
-    Option1->setGeometry(tw(720), tw(180), tw(600), tw(255));
+    Option1 = platform::controls::optionButton(Frame2, "On", 720, 180, 600, 255);
     Option1->setChecked(true);
-    Option2 = new QRadioButton("Off", Frame2);
-    Option2->setGeometry(tw(1320), tw(180), tw(600), tw(255));
+    Option2 = platform::controls::optionButton(Frame2, "Off", 1320, 180, 600, 255);
     // The stand-in font is wider than the design font: the caption keeps clear of "On", which keeps
     // clear of "Off".
     platform::controls::placeLabelBefore(Label2, Option1, false);

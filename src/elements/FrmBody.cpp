@@ -194,7 +194,8 @@ void FrmBody::Command5_Click() {
     const auto values = platform::loadPresetFile("body", kPresetKeys, usableTag);
     if (!values) return;
     // The four rows first take the mixed colour, as ticking them does; then the file's colours and
-    // tags replace what they took.
+    // tags replace what they took. The link sample keeps the colour the ticks left it in: a preset
+    // saved without a link colour holds the button face there, which would hide the sample.
     for (QCheckBox* box : {Check1, Check2, Check4, Check5}) box->setChecked(true);
     QLabel* pictures[] = {Picture1, Picture2, Picture5, Picture6};
     QString* tags[] = {&Text1, &Text2, &Text4, &Text5};
@@ -202,8 +203,6 @@ void FrmBody::Command5_Click() {
         platform::setSwatchValue(pictures[i], values->at(i).toInt());
         *tags[i] = values->at(4 + i);
     }
-    // The link sample shows the loaded link colour, as ticking the link box shows the taken one.
-    showLinkColour();
 }
 
 }  // namespace elements

@@ -1,6 +1,5 @@
 #include "elements/FrmTable.h"
 
-#include <QButtonGroup>
 #include <QProxyStyle>
 
 #include "elements/FrmAutoColor.h"
@@ -10,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/OptionGroups.h"
 #include "platform/SliderBox.h"
 #include "platform/Ui.h"
 #include "shared/Settings.h"
@@ -50,10 +50,11 @@ class RoomForBoxStyle : public QProxyStyle {
     }
 };
 
-// Graphical option buttons form one group each: their container holds other buttons too.
-void groupOptions(QObject* owner, std::initializer_list<QAbstractButton*> options) {
-    auto* group = new QButtonGroup(owner);
-    for (QAbstractButton* b : options) group->addButton(b);
+// A graphical option button: a picture button in the option group of its container.
+QToolButton* graphicalOption(QWidget* parent, const QString& icon, const QString& tip, int left, int top) {
+    QToolButton* b = graphicalButton(parent, icon, tip, left, top);
+    platform::joinContainerGroup(b);
+    return b;
 }
 
 }  // namespace
@@ -103,10 +104,9 @@ void FrmTable::buildTableFrame() {
     // The table's height and width are mostly percentages: "100%" shows whole.
     for (QLineEdit* box : {Combo8, Combo9}) platform::controls::fitTextBox(box, "100%");
 
-    Option4 = graphicalButton(Frame4, "align_left", "Table Left", 4440, 1320);
-    Option5 = graphicalButton(Frame4, "align_center", "Table Center", 4680, 1320);
-    Option6 = graphicalButton(Frame4, "align_right", "Table Right", 4920, 1320);
-    groupOptions(this, {Option4, Option5, Option6});
+    Option4 = graphicalOption(Frame4, "align_left", "Table Left", 4440, 1320);
+    Option5 = graphicalOption(Frame4, "align_center", "Table Center", 4680, 1320);
+    Option6 = graphicalOption(Frame4, "align_right", "Table Right", 4920, 1320);
     Option4->setChecked(true);
 }
 
@@ -143,10 +143,9 @@ void FrmTable::buildCellControls() {
     chkBold = graphicalButton(c, "bold", "Bold", 3360, 3240);
     chkItalic = graphicalButton(c, "italic", "Italic", 3660, 3240);
     chkUnderline = graphicalButton(c, "underline", "Underline", 3960, 3240);
-    Option1 = graphicalButton(c, "align_left", "Left", 4365, 3240);
-    Option2 = graphicalButton(c, "align_center", "Center", 4680, 3240);
-    Option3 = graphicalButton(c, "align_right", "Right", 4995, 3240);
-    groupOptions(this, {Option1, Option2, Option3});
+    Option1 = graphicalOption(c, "align_left", "Left", 4365, 3240);
+    Option2 = graphicalOption(c, "align_center", "Center", 4680, 3240);
+    Option3 = graphicalOption(c, "align_right", "Right", 4995, 3240);
     Option1->setChecked(true);
 }
 

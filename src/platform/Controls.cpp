@@ -14,6 +14,7 @@
 #include "platform/Events.h"
 #include "platform/Form.h"
 #include "platform/MultiLineTextBox.h"
+#include "platform/OptionGroups.h"
 
 namespace platform {
 
@@ -194,7 +195,9 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, 
 
 QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, int top, int width,
                            int height) {
-    return placed(new QRadioButton(caption, parent), left, top, width, height);
+    auto* option = placed(new QRadioButton(caption, parent), left, top, width, height);
+    joinContainerGroup(option);
+    return option;
 }
 
 namespace {

@@ -76,6 +76,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int
 QToolButton* graphicalCheck(QWidget* parent, const QString& text, const QString& toolTip, int left, int top,
                             int width = 300, int height = 300);
 QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, int width, int height);
+// An option button: one of the group of its container (see OptionGroups.h), as the graphical ones.
 QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 // Scroll bars (sliders): range and starting value.
 QScrollBar* hScrollBar(QWidget* parent, int left, int top, int width, int height, int min, int max,

@@ -4,6 +4,7 @@
 #include <QStylePainter>
 
 #include "platform/Form.h"
+#include "platform/OptionGroups.h"
 
 namespace platform::controls {
 
@@ -43,6 +44,7 @@ QRadioButton* graphicalOptionButton(QWidget* parent, const QString& iconName, co
     button->setIconSize(QSize(16, 16));
     button->setToolTip(toolTip);
     button->setFocusPolicy(Qt::TabFocus);
+    joinContainerGroup(button);
     return button;
 }
 

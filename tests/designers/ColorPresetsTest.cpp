@@ -225,7 +225,7 @@ TEST_F(ColorPresetsTest, BodyColoursKeepTheButtonFaceAndTakeOnlyTheirOwnTags) {
 }
 
 // A mixed colour that looks like the button face is stored as mixed; an untaken row keeps the
-// button face as the system colour. The link sample shows the loaded link colour.
+// button face as the system colour.
 TEST_F(ColorPresetsTest, BodyColoursStoreAMixedColourAsMixed) {
     elements::FrmBody& b = window<elements::FrmBody>();
     b.Show();
@@ -241,13 +241,6 @@ TEST_F(ColorPresetsTest, BodyColoursStoreAMixedColourAsMixed) {
               "[body]\r\ncolor1=-2147483633\r\ncolor2=" + mixed +
                   "\r\ncolor3=-2147483633\r\ncolor4=-2147483633\r\ntext1=\r\ntext2=<body text=" +
                   shownCode(kButtonFace).toLatin1() + ">\r\ntext3=\r\ntext4=\r\n");
-
-    writeBytes(path,
-               "[body]\r\ncolor1=0\r\ncolor2=0\r\ncolor3=32768\r\ncolor4=0\r\n"
-               "text1=\r\ntext2=\r\ntext3=<body link=#008000>\r\ntext4=\r\n");
-    ui.expectOpen(path);
-    b.Command5->click();
-    EXPECT_EQ(b.labColor(), QColor(0, 128, 0));
 }
 
 // The codes show the six digits of the colour a loaded swatch shows; a colour then mixed on the

@@ -255,6 +255,24 @@ TEST_F(Fader5Test, TableOffClearsTheCellAlignmentButKeepsTheTableAlignment) {
     EXPECT_TRUE(sample(w).contains(" Align=right bgcolor=#000000 border=0><TBODY><TR><TD bgColor="));
 }
 
+// The cell alignment is one group: a click on another button moves the choice to it, a click on the
+// set one keeps it, and the colour mode and the table alignment, groups of their own, keep theirs.
+TEST_F(Fader5Test, CellAlignmentButtonsAreOneGroupOfTheirOwn) {
+    Fader5& w = open();
+    type(w.Text1, "abc");
+    QTest::mouseClick(w.Check7, Qt::LeftButton);
+    ASSERT_TRUE(w.Check7->isChecked());
+    for (QRadioButton* o : {w.Option1, w.Option3, w.Option3}) QTest::mouseClick(o, Qt::LeftButton);
+    EXPECT_FALSE(w.Option1->isChecked());
+    EXPECT_FALSE(w.Option2->isChecked());
+    EXPECT_TRUE(w.Option3->isChecked());
+    EXPECT_TRUE(w.Opt1->isChecked());
+    EXPECT_TRUE(w.Option6->isChecked());
+    QTest::mouseClick(w.Command16, Qt::LeftButton);
+    EXPECT_TRUE(clipboard().contains("<TD align=right bgColor=#000000>")) << clipboard().toStdString();
+    EXPECT_TRUE(clipboard().contains(" Align=left bgcolor=")) << clipboard().toStdString();
+}
+
 // --- The sample follows every change ---------------------------------------------------------------
 
 TEST_F(Fader5Test, SampleFollowsEachChange) {

@@ -95,6 +95,52 @@ TEST_F(FrmBodyTest, LinkSample) {
     EXPECT_EQ(d.labColor(), buttonFace());
 }
 
+// How many of a control's pixels are painted in a colour, as the user sees the control.
+int pixelsIn(QWidget* control, const QColor& color) {
+    const QImage image = control->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).rgb() == color.rgb();
+    return count;
+}
+
+// A preset load ticks the four boxes, which take the mixed colour as a tick does; the colours and
+// tags the file holds change nothing else. So the link sample stays in the colour the ticks left it
+// in, readable also after a preset saved without a link colour (the button face in the file).
+TEST_F(FrmBodyTest, PresetLoadLeavesTheLinkSampleInItsColour) {
+    const struct {
+        const char* name;
+        QColor linkTaken;  // ticked before the load; none: unticked
+        QByteArray fileLink;
+        QColor shown;
+    } cases[] = {
+        {"link box unticked, no link colour in the file", {}, "-2147483633", QColor(0, 0, 128)},
+        {"link box unticked, a link colour in the file", {}, "32768", QColor(0, 0, 128)},
+        {"link box ticked before", QColor(200, 0, 0), "32768", QColor(200, 0, 0)},
+    };
+    const QString path = scratchFile("body.fpc");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrmBody& d = open();
+        if (c.linkTaken.isValid()) {
+            mix(d, c.linkTaken.red(), c.linkTaken.green(), c.linkTaken.blue());
+            QTest::mouseClick(d.Check4, Qt::LeftButton);
+        }
+        mix(d, 0, 0, 128);
+        writeBytes(path, "[body]\r\ncolor1=-2147483633\r\ncolor2=-2147483633\r\ncolor3=" + c.fileLink +
+                             "\r\ncolor4=-2147483633\r\ntext1=\r\ntext2=\r\ntext3=\r\ntext4=\r\n");
+        ui.expectOpen(path);
+        QTest::mouseClick(d.Command5, Qt::LeftButton);
+        ASSERT_TRUE(d.Check4->isChecked());
+        EXPECT_EQ(FrmBody::swatch(d.Picture5).name(), platform::toQColor(c.fileLink.toInt()).name());
+        EXPECT_EQ(d.labColor().name(), c.shown.name());
+        // Painted so: its underline and letters in that colour, on its ground.
+        EXPECT_GT(pixelsIn(d.Lab, c.shown), 20);
+        d.Command2->click();
+        ASSERT_TRUE(closed());
+    }
+}
+
 TEST_F(FrmBodyTest, SpaceRightAfterOpeningTicksTheBackground) {
     setSource("x");
     FrmBody& d = open();
