@@ -5,7 +5,8 @@ class QWidget;
 namespace platform {
 
 // A box the user types text into: a text box, a multi-line box, an editable combo box, the source
-// box; also one the toolkit builds itself (a dialog's). A read-only or disabled box is none.
+// box, the page in the design view; also one the toolkit builds itself (a dialog's). A read-only or
+// disabled box is none.
 bool takesTypedText(const QWidget* widget);
 
 // A key pressed with Alt, Ctrl or Meta types nothing into any box: the box's own bindings (copy,
