@@ -3,6 +3,7 @@
 #include "editor/FrmPicVor.h"
 #include "editor/FrmWeb.h"
 #include "platform/Forms.h"
+#include "platform/TypedKeys.h"
 
 int main(int argc, char** argv) {
     // No shared GL contexts here: setting them up takes a good part of a second. The browser engine
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QFont font = QApplication::font();
     font.setPointSize(8);
     QApplication::setFont(font);
+    platform::installTypedKeysRule();
     editor::installPageSurface();
     platform::Forms::get<editor::FrmPicVor>().Show();
     return app.exec();

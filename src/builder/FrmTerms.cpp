@@ -49,6 +49,8 @@ FrmTerms::FrmTerms() {
 
     Command14 = button(client(), "OK", 120, 5160, 1095, 375);
     Command15 = button(client(), "Cancel", 8400, 5160, 1095, 375);
+    // The user starts in the document, writing the terms.
+    setFirstFocus(WebBrowser1->widget());
 
     platform::events::onComboClick(Combo1, this, [this] { Combo1_Click(); });
     platform::events::onComboClick(Combo2, this, [this] { Combo2_Click(); });

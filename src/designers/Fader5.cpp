@@ -89,6 +89,8 @@ Fader5::Fader5() {
                  Combo2,   chkBold,  chkItalic, chkUnderline, chkStrikeout, Option1,  Option2, Option3,
                  Command6, Command9, Check2,    Text1,        Command16,    Command2, Check3,  Command7,
                  Command1, Check4});
+    // The user starts with the text to dress.
+    setFirstFocus(Text1);
 }
 
 void Fader5::buildColourModes() {

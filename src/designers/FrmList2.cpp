@@ -96,6 +96,8 @@ FrmList2::FrmList2() {
 
     setTabOrder({Command1, chkBold, Combo2, Check1, Command17, TxtTitle, Command3, Command2, Command15, Text1,
                  List1, Check3, Command18, Command12, Command13});
+    // The user starts with an item's text (Enter adds it).
+    setFirstFocus(Text1);
     setClientTwipsSize(10620, 6555);
     setFixedSingleBorder();
     centerOnScreen();

@@ -15,6 +15,7 @@ FrmListChoose::FrmListChoose() {
     platform::events::onClick(Command1, this, [this] { Command1_Click(); });
     platform::events::onClick(Command2, this, [this] { Command2_Click(); });
     setTabOrder({Command1, Command2});
+    setFirstFocus(Command1);
     setClientTwipsSize(3525, 1380);
     centerOnScreen();
 }

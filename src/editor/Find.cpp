@@ -40,6 +40,7 @@ Find::Find() {
 
     // The keyboard starts on "Case sensitive" and goes round in this order.
     setTabOrder({Check1, Check2, Command3, Command5, Command6, Command7, Command8, text1, Text2});
+    setFirstFocus(Check1);
 
     platform::events::onCheckClick(Check1, this, [this] { Check1_Click(); });
     platform::events::onCheckClick(Check2, this, [this] { Check2_Click(); });

@@ -33,6 +33,7 @@ FrmWord::FrmWord() {
     Check1->setChecked(true);
 
     setTabOrder({Text1, Command1, List1, Command2, Command3, Command4, Command5, Command6, Check1});
+    setFirstFocus(Text1);
 
     events::onClick(Command1, this, [this] { Command1_Click(); });
     events::onKeyPress(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });

@@ -42,6 +42,7 @@ color::color() {
     platform::events::onClick(Command2, this, [this] { Command2_Click(); });
     // OK first in the tab order.
     setTabOrder({Command1, Command2});
+    setFirstFocus(Command1);
 
     setClientTwipsSize(4965, 1935);
     setFixedSingleBorder();

@@ -75,6 +75,8 @@ FrmBody::FrmBody() {
     Picture1 = rowSwatch(client(), 3000, 4200);
 
     setTabOrder({Check1, RedG, GreenG, BlueG, Check2, Check4, Check5, Command1, Command2});
+    // Out of view, yet it opens with the focus: the space bar ticks it at once.
+    setFirstFocus(Check1);
 
     connect(TrioG, &platform::ColorSet::changed, this, [this] { refreshCode(); });
     events::onCheckClick(Check1, this, [this] { Check1_Click(); });

@@ -58,6 +58,7 @@ FrmHR::FrmHR() {
 
     setTabOrder({Text1, HScroll1, Text3, HScroll2, Option5, Option4, Option3, RedG, GreenG, BlueG, Command1,
                  Command6, Check3, Command7});
+    setFirstFocus(Text1);
 
     connect(TrioG, &platform::ColorSet::changed, this, [this] {
         refreshCode();

@@ -69,6 +69,8 @@ FrmTable::FrmTable() {
     buildRowControls();
     buildWorkingControls();
     wireEvents();
+    // The user starts with a row's left cell (Enter adds the row and comes back to it).
+    setFirstFocus(Text1);
     setClientTwipsSize(12240, 7170);
     setFixedSingleBorder();
     centerOnScreen();

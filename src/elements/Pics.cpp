@@ -74,6 +74,8 @@ Pics::Pics() {
 
     setTabOrder({Text1, Check1, combo1, HScroll2, combo2, HScroll3, combo3, HScroll1, ChkP, Option1, Option2,
                  Option3, Check3, Command1, Command4, Command5});
+    // The address starts with "http://", which the user goes on typing after.
+    setFirstFocus(Text1, FirstText::CaretAtEnd);
 
     events::onKeyPress(Text1, [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); });
     for (auto* sized : {new platform::SliderBox(combo3, HScroll1, "", this),

@@ -63,6 +63,22 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
+// The thumb in the selection colour and a frame of it round the bar, as plain as the system's
+// blinking thumb: seen on the short colour sliders too.
+void ScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect thumb =
+        style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    const QColor mark = palette().color(QPalette::Active, QPalette::Highlight);
+    QPainter painter(this);
+    painter.fillRect(thumb.adjusted(1, 1, -1, -1), mark);
+    painter.setPen(mark);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 }  // namespace platform
 
 namespace platform::controls {

@@ -41,6 +41,8 @@ class ScrollBar : public QScrollBar {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The slider with the focus shows it: the toolkit's style draws no focus on a scroll bar.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace platform

@@ -1,16 +1,22 @@
 #include "platform/Form.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QWindow>
 
 #include "platform/Forms.h"
 #include "platform/TransientHint.h"
+#include "platform/TypedKeys.h"
 
 namespace platform {
 
@@ -71,12 +77,16 @@ void Form::setFixedSingleBorder() {
 }
 
 void Form::setTabOrder(std::initializer_list<QWidget*> order) {
-    if (order.size() > 0) tabOrderStart_ = *order.begin();
     const QWidget* previous = nullptr;
     for (QWidget* w : order) {
         if (previous) QWidget::setTabOrder(const_cast<QWidget*>(previous), w);
         previous = w;
     }
+}
+
+void Form::setFirstFocus(QWidget* control, FirstText text) {
+    firstFocus_ = control;
+    firstText_ = text;
 }
 
 void Form::discard() {
@@ -175,24 +185,79 @@ bool Form::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// A window opens with the focus where the user starts: the start of its tab order, else the first
-// box the keyboard reaches. Where the window put the focus itself, it stays; shown again, the
-// window keeps the focus where the user left it.
+namespace {
+
+// Sliders and tab strips are never where the user starts: typing there is lost, and the arrow keys
+// move the slider or switch tabs.
+bool neverFirst(const QWidget* w) {
+    return qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// Inside the window's visible area, not only shown: controls kept below the visible area are never seen.
+bool seenIn(const QWidget* w, const QWidget* window) {
+    QRect r = w->rect();
+    for (const QWidget* p = w; p != window; p = p->parentWidget()) {
+        const QWidget* parent = p->parentWidget();
+        if (!parent) return false;
+        r = r.translated(p->pos()) & parent->rect();
+        if (r.isEmpty()) return false;
+    }
+    return true;
+}
+
+// The text of the box that takes the focus at opening, shown as Tab would show it: selected, so that
+// typing replaces it; or with the caret after a text that the user completes.
+void showTextForTyping(QWidget* box, Form::FirstText text) {
+    const bool atEnd = text == Form::FirstText::CaretAtEnd;
+    QLineEdit* line = qobject_cast<QLineEdit*>(box);
+    if (auto* combo = qobject_cast<QComboBox*>(box)) line = combo->lineEdit();
+    if (line) {
+        if (atEnd)
+            line->end(false);
+        else
+            line->selectAll();
+    } else if (auto* edit = qobject_cast<QTextEdit*>(box)) {
+        if (atEnd)
+            edit->moveCursor(QTextCursor::End);
+        else
+            edit->selectAll();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        if (atEnd)
+            plain->moveCursor(QTextCursor::End);
+        else
+            plain->selectAll();
+    }
+}
+
+}  // namespace
+
+// A window opens with the focus where the user starts: the control the window names, else the first
+// box the user sees to type in, else the first control the user sees. Where the window put the focus
+// itself, it stays; shown again, the window keeps the focus where the user left it.
 void Form::placeFirstFocus() {
     if (shownBefore_) return;
     shownBefore_ = true;
     if (focusWidget()) return;
-    QWidget* start = tabOrderStart_ ? tabOrderStart_.data() : firstBoxToFill();
-    if (start) start->setFocus(Qt::OtherFocusReason);
+    const bool named = firstFocus_ && firstFocus_->isEnabled() && !neverFirst(firstFocus_);
+    QWidget* start = named ? firstFocus_.data() : firstBoxToFill();
+    if (!start) return;
+    start->setFocus(Qt::TabFocusReason);
+    if (takesTypedText(start)) showTextForTyping(start, named ? firstText_ : FirstText::Selected);
 }
 
-// A tab strip is never where the user starts: typing there is lost and the arrow keys switch tabs.
+// In the order the keyboard goes round: the first box the user sees and can type in, else the first
+// control the user sees.
 QWidget* Form::firstBoxToFill() const {
+    QWidget* firstSeen = nullptr;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (w->window() != this || qobject_cast<QTabBar*>(w) || w->focusProxy()) continue;
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) return w;
+        if (w->window() != this || w->focusProxy() || neverFirst(w)) continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this) ||
+            !seenIn(w, this))
+            continue;
+        if (takesTypedText(w)) return w;
+        if (!firstSeen) firstSeen = w;
     }
-    return nullptr;
+    return firstSeen;
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

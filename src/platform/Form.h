@@ -46,10 +46,16 @@ class Form : public QWidget {
     // A fixed single border: the window cannot be resized or maximized; only the close box.
     // Call after the client size is set.
     void setFixedSingleBorder();
-    // The keyboard goes round the controls in this order, and the window first opens with the
-    // focus on the first of them.
+    // The keyboard goes round the controls in this order.
     void setTabOrder(std::initializer_list<QWidget*> order);
     using QWidget::setTabOrder;
+    // How a box that takes the focus when its window opens shows its text: selected, so that typing
+    // replaces it (as when Tab reaches the box), or with the caret after it, for a text that the user
+    // completes ("http://").
+    enum class FirstText { Selected, CaretAtEnd };
+    // The control the window opens with the focus on: where the user starts. Without one, the window
+    // opens on the first box the user sees to type in, else on the first control the user sees.
+    void setFirstFocus(QWidget* control, FirstText text = FirstText::Selected);
 
     virtual void Form_Load() {}
     // Set cancel to refuse the close.
@@ -89,7 +95,8 @@ class Form : public QWidget {
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     bool discarding_ = false;
-    QPointer<QWidget> tabOrderStart_;
+    QPointer<QWidget> firstFocus_;
+    FirstText firstText_ = FirstText::Selected;
     bool shownBefore_ = false;
     // The main window's new native window is to be told to the open windows once it is shown.
     bool openWindowsToTell_ = false;

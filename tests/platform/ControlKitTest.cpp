@@ -1,9 +1,11 @@
 // Rules of the control kit that every window shares: a control that is not enabled takes no mouse
 // steps, the end of typing in a combo box is no pick, combo lists open wide enough for their
-// entries, and the screen fonts are listed by their family names.
+// entries, a slider shows that it has the focus, and the screen fonts are listed by their family
+// names.
 #include <QAbstractItemView>
 #include <QTest>
 
+#include "platform/ColorSliderTrio.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Events.h"
@@ -129,6 +131,23 @@ TEST_F(ControlKitTest, ComboListsOpenAsWideAsTheirLongestEntry) {
         EXPECT_GT(combo->view()->viewport()->width(), text);
         EXPECT_EQ(combo->width(), platform::tw(900));  // the box keeps its width
         combo->hidePopup();
+    }
+}
+
+TEST_F(ControlKitTest, ASliderShowsThatItHasTheFocus) {
+    QPushButton* before = controls::button(&window, "Before", 0, 0, 1200, 375);
+    QScrollBar* plain = controls::hScrollBar(&window, 0, 600, 1500, 240, 0, 300, 10);
+    QScrollBar* colour = platform::createColorSlider(&window);
+    colour->setGeometry(0, platform::tw(1200), platform::tw(975), platform::tw(135));
+    showActive();
+    for (QScrollBar* slider : {plain, colour}) {
+        before->setFocus();
+        const QImage unfocused = slider->grab().toImage();
+        // Reached with the keyboard.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (slider == colour) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), slider);
+        EXPECT_TRUE(slider->grab().toImage() != unfocused) << "the slider looks as it did without the focus";
     }
 }
 

@@ -186,6 +186,32 @@ TEST_F(EngineBrowserTest, CutCopyAndPasteUseTheClipboard) {
         << browser->DocumentHtml().toStdString();
 }
 
+// The page as the user types into it: a key with Alt or Meta types nothing, AltGr still types.
+TEST_F(EngineBrowserTest, AKeyWithAltOrMetaTypesNothingIntoTheDesignView) {
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->setDesignMode(true);
+    browser->writePage("<p>ab</p>");
+    ASSERT_TRUE(select(browser, "ab"));
+    browser->runScript("window.getSelection().collapseToEnd()");
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    QWidget* page = browser->view()->focusProxy();
+    ASSERT_NE(page, nullptr);
+    page->setFocus();
+    QTest::keyClicks(page, "c");
+    QTest::sendKeyEvent(QTest::Click, page, Qt::Key_F, "f", Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, page, Qt::Key_G, "g", Qt::MetaModifier);
+    QTest::sendKeyEvent(QTest::Click, page, Qt::Key_At, "@", Qt::GroupSwitchModifier);
+    QTest::keyClicks(page, "d");
+    QString typed;
+    // The keys reach the page in their order: once the last one is there, all are.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        typed = browser->runScript("document.body.innerText").toString().trimmed();
+        return typed.endsWith('d');
+    })) << typed.toStdString();
+    EXPECT_EQ(typed, "abc@d");
+}
+
 TEST_F(EngineBrowserTest, PageScriptsRunOnlyWhereTheRoleAllowsThem) {
     const QString page =
         "<p id=x>before</p><script>document.getElementById('x').textContent = 'after';</script>";
