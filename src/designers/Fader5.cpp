@@ -183,15 +183,14 @@ void Fader5::buildTable() {
     ev::onCheckClick(ChkNoB, this, [this] { ChkNoB_Click(); });
     for (QLineEdit* box : {Combo6, Combo5, Combo3, Combo9, Combo8})
         ev::onTextChange(box, this, [this] { TableBox_Change(); });
-    // Each slider writes its value into its box, the width and the height with "%".
+    // Each slider writes its value into its box, the width and the height with "%"; the box's Change
+    // then refreshes the sample, once a step.
     const std::tuple<QLineEdit*, QScrollBar*, QString> fed[] = {{Combo6, HScroll1, ""},
                                                                 {Combo5, HScroll3, ""},
                                                                 {Combo3, HScroll2, ""},
                                                                 {Combo9, HScroll4, "%"},
                                                                 {Combo8, HScroll5, "%"}};
-    for (const auto& [box, slider, unit] : fed)
-        connect(new platform::SliderBox(box, slider, unit, this), &platform::SliderBox::changed, this,
-                [this] { refreshSample(); });
+    for (const auto& [box, slider, unit] : fed) new platform::SliderBox(box, slider, unit, this);
     for (QRadioButton* o : {Option6, Option5, Option4})
         ev::onOptionClick(o, this, [this] { Alignment_Click(); });
 }

@@ -64,9 +64,9 @@ FrmHR::FrmHR() {
         refreshCode();
         refreshSample();
     });
-    for (auto* sized : {new platform::SliderBox(Text1, HScroll1, "%", this),
-                        new platform::SliderBox(Text3, HScroll2, "", this)})
-        connect(sized, &platform::SliderBox::changed, this, [this] { refreshSample(); });
+    // A slider writes its box, and the box's Change refreshes the sample: once a step, as for typing.
+    new platform::SliderBox(Text1, HScroll1, "%", this);
+    new platform::SliderBox(Text3, HScroll2, "", this);
     events::onTextChange(Text1, this, [this] { refreshSample(); });
     events::onTextChange(Text3, this, [this] { refreshSample(); });
     // Only a mouse pick refreshes the sample; the arrow keys select without it.

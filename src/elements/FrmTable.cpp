@@ -25,13 +25,6 @@ using platform::tw;
 
 namespace {
 
-// Hands a size set's controls to the members the window names them by.
-void expose(const SliderBox* set, QGroupBox*& frame, QLineEdit*& box, QScrollBar*& slider) {
-    frame = set->frame();
-    box = set->box();
-    slider = set->slider();
-}
-
 QToolButton* graphicalButton(QWidget* parent, const QString& icon, const QString& tip, int left, int top) {
     QToolButton* b = pictureButton(parent, icon, tip, left, top);
     b->setCheckable(true);
@@ -92,17 +85,17 @@ void FrmTable::buildTableFrame() {
     TrioH->exposeAs(Frame5, TbColor1, RedH, GreenH, BlueH);
 
     sizeSets_ << SliderBox::framed(Frame4, "Border", 2760, 240, "0", "", this);
-    expose(sizeSets_.back(), Frame10, Combo2, HScroll1);
+    sizeSets_.back()->exposeAs(Frame10, Combo2, HScroll1);
     sizeSets_ << SliderBox::framed(Frame4, "Cell_S", 3600, 240, "0", "", this);
-    expose(sizeSets_.back(), Frame11, Combo4, HScroll2);
+    sizeSets_.back()->exposeAs(Frame11, Combo4, HScroll2);
     Frame11->setToolTip("Cellspacing");
     sizeSets_ << SliderBox::framed(Frame4, "Cell_P", 4440, 240, "0", "", this);
-    expose(sizeSets_.back(), Frame12, Combo3, HScroll3);
+    sizeSets_.back()->exposeAs(Frame12, Combo3, HScroll3);
     Frame12->setToolTip("Cellpadding");
     sizeSets_ << SliderBox::framed(Frame4, "Height", 2760, 960, "0%", "%", this);
-    expose(sizeSets_.back(), Frame9, Combo8, HScroll5);
+    sizeSets_.back()->exposeAs(Frame9, Combo8, HScroll5);
     sizeSets_ << SliderBox::framed(Frame4, "Width", 3600, 960, "0%", "%", this);
-    expose(sizeSets_.back(), Frame7, Combo9, HScroll4);
+    sizeSets_.back()->exposeAs(Frame7, Combo9, HScroll4);
     // The table's height and width are mostly percentages: "100%" shows whole.
     for (QLineEdit* box : {Combo8, Combo9}) platform::controls::fitTextBox(box, "100%");
 
@@ -122,9 +115,9 @@ void FrmTable::buildCellControls() {
 
     Check1 = checkBox(c, "Two Cell Colors", 2880, 2040, 1455, 255);
     sizeSets_ << SliderBox::framed(c, "Height", 2760, 2400, "0", "", this);
-    expose(sizeSets_.back(), Frame13, TxHei, HScroll7);
+    sizeSets_.back()->exposeAs(Frame13, TxHei, HScroll7);
     sizeSets_ << SliderBox::framed(c, "Width", 3600, 2400, "0", "", this);
-    expose(sizeSets_.back(), Frame14, TxWid, HScroll6);
+    sizeSets_.back()->exposeAs(Frame14, TxWid, HScroll6);
 
     Command7 = button(c, "Save", 4440, 2040, 1095, 375);
     Command7->setToolTip("Save All Colors");

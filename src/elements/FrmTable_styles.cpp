@@ -54,16 +54,17 @@ TableStyle FrmTable::currentStyle() const {
 }
 
 void FrmTable::Command7_Click() {
-    const QString answer = platform::InputBox("Enter the title.", "Save Title", QString());
-    if (answer.isEmpty()) return;
+    const QString title = platform::InputBox("Enter the title.", "Save Title", QString());
+    if (title.isEmpty()) return;
     // A title must come back as itself from both files: it names a section and a list line.
-    if (!IsUsableStyleTitle(answer)) {
+    if (!IsUsableStyleTitle(title)) {
         platform::MsgBox("A title cannot be blank or hold \"[\", \"]\" or a line break.",
                          mb::OKOnly | mb::Information, "Error");
         return;
     }
-    const QString title = answer.trimmed();
-    // The list matches titles as the file matches its sections.
+    // Listed as typed, blanks and all, so that a pick gives the typed title back; the load finds
+    // its section all the same, since the file matches section names without the blanks around
+    // them. The list matches titles the same way, so one style is never listed twice.
     const bool listed = files::indexOfProfileName(comboItems(Combo1), title) >= 0;
     if (listed && platform::MsgBox("[ " + title + " ] - already exists.\r\nDo you want to replace it ?",
                                    mb::YesNo | mb::Information, "Information") != mb::Yes)

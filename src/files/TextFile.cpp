@@ -1,8 +1,9 @@
 #include "files/TextFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#include "files/RegularFile.h"
 
 namespace files {
 
@@ -145,11 +146,9 @@ QByteArray encodeText(const QString& text, const TextFormat& format) {
 }
 
 std::optional<DecodedText> readTextFileAndFormat(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return decodeTextAndFormat(bytes);
+    const std::optional<QByteArray> bytes = readRegularFile(path);
+    if (!bytes) return std::nullopt;
+    return decodeTextAndFormat(*bytes);
 }
 
 std::optional<QString> readTextFile(const QString& path) {
@@ -159,6 +158,7 @@ std::optional<QString> readTextFile(const QString& path) {
 }
 
 bool writeTextFile(const QString& path, const QString& text, const TextFormat& format) {
+    if (!mayWriteFileAt(path)) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray bytes = encodeText(text, format);

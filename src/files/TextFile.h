@@ -30,12 +30,14 @@ QString decodeText(const QByteArray& bytes);
 // numeric character reference, which HTML reads as that character.
 QByteArray encodeText(const QString& text, const TextFormat& format);
 
-// Reads a whole file as text (see decodeTextAndFormat); nullopt when it cannot be opened or read.
+// Reads a whole file as text (see decodeTextAndFormat); nullopt when it is not a regular file (see
+// readRegularFile) or cannot be opened or read.
 std::optional<DecodedText> readTextFileAndFormat(const QString& path);
 std::optional<QString> readTextFile(const QString& path);
 
 // Replaces a file's contents with the text in the format, through a temporary file beside it and a
-// rename, so that a failed write leaves the old contents in place. False when it fails.
+// rename, so that a failed write leaves the old contents in place. False when it fails, or when the
+// name is taken by something other than a regular file (see mayWriteFileAt).
 bool writeTextFile(const QString& path, const QString& text, const TextFormat& format = {});
 
 }  // namespace files

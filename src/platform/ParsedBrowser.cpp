@@ -42,7 +42,10 @@ void ParsedBrowser::clearDocument() {
     if (location_.isEmpty()) location_ = QStringLiteral("about:blank");
 }
 
-void ParsedBrowser::writeDocument(const QString& html) { html_ += html; }
+void ParsedBrowser::writeDocument(const QString& html) {
+    html_ += html;
+    ++writes_;
+}
 
 Browser::DocumentRead ParsedBrowser::readDocumentHtml() {
     if (auto html = tryDocumentHtml(html_, designMode_)) return {*html, ReadStatus::Complete};

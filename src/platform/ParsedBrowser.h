@@ -54,6 +54,8 @@ class ParsedBrowser : public Browser {
     int findBarShown() const { return findBarShown_; }
     // The document's text as written.
     const QString& writtenHtml() const { return html_; }
+    // How many times a text was written into a document.
+    int writes() const { return writes_; }
     void setSelectedText(const QString& text) { selectedText_ = text; }
 
   private:
@@ -64,6 +66,7 @@ class ParsedBrowser : public Browser {
     bool designMode_ = false;
     int zoomLevel_ = 2;
     int findBarShown_ = 0;
+    int writes_ = 0;
     QString selectedText_;
     QVector<Command> commands_;
     QStringList actions_;

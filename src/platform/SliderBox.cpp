@@ -23,4 +23,10 @@ SliderBox* SliderBox::framed(QWidget* parent, const QString& caption, int left, 
     return set;
 }
 
+void SliderBox::exposeAs(QGroupBox*& frame, QLineEdit*& box, QScrollBar*& slider) const {
+    frame = frame_;
+    box = box_;
+    slider = slider_;
+}
+
 }  // namespace platform

@@ -22,6 +22,9 @@ class SliderBox : public QObject {
     static SliderBox* framed(QWidget* parent, const QString& caption, int left, int top, const QString& text,
                              const QString& unit, QObject* owner);
 
+    // Hands a framed set's controls to the members a window names them by.
+    void exposeAs(QGroupBox*& frame, QLineEdit*& box, QScrollBar*& slider) const;
+
     QLineEdit* box() const { return box_; }
     QScrollBar* slider() const { return slider_; }
     // The frame of a framed set; none for a set placed by the window.

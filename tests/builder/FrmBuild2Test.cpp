@@ -1,5 +1,7 @@
 // Page 2 of the listing builder: the layout stepper and its schematic, picture styles, table
 // settings, colour picks, saved colour schemes, Back and Cancel.
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include "builder/FrmBuild1.h"
@@ -9,6 +11,7 @@
 #include "support/ComboPick.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
+#include "support/NotRegularFiles.h"
 
 using builder::FrmBuild1;
 using builder::FrmBuild2;
@@ -259,6 +262,28 @@ TEST_F(FrmBuild2Test, ASchemeIsWrittenWholeAndListedOnlyThen) {
     click(w.Command19);
     EXPECT_EQ(readBytes(schemeList()), "Summer\r\nAutumn\r\n");
     EXPECT_EQ(ReadINI("Autumn", "9", schemes()), "#000000");
+}
+
+// A scheme file that is no regular file is refused at once: a load finds no colours, a save writes
+// nothing and lists nothing, and neither waits on it.
+TEST_F(FrmBuild2Test, ASchemeFileThatIsNoRegularFileIsNeverWaitedOn) {
+    using namespace testing_support;
+    writeBytes(schemeList(), "Summer\r\n");
+    FrmBuild2& w = open();
+    const Watchdog watchdog(kBlockedReadDeadline, "the colour schemes");
+    for (const NotRegularCase& c : kNotRegularFiles) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(makeNotRegular(c.kind, schemes()));
+        w.colors.fill("#ABCDEF");
+        pick(w.Combo4, "Summer");
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(w.colors[k], "") << k;
+        ui.expectInput("Enter the name of all colors.", "Autumn");
+        click(w.Command19);
+        EXPECT_EQ(w.Combo4->count(), 1);
+        EXPECT_EQ(readBytes(schemeList()), "Summer\r\n");
+        EXPECT_FALSE(QFileInfo(schemes()).isFile());  // still what it was: nothing written over it
+        ASSERT_TRUE(QFile::remove(schemes()) || QDir().rmdir(schemes()));
+    }
 }
 
 TEST_F(FrmBuild2Test, LoadingAShortSchemePaintsMissingSlotsBlack) {

@@ -15,6 +15,7 @@
 #include "platform/ParsedBrowser.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
+#include "support/NotRegularFiles.h"
 
 namespace {
 
@@ -108,8 +109,16 @@ TEST_F(ColorPresetsTest, LoadThenSaveGivesThePresetFileBackByteForByte) {
 }
 
 // A file the window refuses (a key that is no colour or no tag of its own, the last one read), a
-// file that is missing, or a cancelled dialog: swatches, codes and sample stay as they were.
+// file that is missing, a name that is no regular file (refused at once, never waited on), or a
+// cancelled dialog: swatches, codes and sample stay as they were.
 TEST_F(ColorPresetsTest, ARefusedLoadChangesNothing) {
+    using namespace testing_support;
+    QList<std::optional<QString>> refused = {path, scratchFile("missing.fpc"), std::nullopt};
+    for (const NotRegularCase& c : kNotRegularFiles) {
+        refused << scratchFile(QString(c.name) + ".fpc");
+        ASSERT_TRUE(makeNotRegular(c.kind, *refused.back())) << c.name;
+    }
+    const Watchdog watchdog(kBlockedReadDeadline, "Load Colors");
     for (const PresetWindow& w : presetWindows()) {
         SCOPED_TRACE(w.name);
         const QString before = w.seen();
@@ -117,9 +126,7 @@ TEST_F(ColorPresetsTest, ARefusedLoadChangesNothing) {
         const int equals = lastKeyUnusable.lastIndexOf('=', lastKeyUnusable.size() - 3);
         lastKeyUnusable.replace(equals + 1, lastKeyUnusable.size() - 2 - equals - 1, "<x>");
         writeBytes(path, lastKeyUnusable);
-        for (const std::optional<QString>& chosen :
-             {std::optional<QString>(path), std::optional<QString>(scratchFile("missing.fpc")),
-              std::optional<QString>()}) {
+        for (const std::optional<QString>& chosen : refused) {
             ui.expectOpen(chosen);
             w.load->click();
             EXPECT_EQ(w.seen(), before) << chosen.value_or("(cancelled)").toStdString();

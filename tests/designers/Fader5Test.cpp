@@ -374,6 +374,22 @@ TEST_F(Fader5Test, SampleFollowsEachChange) {
     }
 }
 
+// A step of a table slider writes the sample once, as a key typed into its box does.
+TEST_F(Fader5Test, ATableSliderStepWritesTheSampleOnce) {
+    Fader5& w = open();
+    type(w.Text1, "abc");
+    QTest::mouseClick(w.Check7, Qt::LeftButton);  // the table on
+    const ParsedBrowser& view = browser(w.WebBrowser1);
+    int before = view.writes();
+    QTest::mouseClick(w.HScroll1, Qt::LeftButton, {},
+                      QPoint(w.HScroll1->width() - 2, w.HScroll1->height() / 2));
+    EXPECT_EQ(w.Combo6->text(), "1");
+    EXPECT_EQ(view.writes() - before, 1);
+    before = view.writes();
+    type(w.Combo6, "2");
+    EXPECT_EQ(view.writes() - before, 1);
+}
+
 TEST_F(Fader5Test, WavyFadesAtOnceAndShowsAtTheNextChange) {
     Fader5& w = open();
     type(w.Text1, "abcd");

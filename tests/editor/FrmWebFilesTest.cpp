@@ -5,6 +5,7 @@
 #include "editor/FrmWeb.h"
 #include "platform/Forms.h"
 #include "support/Fixture.h"
+#include "support/NotRegularFiles.h"
 
 using editor::FrmWeb;
 using platform::Forms;
@@ -212,21 +213,28 @@ TEST_F(FrmWebFilesTest, OpenReadsTheFileWhole) {
     EXPECT_EQ(w.RichTextBox1->Text(), QString::fromUtf8("<P>caf\xc3\xa9 \xe2\x80\x9cquoted\xe2\x80\x9d</P>"));
 }
 
+// Only a regular file is read: anything else is refused at once, as a file that cannot be read.
 TEST_F(FrmWebFilesTest, OpenThatCannotReadShowsAnErrorAndLeavesAnEmptyPage) {
+    using namespace testing_support;
     FrmWeb& w = web();
-    w.RichTextBox1->setText("typed");
-    w.Changed = false;
-    QDir().mkdir(scratchFile("folder.htm"));
-    ui.expectOpen(scratchFile("folder.htm"));
-    ui.expectMsgBox(mb::OK);
-    w.MnOpen_Click();
-    EXPECT_EQ(ui.last().prompt, "There has been an error, Cannot open file.");
-    EXPECT_EQ(ui.last().style, mb::OKOnly | mb::Critical);
-    EXPECT_EQ(ui.last().title, "Error");
-    EXPECT_EQ(w.RichTextBox1->Text(), "");
-    EXPECT_EQ(w.Text2->text(), "Untitled");
-    EXPECT_FALSE(w.Changed);
-    EXPECT_EQ(w.caption(), "Untitled - Gavelry 1.0");  // left as it was
+    const Watchdog watchdog(kBlockedReadDeadline, "Open");
+    for (const NotRegularCase& c : kNotRegularFiles) {
+        SCOPED_TRACE(c.name);
+        const QString path = scratchFile(QString(c.name) + ".htm");
+        ASSERT_TRUE(makeNotRegular(c.kind, path));
+        w.RichTextBox1->setText("typed");
+        w.Changed = false;
+        ui.expectOpen(path);
+        ui.expectMsgBox(mb::OK);
+        w.MnOpen_Click();
+        EXPECT_EQ(ui.last().prompt, "There has been an error, Cannot open file.");
+        EXPECT_EQ(ui.last().style, mb::OKOnly | mb::Critical);
+        EXPECT_EQ(ui.last().title, "Error");
+        EXPECT_EQ(w.RichTextBox1->Text(), "");
+        EXPECT_EQ(w.Text2->text(), "Untitled");
+        EXPECT_FALSE(w.Changed);
+        EXPECT_EQ(w.caption(), "Untitled - Gavelry 1.0");  // left as it was
+    }
 }
 
 TEST_F(FrmWebFilesTest, OpenAfterTheSaveQuestion) {

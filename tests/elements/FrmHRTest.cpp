@@ -64,6 +64,34 @@ TEST_F(FrmHRTest, EveryChangeRefreshesTheSample) {
     EXPECT_EQ(sample(d), "<HR width=300 size= color=#FF0000 align=Right>");
 }
 
+// The sample is written once for each step of a size slider, as for each key typed into its box.
+TEST_F(FrmHRTest, EachStepWritesTheSampleOnce) {
+    FrmHR& d = open();
+    const auto* view = qobject_cast<const platform::ParsedBrowser*>(d.WebBrowser1);
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* name;
+        QScrollBar* slider;
+        QLineEdit* box;
+        const char* stepped;
+    } cases[] = {{"width", d.HScroll1, d.Text1, "101%"}, {"size", d.HScroll2, d.Text3, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int before = view->writes();
+        // One step to the right: a click on the slider's right arrow.
+        QTest::mouseClick(c.slider, Qt::LeftButton, {},
+                          QPoint(c.slider->width() - 2, c.slider->height() / 2));
+        EXPECT_EQ(c.box->text(), c.stepped);
+        EXPECT_EQ(view->writes() - before, 1);
+
+        before = view->writes();
+        c.box->setFocus();
+        QTest::keyClick(c.box, Qt::Key_End);
+        QTest::keyClick(c.box, Qt::Key_0);
+        EXPECT_EQ(view->writes() - before, 1);
+    }
+}
+
 TEST_F(FrmHRTest, CopyAndTheCloseBox) {
     FrmHR& d = open();
     EXPECT_TRUE(d.Check3->isChecked());

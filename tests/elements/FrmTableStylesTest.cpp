@@ -190,6 +190,43 @@ TEST_F(FrmTableStylesTest, AListedTitleWithBlanksAroundItIsTheSameStyle) {
     EXPECT_EQ(readBytes(titleList()), "\"Summer \"\r\n");
 }
 
+// A saved title is listed once, as it was typed, in the window and in the list file, and picking
+// it loads the style. Blanks around a title are kept in the list; the style file matches section
+// names without them, so a title that differs only there is the same style.
+TEST_F(FrmTableStylesTest, ASavedTitleIsListedOnceAndLoads) {
+    const struct {
+        const char* name;
+        QStringList typed;  // saved one after the other, each with its own border
+        QStringList listed;
+        QByteArray listFile;
+    } cases[] = {
+        {"plain", {"1"}, {"1"}, "1\r\n"},
+        {"trailing blank", {"1 "}, {"1 "}, "\"1 \"\r\n"},
+        {"leading blank", {" 1"}, {" 1"}, "\" 1\"\r\n"},
+        {"the same title again with a blank", {"1", "1 "}, {"1"}, "1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(styles());
+        QFile::remove(titleList());
+        reopen();
+        FrmTable& w = Forms::get<FrmTable>();
+        for (int i = 0; i < c.typed.size(); ++i) {
+            w.Combo2->setText(QString::number(i + 1));
+            save(w, c.typed[i], i > 0 ? "already exists." : "", mb::Yes);
+        }
+        EXPECT_EQ(titles(w), c.listed);
+        EXPECT_EQ(readBytes(titleList()), c.listFile);
+
+        reopen();
+        FrmTable& again = Forms::get<FrmTable>();
+        ASSERT_EQ(titles(again), c.listed);
+        pick(again.Combo1, c.listed.front());
+        EXPECT_EQ(again.Combo1->currentText(), c.listed.front());
+        EXPECT_EQ(again.Combo2->text(), QString::number(c.typed.size()));  // the last one saved
+    }
+}
+
 TEST_F(FrmTableStylesTest, AStyleIsWrittenWholeOrNotAtAll) {
     FrmTable& w = open();
     save(w, "Blue");

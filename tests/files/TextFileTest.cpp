@@ -2,9 +2,11 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "files/ProfileFile.h"
 #include "files/TextFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/Fixture.h"
+#include "support/NotRegularFiles.h"
 
 namespace {
 
@@ -108,10 +110,29 @@ TEST_F(TextFileTest, ReadsFilesAndReportsUnreadableOnes) {
     EXPECT_EQ(files::readTextFile(path), QStringLiteral(u"a\r\nb\nc\r\u201C"));
 
     EXPECT_EQ(files::readTextFile(scratchFile("missing.htm")), std::nullopt);
-    EXPECT_EQ(files::readTextFile(scratchDir.path()), std::nullopt);
+    // Through a link a regular file is still read.
+    ASSERT_TRUE(QFile::link(path, scratchFile("link.htm")));
+    EXPECT_EQ(files::readTextFile(scratchFile("link.htm")), QStringLiteral(u"a\r\nb\nc\r\u201C"));
     if (QFileInfo::exists("/proc/self/mem")) {
         // Opens, but every read fails.
         EXPECT_EQ(files::readTextFile("/proc/self/mem"), std::nullopt);
+    }
+}
+
+// Only a regular file is read; anything else is refused at once, and is never replaced by a file
+// written under its name.
+TEST_F(TextFileTest, OnlyRegularFilesAreReadOrReplaced) {
+    using namespace testing_support;
+    const Watchdog watchdog(kBlockedReadDeadline, "reading a file");
+    for (const NotRegularCase& c : kNotRegularFiles) {
+        SCOPED_TRACE(c.name);
+        const QString path = scratchFile(c.name);
+        ASSERT_TRUE(makeNotRegular(c.kind, path));
+        EXPECT_EQ(files::readTextFile(path), std::nullopt);
+        EXPECT_EQ(files::ProfileFile(path).read("Section", "key"), "");
+        EXPECT_FALSE(files::ProfileFile(path).write("Section", "key", "value"));
+        EXPECT_FALSE(files::writeTextFile(path, QStringLiteral("page")));
+        EXPECT_FALSE(QFileInfo(path).isFile());
     }
 }
 

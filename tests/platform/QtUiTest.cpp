@@ -19,15 +19,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 #include "platform/Ui.h"
 #include "support/Fixture.h"
+#include "support/Watchdog.h"
 
 namespace {
 
@@ -103,36 +99,6 @@ class FolderReads {
     int fd_;
 };
 
-// Ends the test program when a step outlives its deadline: a frozen dialog takes the event loop
-// with it, so only another thread can turn the freeze into a failure instead of a hang.
-class Watchdog {
-  public:
-    Watchdog(std::chrono::seconds deadline, const char* what)
-        : thread_([this, deadline, what] {
-              std::unique_lock lock(mutex_);
-              if (!woken_.wait_for(lock, deadline, [this] { return done_; })) {
-                  std::fprintf(stderr, "%s stopped responding\n", what);
-                  std::_Exit(EXIT_FAILURE);
-              }
-          }) {}
-    ~Watchdog() {
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        woken_.notify_all();
-        thread_.join();
-    }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-
-  private:
-    std::mutex mutex_;
-    std::condition_variable woken_;
-    bool done_ = false;
-    std::thread thread_;  // last: starts once the rest is ready
-};
-
 // Keys as the user's keyboard sends them: to the completer's list while it is open.
 void typeInto(QWidget* box, const QString& keys) {
     for (const QChar key : keys) {
@@ -158,7 +124,7 @@ TEST_F(QtUiTest, FileDialogTypesFilesByNameWithoutReadingThem) {
     writeBytes(folder + "/page.htm", "<HTML><BODY>page</BODY></HTML>");
     ASSERT_EQ(mkfifo(QFile::encodeName(folder + "/pipe").constData(), 0600), 0);
     const FolderReads reads(folder);
-    const Watchdog watchdog(std::chrono::seconds(60), "the file dialog");
+    const testing_support::Watchdog watchdog(std::chrono::seconds(60), "the file dialog");
 
     enum class Step { TypeTheFolder, Look } step = Step::TypeTheFolder;
     QMap<QString, QString> types;
