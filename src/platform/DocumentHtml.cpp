@@ -3,6 +3,7 @@
 #include <gumbo.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -405,18 +406,29 @@ class Serializer {
     }
 
     void checkAttributeNames(const GumboElement& element) {
-        for (unsigned i = 0; i < element.attributes.length && !doubtsAttributeNames_; ++i) {
-            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-            doubtsAttributeNames_ = DocumentHtmlTree::mayFollowADroppedDuplicate(*attribute);
-        }
+        if (!doubtsAttributeNames_)
+            doubtsAttributeNames_ = DocumentHtmlTree::mayHaveLeakedAttributeNames(element);
     }
 
+    // Two attributes can come out under one name (a name begun with a NUL reads as U+FFFD, which
+    // another may be named already): the next parse keeps only the first, so only that is written.
     void writeAttributes(Out& out, const GumboElement& element) {
+        std::vector<std::pair<size_t, size_t>>& written = writtenNames_;  // where in `out`
+        written.clear();
         for (unsigned i = 0; i < element.attributes.length; ++i) {
             const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
             if (!attribute->name[0] && attribute->original_name.length == 0) continue;
+            const size_t before = out.size();
             out += ' ';
             writeAttributeName(out, *attribute);
+            const std::string_view name = std::string_view(out).substr(before + 1);
+            if (std::any_of(written.begin(), written.end(), [&](const auto& at) {
+                    return std::string_view(out).substr(at.first, at.second) == name;
+                })) {
+                out.resize(before);
+                continue;
+            }
+            written.push_back({before + 1, name.size()});
             out += '=';
             appendAttributeValue(out, view(attribute->value));
         }
@@ -563,6 +575,7 @@ class Serializer {
     // Text written inside a form: how many of its bytes are already out.
     std::unordered_map<const GumboNode*, size_t> consumed_;
     std::vector<Open> open_;  // kept from one top-level node to the next
+    std::vector<std::pair<size_t, size_t>> writtenNames_;
 };
 
 }  // namespace

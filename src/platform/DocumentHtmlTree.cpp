@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace platform {
 
@@ -89,19 +90,14 @@ void DocumentHtmlTree::Arena::release(void* pointer) {
     list = pointer;
 }
 
-bool DocumentHtmlTree::mayFollowADroppedDuplicate(const GumboAttribute& attribute) {
-    for (size_t i = 0; i < attribute.original_name.length; ++i) {
-        switch (attribute.original_name.data[i]) {
-            case '\t':
-            case '\n':
-            case '\f':
-            case '\r':
-            case ' ':
-            case '/':
-                return true;
-            default:
-                break;
-        }
+bool DocumentHtmlTree::mayHaveLeakedAttributeNames(const GumboElement& element) {
+    if (element.attributes.length == 0) return false;
+    const std::string_view tag(element.original_tag.data, element.original_tag.length);
+    if (tag.find('\0') != std::string_view::npos) return true;
+    for (unsigned i = 0; i < element.attributes.length; ++i) {
+        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+        const std::string_view name(attribute->original_name.data, attribute->original_name.length);
+        if (name.find_first_of("\t\n\f\r /") != std::string_view::npos) return true;
     }
     return false;
 }

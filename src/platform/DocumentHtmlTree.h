@@ -33,8 +33,10 @@ class ParseBudget {
 // elements, so a broken, deeply nested page costs memory with the square of its size. But gumbo
 // 0.10 clears its attribute buffer only when it records the error of a duplicate attribute: one
 // without a value then leaks its name into the next attribute's ("nowrap nowrap align=center"
-// gives "nowrapalign"). Such an attribute's source spans the white space or "/" before it, which
-// mayFollowADroppedDuplicate tells; a page that holds one is parsed again with errors recorded.
+// gives "nowrapalign"), or, when the next name begins with a NUL, that attribute is lost. Such an
+// attribute's source spans the white space or "/" before it, and a lost one leaves its NUL in the
+// start tag; mayHaveLeakedAttributeNames tells, and a page that holds one is parsed again with
+// errors recorded.
 //
 // With a budget, the parse is given up when the budget is spent: output() is then null.
 class DocumentHtmlTree {
@@ -46,8 +48,9 @@ class DocumentHtmlTree {
 
     const GumboOutput* output() const { return output_; }
 
-    // Whether the attribute may have taken the name of a dropped duplicate before it.
-    static bool mayFollowADroppedDuplicate(const GumboAttribute& attribute);
+    // Whether an attribute of the element may have taken the name of a dropped duplicate before
+    // it, or have been lost to one.
+    static bool mayHaveLeakedAttributeNames(const GumboElement& element);
 
   private:
     class Arena {

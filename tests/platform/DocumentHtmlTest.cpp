@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "<HEAD>\r\n</HEAD>\r\n<BODY><SVG><CIRCLE></CIRCLE></SVG></BODY>"},
         FormatCase{"AttributeNameOfANul", QString::fromUtf8("<p \0>x", 6), false,
                    "<HEAD>\r\n</HEAD>\r\n<BODY><P \uFFFD=\"\">x</P></BODY>"},
+        // Beside an attribute named U+FFFD it is the same name, which the next parse drops.
+        FormatCase{"AttributeNamesOfANulAndOfAReplacementCharacter",
+                   QString::fromUtf8("<a \0 \xEF\xBF\xBD>x", 10), false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><A \uFFFD=\"\">x</A></BODY>"},
         FormatCase{"TagNamesUpperCasedInAsciiOnly",
                    QString::fromUtf8("<a\x01"
                                      "b>x</a\x01"
@@ -326,9 +330,9 @@ QString generatedPage(unsigned seed) {
                                       "&#x1FFFE;",
                                       "<![CDATA[&#1;]]>"};
     static const QStringList names = {
-        "a",    "href",       "color",   "face",  "size",       "encoding", "type",
-        "name", "http-equiv", "content", "xmlns", "xlink:href", "xml:lang", "definitionURL",
-        "=x",   "\"",         "'q",      "<",     "a/b"};
+        "a",    "href",       "color",   "face",  "size",       "encoding",        "type",
+        "name", "http-equiv", "content", "xmlns", "xlink:href", "xml:lang",        "definitionURL",
+        "=x",   "\"",         "'q",      "<",     "a/b",        QString(QChar(0)), "\uFFFD"};
     static const QStringList values = {"",  "1",  "a b",       "\"",        "'",      "&amp;",
                                        "&", "<>", "text/html", "generator", "#fff",   "a\nb",
                                        "`", "=",  "\u00a0",    "&#13;",     "a&#1;b", "&#x9F;"};
@@ -464,13 +468,9 @@ bool doubtsAnAttributeName(const GumboNode* node) {
         return false;
     const GumboVector& children =
         node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
-    if (node->type != GUMBO_NODE_DOCUMENT) {
-        const GumboVector& attributes = node->v.element.attributes;
-        for (unsigned i = 0; i < attributes.length; ++i)
-            if (platform::DocumentHtmlTree::mayFollowADroppedDuplicate(
-                    *static_cast<const GumboAttribute*>(attributes.data[i])))
-                return true;
-    }
+    if (node->type != GUMBO_NODE_DOCUMENT &&
+        platform::DocumentHtmlTree::mayHaveLeakedAttributeNames(node->v.element))
+        return true;
     for (unsigned i = 0; i < children.length; ++i)
         if (doubtsAnAttributeName(static_cast<const GumboNode*>(children.data[i]))) return true;
     return false;
