@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "editor/FrmWeb.h"
 #include "files/ProgramFolder.h"
@@ -57,6 +58,42 @@ void ParseAPage(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * page.size());
 }
 BENCHMARK(ParseAPage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
+
+// Pages whose nesting the parser builds otherwise than their tags suggest (implied table parts,
+// content moved out of a table, misnesting the parser repairs again and again): each is taken
+// or refused by the design view's check of its nesting, and none may keep the window for long.
+struct Shape {
+    const char* name;
+    QString page;
+};
+QString repeated(const QString& piece, int times) { return piece.repeated(times); }
+const std::vector<Shape>& pathologicalShapes() {
+    static const std::vector<Shape> shapes = [] {
+        QString fonts;
+        for (int i = 0; i < 4000; ++i) fonts += QStringLiteral("<p><font size=%1>text</p>").arg(i);
+        return std::vector<Shape>{
+            {"divs, then a line break", repeated("<div>", 4998) + "<br>"},
+            {"cells without rows", repeated("<table><td>", 1300)},
+            {"divs moved out of a table", "<table>" + repeated("<div>", 100000)},
+            {"paragraphs closed past templates", "<template>" + repeated("<p><template></p>", 50000)},
+            {"option groups", repeated("<optgroup>", 20000)},
+            {"ruby text containers", repeated("<rtc>", 20000)},
+            {"nested framesets", repeated("<frameset>", 20000)},
+            {"spans closed past divs", repeated("<span><div>x</span>", 30000)},
+            {"fonts reopened in every paragraph", fonts},
+            {"divs, then a frameset", repeated("<div>", 5000) + "<frameset>"},
+        };
+    }();
+    return shapes;
+}
+
+void DocumentHtmlOfAPathologicalPage(benchmark::State& state) {
+    const Shape& shape = pathologicalShapes().at(size_t(state.range(0)));
+    state.SetLabel(shape.name);
+    for (auto _ : state) benchmark::DoNotOptimize(platform::tryDocumentHtml(shape.page, true));
+    state.SetBytesProcessed(state.iterations() * shape.page.size());
+}
+BENCHMARK(DocumentHtmlOfAPathologicalPage)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A page of nested DIVs, refused as nested too deeply: told without parsing the page whole (a
 // parse that takes the square of the depth).

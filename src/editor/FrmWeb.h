@@ -338,6 +338,11 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     bool designOn() const { return Option1->isChecked(); }
     // Sets the source's text to empty, then to the design view's HTML.
     void copyDesignViewToSource();
+    // Writes a page into a browser; when that browser is the view on the " Preview" tab and
+    // refuses the page (it then shows it empty), the seller is told why at once.
+    void writeShownPage(platform::Browser* browser, const QString& html);
+    // The message of a page the design view (or the preview) refuses or cannot give back.
+    static void tellRefusal(platform::Browser::ReadStatus status, bool designView);
     // The current file's name without its folder, or "Untitled".
     QString currentFileName() const;
     void setPageCaption(const QString& fileName);

@@ -23,24 +23,15 @@ void showSaveError() {
 void FrmWeb::setPageCaption(const QString& fileName) { setCaption(fileName + " - " + kProgramName); }
 
 // Only a design view that holds the whole page may replace the source; otherwise the source
-// stays as it is (a Save then writes the page, not what the design view could take of it).
+// stays as it is (a Save then writes the page, not what the design view could take of it). A page
+// the design view refused was told when it was shown.
 void FrmWeb::copyDesignViewToSource() {
     using Status = platform::Browser::ReadStatus;
     const platform::Browser::DocumentRead read = WebBrowser1->readDocumentHtml();
-    switch (read.status) {
-        case Status::Complete:
-            RichTextBox1->setText(read.html);
-            break;
-        case Status::TooLarge:
-            platform::MsgBox("The page is too large for the design view. The source is kept as it was.",
-                             platform::mb::OKOnly | platform::mb::Critical, "Error");
-            break;
-        case Status::TooDeep:
-            platform::MsgBox(
-                "The page nests its elements too deeply for the design view. The source is kept as it was.",
-                platform::mb::OKOnly | platform::mb::Critical, "Error");
-            break;
-    }
+    if (read.status == Status::Complete)
+        RichTextBox1->setText(read.html);
+    else if (WebBrowser1->writeStatus() == Status::Complete)
+        tellRefusal(read.status, true);
 }
 
 void FrmWeb::takeSourceFromPreview() {
@@ -116,8 +107,8 @@ void FrmWeb::MnOpen_Click() {
     pageFormat = file->format;
     RichTextBox1->setText(text);
     if (SSTab1->Tab() == TabPreview) {
-        WebBrowser1->writePage(text);
-        if (!designOn()) WebBrowser3->writePage(text);
+        writeShownPage(WebBrowser1, text);
+        if (!designOn()) writeShownPage(WebBrowser3, text);
     }
     setPageCaption(QFileInfo(*path).fileName());
     if (Check1->isChecked()) colourSource();

@@ -129,8 +129,8 @@ void FrmWeb::rewriteSource(const std::function<std::optional<QString>(const QStr
     }
     RichTextBox1->select(caret, 0);
     const QString source = RichTextBox1->Text();
-    WebBrowser1->writePage(source);
-    WebBrowser3->writePage(source);
+    writeShownPage(WebBrowser1, source);
+    writeShownPage(WebBrowser3, source);
 }
 
 void installPageSurface() {

@@ -54,7 +54,7 @@ void FrmWeb::SSTab1_Click(int previousTab) {
                 Changed = false;
                 break;
             }
-            (designOn() ? WebBrowser1 : WebBrowser3)->writePage(RichTextBox1->Text());
+            writeShownPage(designOn() ? WebBrowser1 : WebBrowser3, RichTextBox1->Text());
             break;
         case TabInternet:
             setTabAvailability(TabInternet);
@@ -75,14 +75,43 @@ void FrmWeb::Option1_Click() {
     WebBrowser1->widget()->show();
     WebBrowser3->widget()->hide();
     setFormattingBarEnabled(true);
-    WebBrowser1->writePage(WebBrowser3->DocumentHtml());
+    writeShownPage(WebBrowser1, WebBrowser3->DocumentHtml());
 }
 
 void FrmWeb::Option2_Click() {
     WebBrowser1->widget()->hide();
     WebBrowser3->widget()->show();
     setFormattingBarEnabled(false);
-    WebBrowser3->writePage(WebBrowser1->DocumentHtml());
+    writeShownPage(WebBrowser3, WebBrowser1->DocumentHtml());
+}
+
+void FrmWeb::writeShownPage(platform::Browser* browser, const QString& html) {
+    browser->writePage(html);
+    if (SSTab1->Tab() != TabPreview || browser != (designOn() ? WebBrowser1 : WebBrowser3)) return;
+    const platform::Browser::ReadStatus status = browser->writeStatus();
+    if (status != platform::Browser::ReadStatus::Complete) tellRefusal(status, browser == WebBrowser1);
+}
+
+void FrmWeb::tellRefusal(platform::Browser::ReadStatus status, bool designView) {
+    using Status = platform::Browser::ReadStatus;
+    const QString view = designView ? "the design view" : "the preview";
+    const QString kept = designView ? " The source is kept as it was." : "";
+    QString prompt;
+    switch (status) {
+        case Status::TooLarge:
+            prompt = "The page is too large for " + view + "." + kept;
+            break;
+        case Status::TooDeep:
+            prompt = "The page nests its elements too deeply for " + view + "." + kept;
+            break;
+        case Status::TooSlow:
+            prompt = "The page takes too long to read for " + view + ": it misnests its elements too often." +
+                     kept;
+            break;
+        case Status::Complete:
+            return;
+    }
+    platform::MsgBox(prompt, platform::mb::OKOnly | platform::mb::Critical, "Error");
 }
 
 void FrmWeb::Toolbar1_ButtonClick(int index) {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/DocumentHtml.h"
+
 class QWidget;
 
 namespace platform {
@@ -46,7 +48,16 @@ class Browser : public QObject {
         Complete,
         TooLarge,  // the engine did not take the whole page (or lost it): what it shows is partial
         TooDeep,   // elements nested beyond what the document-HTML format takes
+        TooSlow,   // the parse of the page would take too long (misnesting repaired again and again)
     };
+    // The status of a page the document-HTML format refuses.
+    static ReadStatus refusal(DocumentFit fit) {
+        return fit == DocumentFit::TooDeep ? ReadStatus::TooDeep : ReadStatus::TooSlow;
+    }
+    // Whether the browser took the page last written: Complete, or why it refused it (TooDeep,
+    // TooSlow), showing an empty page in its place. A page the document-HTML format refuses is
+    // refused whole, so that the engine never holds a tree it had to cut, nor takes minutes over one.
+    virtual ReadStatus writeStatus() = 0;
     struct DocumentRead {
         QString html;
         ReadStatus status = ReadStatus::Complete;

@@ -172,6 +172,10 @@ Browser::DocumentRead DeferredEngineBrowser::readDocumentHtml() {
     return b ? b->readDocumentHtml() : DocumentRead{};
 }
 
+Browser::ReadStatus DeferredEngineBrowser::writeStatus() {
+    return engine_ ? engine_->writeStatus() : ReadStatus::Complete;
+}
+
 bool DeferredEngineBrowser::ExecCommand(const QString& name) {
     Browser* b = made();
     return b && b->ExecCommand(name);

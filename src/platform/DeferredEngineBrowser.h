@@ -38,6 +38,7 @@ class DeferredEngineBrowser : public Browser {
     void writeDocument(const QString& html) override;
     void closeDocument() override;
     DocumentRead readDocumentHtml() override;
+    ReadStatus writeStatus() override;
 
     bool ExecCommand(const QString& name) override;
     bool ExecCommand(const QString& name, const QString& value) override;

@@ -6,17 +6,18 @@
 
 namespace platform {
 
-// Elements nested deeper than this are refused. The browser engine builds no tree deeper than
-// 512 elements (it puts deeper ones beside their parent), so every page it shows as written stays
-// well within it; and the parser spends time with the square of the depth (a page of 100,000
-// nested DIVs takes it half a minute), so a deeper page must be refused before it is parsed.
-inline constexpr int kMaxDocumentDepth = 5000;
+class ParseBudget;
 
-// A quick, linear reading of the page's tags (no tree is built) that follows the parser's rules
-// for the elements a page most often leaves open (P, LI, table cells, ...). It tells where the
-// nesting it sees first passes `limit` elements inside the body: the offset just after that start
-// tag. Only a hint: the parser's tree, built from the page up to there, tells whether it really
-// does (see nestsTooDeeply).
-std::optional<std::size_t> whereNestingMayPassLimit(std::string_view utf8, int limit);
+// A quick, linear reading of the page's tags (no tree is built) that follows the parser's rules for
+// where each element goes: elements left open, implied table parts, content moved out of a table,
+// formatting elements reopened, templates, foreign content, framesets. It tells where an element
+// it places is first deeper than `limit` (the root element counts one): the offset just after the
+// tag or the text that places it. Only a hint where the parser repairs misnested formatting
+// elements (it takes the deeper view there): the parser's tree decides (see checkPage).
+//
+// With a budget, the reading gives up (empty) once the budget is spent: some pages have it place
+// as many elements as the parser does, and the parser's take too long then.
+std::optional<std::size_t> whereNestingMayPassLimit(std::string_view utf8, int limit,
+                                                    const ParseBudget* budget = nullptr);
 
 }  // namespace platform

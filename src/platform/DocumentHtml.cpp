@@ -4,24 +4,22 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/DocumentEscaping.h"
 #include "platform/DocumentHtmlTree.h"
+#include "platform/DocumentNesting.h"
+#include "platform/HtmlTags.h"
 
 namespace platform {
 namespace {
 
 // The serializer works in UTF-8, as gumbo does: one conversion in, one out.
 using Out = std::string;
-
-constexpr std::string_view kCrLf = "\r\n";
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 std::string_view view(const char* text) { return text ? std::string_view(text) : std::string_view(); }
 std::string_view view(const GumboStringPiece& piece) { return {piece.data, piece.length}; }
@@ -39,24 +37,11 @@ bool isVoid(const GumboElement& element) {
     return element.tag_namespace == GUMBO_NAMESPACE_HTML && isVoidTag(element.tag);
 }
 
-// Elements whose text the parser takes literally (no character references), so it is written back
-// as it stands. TEXTAREA and TITLE are not among them: the parser decodes references there.
-bool holdsRawText(const GumboNode* parent) {
+// Text the parser took literally is written back as it stands.
+bool holdsLiteralText(const GumboNode* parent) {
     if (!parent || parent->type != GUMBO_NODE_ELEMENT) return false;
     const GumboElement& element = parent->v.element;
-    if (element.tag_namespace != GUMBO_NAMESPACE_HTML) return false;
-    switch (element.tag) {
-        case GUMBO_TAG_SCRIPT:
-        case GUMBO_TAG_STYLE:
-        case GUMBO_TAG_XMP:
-        case GUMBO_TAG_IFRAME:
-        case GUMBO_TAG_NOEMBED:
-        case GUMBO_TAG_NOFRAMES:
-        case GUMBO_TAG_PLAINTEXT:
-            return true;
-        default:
-            return false;
-    }
+    return element.tag_namespace == GUMBO_NAMESPACE_HTML && takesTextLiterally(element.tag);
 }
 
 // The parser drops one line break right after these start tags; a text starting with one needs a
@@ -67,39 +52,14 @@ bool dropsLeadingNewline(const GumboElement& element) {
             element.tag == GUMBO_TAG_LISTING);
 }
 
-bool equalsLower(std::string_view text, std::string_view lower);
-
-// Foreign elements whose content the parser reads as HTML.
-bool isIntegrationPoint(const GumboNode* node) {
-    const GumboElement& element = node->v.element;
-    if (element.tag_namespace == GUMBO_NAMESPACE_SVG)
-        return element.tag == GUMBO_TAG_FOREIGNOBJECT || element.tag == GUMBO_TAG_DESC ||
-               element.tag == GUMBO_TAG_TITLE;
-    if (element.tag_namespace == GUMBO_NAMESPACE_MATHML) {
-        switch (element.tag) {
-            case GUMBO_TAG_MI:
-            case GUMBO_TAG_MO:
-            case GUMBO_TAG_MN:
-            case GUMBO_TAG_MS:
-            case GUMBO_TAG_MTEXT:
-                return true;
-            case GUMBO_TAG_ANNOTATION_XML: {
-                const GumboAttribute* encoding = gumbo_get_attribute(&element.attributes, "encoding");
-                return encoding && (equalsLower(view(encoding->value), "text/html") ||
-                                    equalsLower(view(encoding->value), "application/xhtml+xml"));
-            }
-            default:
-                return false;
-        }
-    }
-    return true;
-}
-
 // The parser can leave an HTML element (an empty P from a stray </P>) inside SVG or MathML, where
 // no markup can put it: its tag would break out of the foreign content on the next parse.
 bool isHtmlInForeignContent(const GumboNode* node) {
-    return node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML && isElement(node->parent) &&
-           node->parent->v.element.tag_namespace != GUMBO_NAMESPACE_HTML && !isIntegrationPoint(node->parent);
+    if (node->v.element.tag_namespace != GUMBO_NAMESPACE_HTML || !isElement(node->parent)) return false;
+    const GumboElement& parent = node->parent->v.element;
+    if (parent.tag_namespace == GUMBO_NAMESPACE_HTML) return false;
+    const GumboAttribute* encoding = gumbo_get_attribute(&parent.attributes, "encoding");
+    return !isIntegrationPoint(parent.tag_namespace, parent.tag, encoding ? view(encoding->value) : "");
 }
 
 void appendUpperAscii(Out& out, std::string_view name) {
@@ -158,17 +118,6 @@ void appendElementName(Out& out, const GumboElement& element, std::string_view n
         appendUpperAscii(out, name);
 }
 
-// Case-insensitive comparison of ASCII text with a lower-case word.
-bool equalsLower(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        if (c != lower[i]) return false;
-    }
-    return true;
-}
-
 // Finds a lower-case word that starts with a character of no case ("<").
 size_t findLower(std::string_view text, std::string_view lower, size_t from = 0) {
     for (size_t i = text.find(lower.front(), from); i != std::string_view::npos;
@@ -185,134 +134,6 @@ bool isGeneratorMeta(const GumboNode* node) {
     if (!isHtmlElement(node, GUMBO_TAG_META)) return false;
     const GumboAttribute* name = findAttribute(node->v.element, "name");
     return name && equalsLower(view(name->value), "generator");
-}
-
-// Characters that never end or change an unquoted attribute value.
-constexpr std::array<bool, 256> kSafeUnquoted = [] {
-    std::array<bool, 256> safe{};
-    for (int c = 'a'; c <= 'z'; ++c) safe[c] = true;
-    for (int c = 'A'; c <= 'Z'; ++c) safe[c] = true;
-    for (int c = '0'; c <= '9'; ++c) safe[c] = true;
-    for (char c : std::string_view("-._:#%/,;!?+*()@~$")) safe[static_cast<unsigned char>(c)] = true;
-    return safe;
-}();
-
-// Bytes the escaping must look at; everything else is copied in runs. Besides the markup
-// characters: CR and the control characters (a character reference is their only way into the
-// tree, and the bytes themselves would read as LF or U+FFFD), and the lead bytes of the other
-// characters the parser takes only from a reference.
-constexpr std::array<bool, 256> escapeTable(std::string_view markup) {
-    std::array<bool, 256> special{};
-    for (char c : markup) special[static_cast<unsigned char>(c)] = true;
-    for (int c = 0x01; c < 0x20; ++c) special[c] = c != '\t' && c != '\f';
-    special[0x7F] = true;
-    for (int c : {0xC2, 0xEF, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4}) special[c] = true;
-    return special;
-}
-constexpr std::array<bool, 256> kTextSpecial = escapeTable("&<>");
-constexpr std::array<bool, 256> kAttributeSpecial = escapeTable("&\"");
-
-// The code point of the UTF-8 sequence at `at` and its length.
-std::pair<char32_t, size_t> decodeUtf8(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) {
-        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
-    };
-    const unsigned lead = byte(0);
-    if (lead < 0x80) return {lead, 1};
-    if (lead < 0xE0) return {char32_t((lead & 0x1F) << 6 | (byte(1) & 0x3F)), 2};
-    if (lead < 0xF0) return {char32_t((lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F)), 3};
-    return {char32_t((lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F)),
-            4};
-}
-
-// Characters the parser replaces by U+FFFD (or, CR, by LF) when they stand in the text as they
-// are, but keeps when a reference gives them.
-bool needsReference(char32_t c) {
-    return c == '\r' || (c >= 0x01 && c <= 0x08) || c == 0x0B || (c >= 0x0E && c <= 0x1F) ||
-           (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
-}
-
-bool holdsCharacterNeedingReference(std::string_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (!kTextSpecial[static_cast<unsigned char>(text[i])]) continue;
-        if (needsReference(decodeUtf8(text, i).first)) return true;
-    }
-    return false;
-}
-
-void appendEscaped(Out& out, std::string_view text, bool inAttribute) {
-    const std::array<bool, 256>& special = inAttribute ? kAttributeSpecial : kTextSpecial;
-    size_t run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (!special[c]) continue;
-        std::string_view replacement;
-        std::string reference;
-        size_t length = 1;
-        switch (c) {
-            case '&':
-                replacement = "&amp;";
-                break;
-            case '<':
-                replacement = "&lt;";
-                break;
-            case '>':
-                replacement = "&gt;";
-                break;
-            case '"':
-                replacement = "&quot;";
-                break;
-            case '\n':
-                replacement = kCrLf;
-                break;
-            default: {
-                const auto [character, size] = decodeUtf8(text, i);
-                if (character == 0xA0) {
-                    replacement = "&nbsp;";
-                    length = size;
-                } else if (needsReference(character)) {
-                    reference = "&#" + std::to_string(unsigned(character)) + ';';
-                    replacement = reference;
-                    length = size;
-                }
-                break;
-            }
-        }
-        if (replacement.empty()) continue;
-        out.append(text.substr(run, i - run));
-        out += replacement;
-        i += length - 1;
-        run = i + 1;
-    }
-    out.append(text.substr(run));
-}
-
-// Text the parser took literally: only its line breaks go back to CR LF.
-void appendRaw(Out& out, std::string_view text) {
-    size_t run = 0;
-    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', run)) {
-        out.append(text.substr(run, at - run));
-        out += kCrLf;
-        run = at + 1;
-    }
-    out.append(text.substr(run));
-}
-
-void appendAttributeValue(Out& out, std::string_view value) {
-    bool quote = value.empty();
-    for (char c : value) {
-        if (!kSafeUnquoted[static_cast<unsigned char>(c)]) {
-            quote = true;
-            break;
-        }
-    }
-    if (!quote) {
-        out += value;
-        return;
-    }
-    out += '"';
-    appendEscaped(out, value, true);
-    out += '"';
 }
 
 // Whether a script's text leaves the tokenizer "double escaped" (after "<!--" and "<script"): an
@@ -437,8 +258,7 @@ class Serializer {
     // Whether an attribute read may have a name the parser made wrongly (see DocumentHtmlTree).
     bool doubtsAttributeNames() const { return doubtsAttributeNames_; }
 
-    // False when the document nests too deeply.
-    bool run(const GumboOutput* output, Out& out) {
+    void run(const GumboOutput* output, Out& out) {
         const GumboNode* document = output->document;
         const GumboNode* root = output->root;
 
@@ -497,13 +317,13 @@ class Serializer {
             const size_t before = out.size();
             if (!first) out += kCrLf;
             const size_t start = out.size();
-            writeNode(out, item, 2);
+            writeNode(out, item);
             if (out.size() == start)
                 out.resize(before);  // wrote nothing: no separator either
             else
                 first = false;
         }
-        if (sealed_) return !tooDeep_;
+        if (sealed_) return;
         if (designMode_) {
             if (!first) out += kCrLf;
             writeGeneratorMeta(out, generatorContent_ ? std::string_view(*generatorContent_)
@@ -517,15 +337,14 @@ class Serializer {
             checkAttributeNames(body->v.element);
             writeAttributes(out, body->v.element);
             out += '>';
-            writeChildren(out, body, 2);
+            writeChildren(out, body);
         } else if (body) {
             // A frameset page has no body; its frameset stands in the body's place.
-            writeNode(out, body, 1);
+            writeNode(out, body);
         }
-        for (const GumboNode* node : extraElements) writeNode(out, node, 1);
-        for (const GumboNode* node : bodyTail) writeNode(out, node, 1);
+        for (const GumboNode* node : extraElements) writeNode(out, node);
+        for (const GumboNode* node : bodyTail) writeNode(out, node);
         if (hasBody && !sealed_) out += "</BODY>";
-        return !tooDeep_;
     }
 
   private:
@@ -587,32 +406,43 @@ class Serializer {
     }
 
     void checkAttributeNames(const GumboElement& element) {
-        for (unsigned i = 0; i < element.attributes.length && !doubtsAttributeNames_; ++i) {
-            const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
-            doubtsAttributeNames_ = DocumentHtmlTree::mayFollowADroppedDuplicate(*attribute);
-        }
+        if (!doubtsAttributeNames_)
+            doubtsAttributeNames_ = DocumentHtmlTree::mayHaveLeakedAttributeNames(element);
     }
 
+    // Two attributes can come out under one name (a name begun with a NUL reads as U+FFFD, which
+    // another may be named already): the next parse keeps only the first, so only that is written.
     void writeAttributes(Out& out, const GumboElement& element) {
+        std::vector<std::pair<size_t, size_t>>& written = writtenNames_;  // where in `out`
+        written.clear();
         for (unsigned i = 0; i < element.attributes.length; ++i) {
             const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
             if (!attribute->name[0] && attribute->original_name.length == 0) continue;
+            const size_t before = out.size();
             out += ' ';
             writeAttributeName(out, *attribute);
+            const std::string_view name = std::string_view(out).substr(before + 1);
+            if (std::any_of(written.begin(), written.end(), [&](const auto& at) {
+                    return std::string_view(out).substr(at.first, at.second) == name;
+                })) {
+                out.resize(before);
+                continue;
+            }
+            written.push_back({before + 1, name.size()});
             out += '=';
             appendAttributeValue(out, view(attribute->value));
         }
     }
 
-    void writeChildren(Out& out, const GumboNode* node, int depth) {
+    void writeChildren(Out& out, const GumboNode* node) {
         const GumboVector& children = node->v.element.children;
         for (unsigned i = 0; i < children.length; ++i)
-            writeNode(out, static_cast<const GumboNode*>(children.data[i]), depth);
+            writeNode(out, static_cast<const GumboNode*>(children.data[i]));
     }
 
-    // Writes a node and everything below it, keeping the open elements on a stack of our own.
-    // `depth` counts the elements around the node.
-    void writeNode(Out& out, const GumboNode* node, int depth) {
+    // Writes a node and everything below it, keeping the open elements on a stack of our own (the
+    // check of the page's nesting bounds how deep it is).
+    void writeNode(Out& out, const GumboNode* node) {
         std::vector<Open>& open = open_;
         open.clear();
         auto enter = [&](const GumboNode* current) {
@@ -621,16 +451,12 @@ class Serializer {
                 writeLeaf(out, current);
                 return;
             }
-            if (depth + int(open.size()) >= kMaxDocumentDepth) {
-                tooDeep_ = true;
-                return;
-            }
             bool endTag = false;
             if (writeStartTag(out, current, endTag)) open.push_back({current, 0, endTag});
         };
-        if (sealed_ || tooDeep_) return;
+        if (sealed_) return;
         enter(node);
-        while (!open.empty() && !sealed_ && !tooDeep_) {
+        while (!open.empty() && !sealed_) {
             Open& top = open.back();
             const GumboVector& children = top.element->v.element.children;
             if (top.next < children.length) {
@@ -669,7 +495,7 @@ class Serializer {
                     if (const auto found = consumed_.find(node); found != consumed_.end())
                         text = text.substr(found->second);
                 }
-                if (holdsRawText(node->parent))
+                if (holdsLiteralText(node->parent))
                     appendRaw(out, text);
                 else
                     appendEscaped(out, text, false);
@@ -743,72 +569,67 @@ class Serializer {
     bool designMode_;
     size_t sizeHint_;
     bool sealed_ = false;
-    bool tooDeep_ = false;
     bool unsettled_ = false;
     bool doubtsAttributeNames_ = false;
     std::optional<std::string> generatorContent_;
     // Text written inside a form: how many of its bytes are already out.
     std::unordered_map<const GumboNode*, size_t> consumed_;
     std::vector<Open> open_;  // kept from one top-level node to the next
+    std::vector<std::pair<size_t, size_t>> writtenNames_;
 };
 
 }  // namespace
 
 namespace {
 
-// The parser takes time with the square of the nesting, so a page nested too deeply must be told
-// before it is parsed whole. The quick reading of its tags says where it may pass the limit; the
-// parser's tree of the page up to there (as deep as the limit, so quick to build) says whether
-// it does: the elements it holds stay as deep in the tree of the whole page.
-bool nestsTooDeeply(const QByteArray& utf8) {
-    const std::optional<size_t> cut = whereNestingMayPassLimit(
-        std::string_view(utf8.constData(), size_t(utf8.size())), kMaxDocumentDepth - 1);
-    if (!cut) return false;
-    const QByteArray before = QByteArray::fromRawData(utf8.constData(), qsizetype(*cut));
-    const DocumentHtmlTree tree(before);
-    Out out;
-    return !Serializer(false, size_t(before.size())).run(tree.output(), out);
-}
-
-// One parse and serialisation; empty when too deep. `unsettled` tells whether another pass may
-// still change the text.
-std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unsettled) {
-    if (nestsTooDeeply(utf8)) return std::nullopt;
-    // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
-    for (const bool recordErrors : {false, true}) {
-        const DocumentHtmlTree tree(utf8, recordErrors);
-        Out out;
+// One parse and serialisation; the reason when the page is refused. `unsettled` tells whether
+// another pass may still change the text.
+std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unsettled, DocumentFit& fit) {
+    const ParseBudget budget(size_t(utf8.size()));
+    CheckedPage page = checkPage(utf8, budget);
+    fit = page.fit;
+    if (!page.tree) return std::nullopt;
+    const GumboOutput* tree = page.tree->output();
+    std::optional<DocumentHtmlTree> recorded;
+    for (;;) {
         Serializer serializer(designMode, size_t(utf8.size()) + 256);
-        const bool complete = serializer.run(tree.output(), out);
-        if (!recordErrors && serializer.doubtsAttributeNames()) continue;
-        if (!complete) return std::nullopt;
+        Out out;
+        serializer.run(tree, out);
+        if (serializer.doubtsAttributeNames() && !recorded) {
+            // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
+            recorded.emplace(utf8, true, &budget);
+            tree = recorded->output();
+            if (tree) continue;
+            fit = DocumentFit::TooSlow;
+            return std::nullopt;
+        }
         unsettled = serializer.unsettled();
         return out;
     }
-    return std::nullopt;
 }
 
 }  // namespace
 
-bool nestsTooDeeply(const QString& html) { return nestsTooDeeply(html.toUtf8()); }
-
-std::optional<QString> tryDocumentHtml(const QString& html, bool designMode) {
+DocumentHtmlResult tryDocumentHtml(const QString& html, bool designMode) {
     bool unsettled = false;
-    std::optional<Out> out = serialise(html.toUtf8(), designMode, unsettled);
+    DocumentFit fit = DocumentFit::Fits;
+    std::optional<Out> out = serialise(html.toUtf8(), designMode, unsettled, fit);
+    if (!out) return {fit, QString()};
     // A tree markup cannot say comes out as the tree its markup says; a pass or two settles it, so
     // that serialising the serialisation gives the same text.
-    for (int pass = 0; out && unsettled && pass < 3; ++pass) {
-        std::optional<Out> next =
-            serialise(QByteArray::fromRawData(out->data(), qsizetype(out->size())), designMode, unsettled);
+    for (int pass = 0; unsettled && pass < 3; ++pass) {
+        DocumentFit again = DocumentFit::Fits;
+        std::optional<Out> next = serialise(QByteArray::fromRawData(out->data(), qsizetype(out->size())),
+                                            designMode, unsettled, again);
         if (!next || *next == *out) break;
         out = std::move(next);
     }
-    if (!out) return std::nullopt;
-    return QString::fromUtf8(out->data(), qsizetype(out->size()));
+    return {DocumentFit::Fits, QString::fromUtf8(out->data(), qsizetype(out->size()))};
 }
 
 QString documentHtml(const QString& html, bool designMode) {
-    return tryDocumentHtml(html, designMode).value_or(html);
+    DocumentHtmlResult result = tryDocumentHtml(html, designMode);
+    return result.fits() ? std::move(result.html) : html;
 }
 
 }  // namespace platform

@@ -1,14 +1,37 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-
-#include "platform/DocumentDepth.h"
 
 namespace platform {
 
 // The generator content a design-mode document gets when it brings none of its own.
 inline constexpr char kDesignGeneratorContent[] = "Gavelry design view";
+
+// Elements nested deeper than this (the root element counts one, the body two) are refused, by
+// the document-HTML format and so by the design view. The browser engine builds no tree deeper
+// than 513 elements: it puts deeper ones beside their parent, so that a page nested deeper would
+// come back from the design view with another structure. The limit leaves room for the few
+// elements by which the engine's parse of a page may differ from ours (implied table parts).
+inline constexpr int kMaxDocumentDepth = 500;
+
+// Whether the document-HTML format takes a page.
+enum class DocumentFit {
+    Fits,
+    TooDeep,  // the parser nests elements deeper than kMaxDocumentDepth
+    TooSlow,  // the parser would take too long over it: misnesting it repairs again and again
+};
+
+// Told from the parser's own tree of the page, within a second or so for a page of a few
+// megabytes: a page whose parse would take longer is refused as TooSlow (see ParseBudget). The
+// one check for the serialiser and for the pages handed to the browser engine.
+DocumentFit documentFit(const QString& html);
+
+// The page in the document-HTML format (`html`), or why the format refuses it.
+struct DocumentHtmlResult {
+    DocumentFit fit = DocumentFit::Fits;
+    QString html;
+    bool fits() const { return fit == DocumentFit::Fits; }
+};
 
 // Parses a whole HTML document and returns the inner HTML of its root element in the
 // document-HTML format both browsers share:
@@ -20,15 +43,9 @@ inline constexpr char kDesignGeneratorContent[] = "Gavelry design view";
 // META always reads <META content="..." name=GENERATOR>; in design mode the head ends with exactly
 // one. Serialising the serialisation again gives the same text. A PLAINTEXT element takes the rest
 // of the page as its text, so nothing (not even </BODY>) is written after it.
-//
-// Empty when the document nests elements deeper than kMaxDocumentDepth.
-std::optional<QString> tryDocumentHtml(const QString& html, bool designMode);
+DocumentHtmlResult tryDocumentHtml(const QString& html, bool designMode);
 
-// Whether the document nests elements deeper than kMaxDocumentDepth. Told at once, without the
-// parse of the whole page, which a deeply nested page makes take minutes.
-bool nestsTooDeeply(const QString& html);
-
-// As above; a document nested too deeply comes back exactly as it was given.
+// As above; a page the format refuses comes back exactly as it was given.
 QString documentHtml(const QString& html, bool designMode);
 
 }  // namespace platform

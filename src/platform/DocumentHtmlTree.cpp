@@ -1,34 +1,10 @@
 #include "platform/DocumentHtmlTree.h"
 
 #include <cstring>
+#include <ctime>
+#include <string_view>
 
 namespace platform {
-
-bool isVoidTag(GumboTag tag) {
-    switch (tag) {
-        case GUMBO_TAG_AREA:
-        case GUMBO_TAG_BASE:
-        case GUMBO_TAG_BASEFONT:
-        case GUMBO_TAG_BGSOUND:
-        case GUMBO_TAG_BR:
-        case GUMBO_TAG_COL:
-        case GUMBO_TAG_EMBED:
-        case GUMBO_TAG_FRAME:
-        case GUMBO_TAG_HR:
-        case GUMBO_TAG_IMG:
-        case GUMBO_TAG_INPUT:
-        case GUMBO_TAG_KEYGEN:
-        case GUMBO_TAG_LINK:
-        case GUMBO_TAG_META:
-        case GUMBO_TAG_PARAM:
-        case GUMBO_TAG_SOURCE:
-        case GUMBO_TAG_TRACK:
-        case GUMBO_TAG_WBR:
-            return true;
-        default:
-            return false;
-    }
-}
 
 namespace {
 
@@ -38,7 +14,27 @@ namespace {
 constexpr std::size_t kSpareBlocks = 32;
 thread_local std::vector<std::unique_ptr<char[]>> spareBlocks;
 
+std::int64_t threadProcessorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Half a second, and half a second per megabyte: several times what the parse of any page
+// written by hand or by the builder takes, on a busy machine too.
+constexpr std::int64_t kBudgetBase = 500000000;
+constexpr std::int64_t kBudgetPerByte = 500;
+
+// The clock is read at every this many allocations: the parser allocates for every tag and
+// every run of text, so it is never long between two.
+constexpr unsigned kAllocationsPerLook = 256;
+
 }  // namespace
+
+ParseBudget::ParseBudget(std::size_t pageBytes)
+    : deadline_(threadProcessorTime() + kBudgetBase + std::int64_t(pageBytes) * kBudgetPerByte) {}
+
+bool ParseBudget::spent() const { return threadProcessorTime() > deadline_; }
 
 DocumentHtmlTree::Arena::~Arena() {
     for (auto& block : blocks_) {
@@ -48,6 +44,7 @@ DocumentHtmlTree::Arena::~Arena() {
 }
 
 void* DocumentHtmlTree::Arena::allocate(size_t size) {
+    if (budget_ && ++allocations_ % kAllocationsPerLook == 0 && budget_->spent()) std::longjmp(*escape_, 1);
     const size_t rounded = size <= 16 ? 16 : (size + 15) & ~size_t(15);
     if (rounded <= kSmall) {
         void*& list = freed_[rounded / 16];
@@ -93,30 +90,40 @@ void DocumentHtmlTree::Arena::release(void* pointer) {
     list = pointer;
 }
 
-bool DocumentHtmlTree::mayFollowADroppedDuplicate(const GumboAttribute& attribute) {
-    for (size_t i = 0; i < attribute.original_name.length; ++i) {
-        switch (attribute.original_name.data[i]) {
-            case '\t':
-            case '\n':
-            case '\f':
-            case '\r':
-            case ' ':
-            case '/':
-                return true;
-            default:
-                break;
-        }
+bool DocumentHtmlTree::mayHaveLeakedAttributeNames(const GumboElement& element) {
+    if (element.attributes.length == 0) return false;
+    const std::string_view tag(element.original_tag.data, element.original_tag.length);
+    if (tag.find('\0') != std::string_view::npos) return true;
+    for (unsigned i = 0; i < element.attributes.length; ++i) {
+        const auto* attribute = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+        const std::string_view name(attribute->original_name.data, attribute->original_name.length);
+        if (name.find_first_of("\t\n\f\r /") != std::string_view::npos) return true;
     }
     return false;
 }
 
-DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8, bool recordErrors)
+DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8, bool recordErrors, const ParseBudget* budget)
     : options_(kGumboDefaultOptions) {
     options_.allocator = [](void* arena, size_t size) { return static_cast<Arena*>(arena)->allocate(size); };
     options_.deallocator = [](void* arena, void* pointer) { static_cast<Arena*>(arena)->release(pointer); };
     options_.userdata = &arena_;
     options_.max_errors = recordErrors ? -1 : 0;  // nobody reads them (see the class comment)
-    output_ = gumbo_parse_with_options(&options_, utf8.constData(), size_t(utf8.size()));
+    output_ = parse(utf8, budget);
+}
+
+// The parser offers no way to stop it, but it takes all its memory from the arena: once the budget
+// is spent, the allocation jumps back here out of the parser (plain C, nothing to unwind) and the
+// parse is abandoned, its memory going with the arena.
+GumboOutput* DocumentHtmlTree::parse(const QByteArray& utf8, const ParseBudget* budget) {
+    std::jmp_buf escape;
+    if (setjmp(escape) != 0) {
+        arena_.giveUpWhenSpent(nullptr, nullptr);
+        return nullptr;
+    }
+    arena_.giveUpWhenSpent(budget, &escape);
+    GumboOutput* output = gumbo_parse_with_options(&options_, utf8.constData(), size_t(utf8.size()));
+    arena_.giveUpWhenSpent(nullptr, nullptr);
+    return output;
 }
 
 }  // namespace platform

@@ -363,7 +363,7 @@ void EngineBrowser::Navigate(const QString& url) {
     blankPending_ = false;
     // Whatever comes now is not what was written.
     lastWritten_.clear();
-    writtenTooDeep_ = false;
+    writtenStatus_ = ReadStatus::Complete;
     writeComplete_ = true;
     unchangedSinceWrite_ = false;
     hidden_ = false;  // a new document has none of our style sheets
@@ -437,10 +437,12 @@ void EngineBrowser::closeDocument() {
     if (waiting) settleWrites();
     if (!self) return;
     lastWritten_ = html;
-    // The engine would take minutes over a page nested that deeply (and then hold a tree it cut
-    // down): it gets an empty page, and readers get the page as written, told it nests too deeply.
-    writtenTooDeep_ = nestsTooDeeply(html);
-    if (writtenTooDeep_) html.clear();
+    // The engine would hold a tree it cut down (after minutes over a deeply nested page): a page
+    // the document-HTML format refuses gives it an empty page, and readers get the page as written,
+    // told why.
+    const DocumentFit fit = documentFit(html);
+    writtenStatus_ = fit == DocumentFit::Fits ? ReadStatus::Complete : refusal(fit);
+    if (fit != DocumentFit::Fits) html.clear();
     writtenDocument_.clear();
     // The document shown now is about to be replaced: laying it out would be wasted.
     ++writeGeneration_;
@@ -632,7 +634,7 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
     if (!self) return {};
     // A page the engine did not take whole (or lost with its renderer) must not come back as the
     // page: the caller keeps its own text.
-    if (writtenTooDeep_) return {lastWritten_, ReadStatus::TooDeep};
+    if (writtenStatus_ != ReadStatus::Complete) return {lastWritten_, writtenStatus_};
     if (!ensureView()) return serialise(lastWritten_);  // no engine left: the page as last written
     if (!writeComplete_ || rendererGone_) return {lastWritten_, ReadStatus::TooLarge};
     // Page scripts are off here and nothing has touched the document since it was written, so it
@@ -648,9 +650,12 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
     return serialise(html.toString());
 }
 
+Browser::ReadStatus EngineBrowser::writeStatus() { return writtenStatus_; }
+
 Browser::DocumentRead EngineBrowser::serialise(const QString& html) const {
-    if (auto result = tryDocumentHtml(html, designMode_)) return {*result, ReadStatus::Complete};
-    return {lastWritten_, ReadStatus::TooDeep};
+    DocumentHtmlResult result = tryDocumentHtml(html, designMode_);
+    if (result.fits()) return {std::move(result.html), ReadStatus::Complete};
+    return {lastWritten_, refusal(result.fit)};
 }
 
 bool EngineBrowser::execCommand(const QString& name, const QString* value) {

@@ -54,6 +54,7 @@ class EngineBrowser : public Browser {
     void closeDocument() override;
 
     DocumentRead readDocumentHtml() override;
+    ReadStatus writeStatus() override;
 
     bool ExecCommand(const QString& name) override;
     bool ExecCommand(const QString& name, const QString& value) override;
@@ -121,9 +122,10 @@ class EngineBrowser : public Browser {
     bool rendererGone_ = false;
     QString pendingWrite_;
     QString lastWritten_;
-    QString writtenDocument_;           // the engine's markup of it, taken right after writing
-    bool writeComplete_ = true;         // the engine took the last page written whole
-    bool writtenTooDeep_ = false;       // the last page written nests too deeply: not given to the engine
+    QString writtenDocument_;    // the engine's markup of it, taken right after writing
+    bool writeComplete_ = true;  // the engine took the last page written whole
+    ReadStatus writtenStatus_ =
+        ReadStatus::Complete;           // the last page written refused: not given to the engine
     bool unchangedSinceWrite_ = false;  // nothing may have changed the document since
     bool hidden_ = false;               // written hidden and not yet shown
     int writeGeneration_ = 0;

@@ -21,6 +21,7 @@ void ParsedBrowser::Navigate(const QString& url) {
     // Nothing is fetched: every address gives an empty document.
     location_ = url;
     html_.clear();
+    written_.reset();
     emit ProgressChange(100, 100);
     emit NavigateComplete(url);
     emit StatusTextChange(QStringLiteral("Done"));
@@ -39,17 +40,31 @@ bool ParsedBrowser::setZoomLevel(int level) {
 
 void ParsedBrowser::clearDocument() {
     html_.clear();
+    written_.reset();
     if (location_.isEmpty()) location_ = QStringLiteral("about:blank");
 }
 
 void ParsedBrowser::writeDocument(const QString& html) {
     html_ += html;
     ++writes_;
+    written_.reset();
 }
 
 Browser::DocumentRead ParsedBrowser::readDocumentHtml() {
-    if (auto html = tryDocumentHtml(html_, designMode_)) return {*html, ReadStatus::Complete};
-    return {html_, ReadStatus::TooDeep};
+    if (written_ && *written_ != ReadStatus::Complete) return {html_, *written_};
+    DocumentHtmlResult result = tryDocumentHtml(html_, designMode_);
+    written_ = result.fits() ? ReadStatus::Complete : refusal(result.fit);
+    if (result.fits()) return {std::move(result.html), ReadStatus::Complete};
+    return {html_, *written_};
+}
+
+// Decided as the engine browser decides what it takes, once for each page written.
+Browser::ReadStatus ParsedBrowser::writeStatus() {
+    if (!written_) {
+        const DocumentFit fit = documentFit(html_);
+        written_ = fit == DocumentFit::Fits ? ReadStatus::Complete : refusal(fit);
+    }
+    return *written_;
 }
 
 bool ParsedBrowser::ExecCommand(const QString& name) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
+#include <optional>
 
 #include "platform/Browser.h"
 
@@ -39,6 +40,7 @@ class ParsedBrowser : public Browser {
     void closeDocument() override {}
 
     DocumentRead readDocumentHtml() override;
+    ReadStatus writeStatus() override;
 
     bool ExecCommand(const QString& name) override;
     bool ExecCommand(const QString& name, const QString& value) override;
@@ -63,6 +65,7 @@ class ParsedBrowser : public Browser {
     QPointer<QWidget> widget_;
     QString location_;
     QString html_;
+    std::optional<ReadStatus> written_;  // whether the page written is taken, once asked
     bool designMode_ = false;
     int zoomLevel_ = 2;
     int findBarShown_ = 0;

@@ -121,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "<HEAD>\r\n</HEAD>\r\n<BODY><SVG><CIRCLE></CIRCLE></SVG></BODY>"},
         FormatCase{"AttributeNameOfANul", QString::fromUtf8("<p \0>x", 6), false,
                    "<HEAD>\r\n</HEAD>\r\n<BODY><P \uFFFD=\"\">x</P></BODY>"},
+        // Beside an attribute named U+FFFD it is the same name, which the next parse drops.
+        FormatCase{"AttributeNamesOfANulAndOfAReplacementCharacter",
+                   QString::fromUtf8("<a \0 \xEF\xBF\xBD>x", 10), false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><A \uFFFD=\"\">x</A></BODY>"},
         FormatCase{"TagNamesUpperCasedInAsciiOnly",
                    QString::fromUtf8("<a\x01"
                                      "b>x</a\x01"
@@ -326,9 +330,9 @@ QString generatedPage(unsigned seed) {
                                       "&#x1FFFE;",
                                       "<![CDATA[&#1;]]>"};
     static const QStringList names = {
-        "a",    "href",       "color",   "face",  "size",       "encoding", "type",
-        "name", "http-equiv", "content", "xmlns", "xlink:href", "xml:lang", "definitionURL",
-        "=x",   "\"",         "'q",      "<",     "a/b"};
+        "a",    "href",       "color",   "face",  "size",       "encoding",        "type",
+        "name", "http-equiv", "content", "xmlns", "xlink:href", "xml:lang",        "definitionURL",
+        "=x",   "\"",         "'q",      "<",     "a/b",        QString(QChar(0)), "\uFFFD"};
     static const QStringList values = {"",  "1",  "a b",       "\"",        "'",      "&amp;",
                                        "&", "<>", "text/html", "generator", "#fff",   "a\nb",
                                        "`", "=",  "\u00a0",    "&#13;",     "a&#1;b", "&#x9F;"};
@@ -464,13 +468,9 @@ bool doubtsAnAttributeName(const GumboNode* node) {
         return false;
     const GumboVector& children =
         node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
-    if (node->type != GUMBO_NODE_DOCUMENT) {
-        const GumboVector& attributes = node->v.element.attributes;
-        for (unsigned i = 0; i < attributes.length; ++i)
-            if (platform::DocumentHtmlTree::mayFollowADroppedDuplicate(
-                    *static_cast<const GumboAttribute*>(attributes.data[i])))
-                return true;
-    }
+    if (node->type != GUMBO_NODE_DOCUMENT &&
+        platform::DocumentHtmlTree::mayHaveLeakedAttributeNames(node->v.element))
+        return true;
     for (unsigned i = 0; i < children.length; ++i)
         if (doubtsAnAttributeName(static_cast<const GumboNode*>(children.data[i]))) return true;
     return false;
@@ -510,48 +510,17 @@ TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {
         for (int i = 0; i < depth; ++i) page += "<" + tag + ">";
         return page + "x";
     };
-    const auto deepest = tryDocumentHtml(nested("b", platform::kMaxDocumentDepth - 3), false);
-    ASSERT_TRUE(deepest.has_value());
-    EXPECT_TRUE(deepest->contains("x</B></B>"));
-    EXPECT_TRUE(deepest->endsWith("</B></BODY>"));
+    const auto deepest = tryDocumentHtml(nested("b", platform::kMaxDocumentDepth - 2), false);
+    ASSERT_TRUE(deepest.fits());
+    EXPECT_TRUE(deepest.html.contains("x</B></B>"));
+    EXPECT_TRUE(deepest.html.endsWith("</B></BODY>"));
+    EXPECT_EQ(tryDocumentHtml(nested("b", platform::kMaxDocumentDepth - 1), false).fit,
+              platform::DocumentFit::TooDeep);
 
     // Far deeper than the stack could take, had the parse tree been freed by recursion.
     const QString deep = nested("span", 300000);
-    EXPECT_FALSE(tryDocumentHtml(deep, true).has_value());
+    EXPECT_EQ(tryDocumentHtml(deep, true).fit, platform::DocumentFit::TooDeep);
     EXPECT_EQ(documentHtml(deep, true), deep);  // the page as it was given
-}
-
-// The nesting is told before the page is parsed whole (a parse that takes minutes for 100,000
-// nested DIVs); pages of many elements the parser closes by itself are not taken for deep ones.
-TEST(DocumentHtml, DeepNestingIsToldWithoutParsingThePageWhole) {
-    auto repeated = [](const QString& piece, int times) {
-        QString page;
-        for (int i = 0; i < times; ++i) page += piece;
-        return page;
-    };
-    const int limit = platform::kMaxDocumentDepth;
-    const struct {
-        const char* name;
-        QString page;
-        bool tooDeep;
-    } cases[] = {
-        {"NestedDivs", "<body>" + repeated("<div>", 100000) + "x", true},
-        {"NestedDivsAfterAShallowStart", repeated("<p>a", 1000) + repeated("<DIV class=a>", 6000), true},
-        {"NestedTables", repeated("<table><tr><td>", 2000), true},
-        {"NestedBold", repeated("<b>", 20000), true},
-        {"DivsJustWithinTheLimit", repeated("<div>", limit - 3) + "x", false},
-        {"ParagraphsLeftOpen", repeated("<p>a", 20000), false},
-        {"ListItemsLeftOpen", "<ul>" + repeated("<li>a<dl><dt>b<dd>c</dl>", 20000), false},
-        {"CellsLeftOpen", "<table>" + repeated("<tr><td>a<td>b", 20000) + "</table>", false},
-        {"OptionsLeftOpen", "<select>" + repeated("<option>a<div>", 20000) + "</select>", false},
-        {"TagsInScriptsAndComments", repeated("<script>'<div>'</script><!--<div>--><svg><g/></svg>", 20000),
-         false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform::nestsTooDeeply(c.page), c.tooDeep);
-        EXPECT_EQ(tryDocumentHtml(c.page, true).has_value(), !c.tooDeep);
-    }
 }
 
 }  // namespace

@@ -401,4 +401,75 @@ TEST_F(EngineBrowserTest, ReadingAnUntouchedPageGivesWhatTheEngineGives) {
     }
 }
 
+// The engine builds no tree deeper than it keeps: an element beyond goes beside its parent, and
+// the page would come back from the design view with another structure. The document-HTML format
+// refuses pages nested beyond its limit, which stays within what the engine keeps, so every page
+// the design view takes comes back from the engine nested as it was written.
+TEST_F(EngineBrowserTest, TheEngineKeepsEveryNestingTheDesignViewTakes) {
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->setDesignMode(true);
+    const auto divs = [](int depth) {
+        return "<html><body>" + QString("<div>").repeated(depth) + "x</body></html>";
+    };
+    // The deepest element of the engine's tree of a page written with its own parser (the root
+    // element counts one), the page handed over as it stands.
+    const auto enginesDepth = [&](const QString& page) {
+        return browser
+            ->runScript(
+                QStringLiteral("(function (html) {"
+                               "  document.open(); document.write(html); document.close();"
+                               "  var deepest = 0, pending = [[document.documentElement, 1]];"
+                               "  while (pending.length) {"
+                               "    var next = pending.pop();"
+                               "    deepest = Math.max(deepest, next[1]);"
+                               "    for (var c = next[0].firstElementChild; c; c = c.nextElementSibling)"
+                               "      pending.push([c, next[1] + 1]);"
+                               "  }"
+                               "  return deepest;"
+                               "})(%1)")
+                    .arg(literal(page)))
+            .toInt();
+    };
+    const int limit = platform::kMaxDocumentDepth;
+    // The root element and the body are two levels.
+    EXPECT_EQ(enginesDepth(divs(limit - 2)), limit);
+    const int kept = enginesDepth(divs(limit + 100));
+    EXPECT_LT(kept, limit + 100) << "the engine keeps any nesting: the limit may be raised";
+    EXPECT_GE(kept, limit + 10) << "the engine cuts trees the design view takes";
+    EXPECT_EQ(enginesDepth(divs(kept + 1)), kept);
+
+    // Through the design view: a page at the limit comes back whole, nested as written ...
+    const QString deepest = divs(limit - 2);
+    browser->writePage(deepest);
+    EXPECT_EQ(browser->writeStatus(), platform::Browser::ReadStatus::Complete);
+    EXPECT_EQ(browser->DocumentHtml(), platform::documentHtml(deepest, true));
+    // ... and one nested deeper is not handed to the engine: it is read back as written, refused.
+    const QString tooDeep = divs(limit - 1);
+    browser->writePage(tooDeep);
+    EXPECT_EQ(browser->writeStatus(), platform::Browser::ReadStatus::TooDeep);
+    const platform::Browser::DocumentRead read = browser->readDocumentHtml();
+    EXPECT_EQ(read.status, platform::Browser::ReadStatus::TooDeep);
+    EXPECT_EQ(read.html, tooDeep);
+    EXPECT_EQ(browser->runScript("document.body ? document.body.childElementCount : -1").toInt(), 0);
+
+    // Shapes the parser nests otherwise than their tags read, within the limit, come back from the
+    // engine as our parser nests them. (Paragraphs that each reopen the fonts left open before
+    // take our parser the cube of their number: 300 of them, some hundred milliseconds.)
+    QString fonts;
+    for (int i = 0; i < 300; ++i) fonts += QStringLiteral("<p><font size=%1>text</p>").arg(i);
+    const QString shapes[] = {
+        QString("<table><td>").repeated(limit / 4 - 1),
+        "<table>" + QString("<div>").repeated(limit - 4),
+        "<template>" + QString("<p><template></p>").repeated(limit / 2 - 2),
+        QString("<span><div>x</span>").repeated(limit / 2 - 2),
+        fonts,
+    };
+    for (const QString& page : shapes) {
+        SCOPED_TRACE(page.left(40).toStdString());
+        browser->writePage(page);
+        ASSERT_EQ(browser->writeStatus(), platform::Browser::ReadStatus::Complete);
+        EXPECT_TRUE(browser->DocumentHtml() == platform::documentHtml(page, true));
+    }
+}
+
 }  // namespace
