@@ -72,7 +72,6 @@ class Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -81,8 +80,6 @@ class Form : public QWidget {
     void placeChildren();
     int frameHeightTwips() const;
     void keepAboveMainWindow();
-    void keepOpenWindowsAboveMainWindow();
-    void nativeWindowChanged();
     void placeFirstFocus();
     QWidget* firstBoxToFill() const;
 
@@ -91,8 +88,6 @@ class Form : public QWidget {
     bool discarding_ = false;
     QPointer<QWidget> tabOrderStart_;
     bool shownBefore_ = false;
-    // The main window's new native window is to be told to the open windows once it is shown.
-    bool openWindowsToTell_ = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,90 @@
+// The main window on an X display under a window manager, with the program's browsers: what the
+// window manager holds for it.
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+
+#include "editor/FrmWeb.h"
+#include "platform/DeferredEngineBrowser.h"
+#include "support/EngineView.h"
+#include "support/Fixture.h"
+#include "support/XDisplay.h"
+
+using editor::FrmWeb;
+using testing_support::engineViewIn;
+namespace x11 = testing_support::x11;
+
+namespace {
+
+constexpr int kEngineMs = 20000;
+
+// Opens a menu of the window's menu bar and picks an entry, with the mouse.
+void chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* entry) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+class FrmWebOnDisplayTest : public testing_support::GavelryTest {
+  protected:
+    void SetUp() override {
+        GavelryTest::SetUp();
+        ASSERT_TRUE(x11::onX()) << "runs on an X display (see tests/support/on-x11-display)";
+        platform::DeferredEngineBrowser::setModuleFile(GAVELRY_ENGINE_MODULE);
+        platform::setBrowserFactory(&platform::createDeferredEngineBrowser);
+    }
+
+    // The main window shown, with the keyboard.
+    static FrmWeb& shownWeb() {
+        FrmWeb& w = web();
+        w.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+};
+
+// How the seller first brings the engine in: a page shown in Preview, or New, which writes the
+// empty page to the hidden browsers.
+struct FirstEngineUse {
+    const char* name;
+    void (*choose)(FrmWeb&);
+};
+void PrintTo(const FirstEngineUse& use, std::ostream* os) { *os << use.name; }
+
+class MainWindowAtTheEnginesFirstUse : public FrmWebOnDisplayTest,
+                                       public ::testing::WithParamInterface<FirstEngineUse> {};
+
+TEST_P(MainWindowAtTheEnginesFirstUse, KeepsItsMaximisedStateAndItsPlace) {
+    FrmWeb& w = shownWeb();
+    w.setWindowState(Qt::WindowMaximized);  // as the title bar's button asks the window manager
+    const int screenWidth = w.screen()->availableGeometry().width();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return x11::maximisedOnDisplay(w) && w.isMaximized() && w.width() == screenWidth; }));
+    const QRect place = w.geometry();
+    const WId native = w.internalWinId();
+    ASSERT_FALSE(engineViewIn(w));
+
+    GetParam().choose(w);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engineViewIn(w); }, kEngineMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    EXPECT_EQ(w.internalWinId(), native) << "the engine gave the main window a new native window";
+    EXPECT_TRUE(x11::maximisedOnDisplay(w))
+        << "the window manager holds: " << x11::windowManagerState(w).join(' ').toStdString();
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.geometry(), place);
+}
+
+void clickPreviewTab(FrmWeb& w) {
+    QTabBar* tabs = w.SSTab1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(FrmWeb::TabPreview).center());
+}
+void chooseNew(FrmWeb& w) { chooseFromMenu(w.menuBar(), w.Mnfile, w.MnNew); }
+
+INSTANTIATE_TEST_SUITE_P(, MainWindowAtTheEnginesFirstUse,
+                         ::testing::Values(FirstEngineUse{"Preview", clickPreviewTab},
+                                           FirstEngineUse{"New", chooseNew}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
