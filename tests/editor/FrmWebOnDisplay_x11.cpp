@@ -1,9 +1,16 @@
-// The main window on an X display under a window manager, with the program's browsers: what the
-// window manager holds for it.
+// The main window on an X display under a window manager, with the program's browsers and dialogs:
+// what the window manager holds for it and for the dialogs asked from it.
+#include <Qsci/qsciscintilla.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMap>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/FrmWeb.h"
 #include "platform/DeferredEngineBrowser.h"
@@ -86,5 +93,48 @@ INSTANTIATE_TEST_SUITE_P(, MainWindowAtTheEnginesFirstUse,
                          ::testing::Values(FirstEngineUse{"Preview", clickPreviewTab},
                                            FirstEngineUse{"New", chooseNew}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// File > Open on a changed page, Yes to the save question: the question, the Save As dialog and
+// the Open dialog after it each stand above the main window, as the window manager reads them.
+TEST_F(FrmWebOnDisplayTest, DialogsAfterTheSaveQuestionStandAboveTheMainWindow) {
+    platform::Ui::install(nullptr);  // the program's own dialogs
+    FrmWeb& w = shownWeb();
+    QTest::mouseClick(w.RichTextBox1->editor()->viewport(), Qt::LeftButton);
+    QTest::keyClicks(w.RichTextBox1->editor(), "abc");
+    ASSERT_TRUE(w.Changed);
+    const QString saved = scratchFile("page.htm");
+
+    // Each dialog, once the window manager has it on the screen: what it stands above, then the
+    // seller's answer.
+    QMap<QString, WId> standsAbove;
+    QTimer seller;
+    QObject::connect(&seller, &QTimer::timeout, [&] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(shown);
+            if (!dialog || !dialog->isVisible() || standsAbove.contains(dialog->windowTitle()) ||
+                !dialog->windowHandle()->isExposed())
+                continue;
+            standsAbove[dialog->windowTitle()] = x11::transientFor(*dialog);
+            if (auto* question = qobject_cast<QMessageBox*>(dialog)) {
+                QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+            } else if (dialog->windowTitle() == "Save As Files") {
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                QTest::keyClicks(name, saved);
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+            return;
+        }
+    });
+    seller.start(20);
+    chooseFromMenu(w.menuBar(), w.Mnfile, w.MnOpen);
+    seller.stop();
+
+    ASSERT_EQ(standsAbove.keys(), QStringList({"Gavelry", "Open As Files", "Save As Files"}));
+    for (auto dialog = standsAbove.cbegin(); dialog != standsAbove.cend(); ++dialog)
+        EXPECT_EQ(dialog.value(), w.internalWinId()) << dialog.key().toStdString();
+    EXPECT_EQ(readBytes(saved), "abc\r\n");
+}
 
 }  // namespace
