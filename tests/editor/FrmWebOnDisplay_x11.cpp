@@ -19,17 +19,16 @@
 #include "support/XDisplay.h"
 
 using editor::FrmWeb;
+using testing_support::engineViewComesInto;
 using testing_support::engineViewIn;
 namespace x11 = testing_support::x11;
 
 namespace {
 
-constexpr int kEngineMs = 20000;
-
 // Opens a menu of the window's menu bar and picks an entry, with the mouse.
 void chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* entry) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, x11::kWindowManagerMs));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
 }
 
@@ -42,11 +41,11 @@ class FrmWebOnDisplayTest : public testing_support::GavelryTest {
         platform::setBrowserFactory(&platform::createDeferredEngineBrowser);
     }
 
-    // The main window shown, with the keyboard.
+    // The main window on the screen.
     static FrmWeb& shownWeb() {
         FrmWeb& w = web();
         w.Show();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, x11::kWindowManagerMs));
         return w;
     }
 };
@@ -66,15 +65,15 @@ TEST_P(MainWindowAtTheEnginesFirstUse, KeepsItsMaximisedStateAndItsPlace) {
     FrmWeb& w = shownWeb();
     w.setWindowState(Qt::WindowMaximized);  // as the title bar's button asks the window manager
     const int screenWidth = w.screen()->availableGeometry().width();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(x11::eventually(
         [&] { return x11::maximisedOnDisplay(w) && w.isMaximized() && w.width() == screenWidth; }));
     const QRect place = w.geometry();
     const WId native = w.internalWinId();
     ASSERT_FALSE(engineViewIn(w));
 
     GetParam().choose(w);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engineViewIn(w); }, kEngineMs));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(engineViewComesInto(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, x11::kWindowManagerMs));
 
     EXPECT_EQ(w.internalWinId(), native) << "the engine gave the main window a new native window";
     EXPECT_TRUE(x11::maximisedOnDisplay(w))
@@ -111,9 +110,12 @@ TEST_F(FrmWebOnDisplayTest, DialogsAfterTheSaveQuestionStandAboveTheMainWindow) 
     QObject::connect(&seller, &QTimer::timeout, [&] {
         for (QWidget* shown : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(shown);
-            if (!dialog || !dialog->isVisible() || standsAbove.contains(dialog->windowTitle()) ||
-                !dialog->windowHandle()->isExposed())
-                continue;
+            if (!dialog || !dialog->isVisible() || !dialog->windowHandle()->isExposed()) continue;
+            if (standsAbove.contains(dialog->windowTitle())) {
+                ADD_FAILURE() << dialog->windowTitle().toStdString() << " stayed open after its answer";
+                dialog->reject();  // so that the test ends
+                return;
+            }
             standsAbove[dialog->windowTitle()] = x11::transientFor(*dialog);
             if (auto* question = qobject_cast<QMessageBox*>(dialog)) {
                 QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);

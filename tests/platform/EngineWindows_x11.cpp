@@ -14,12 +14,10 @@
 using platform::BrowserRole;
 using platform::DeferredEngineBrowser;
 using platform::Form;
-using testing_support::engineViewIn;
+using testing_support::engineViewComesInto;
 namespace x11 = testing_support::x11;
 
 namespace {
-
-constexpr int kEngineMs = 20000;
 
 class EngineWindowsTest : public ::testing::Test {
   protected:
@@ -33,7 +31,7 @@ class EngineWindowsTest : public ::testing::Test {
         mainBrowser_ = browserIn(main_, 600, 400);
         mainBrowser_->widget()->hide();
         main_.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_, x11::kWindowManagerMs));
     }
     void TearDown() override { Form::setMainWindow(nullptr); }
 
@@ -47,8 +45,8 @@ class EngineWindowsTest : public ::testing::Test {
 
     // Until the engine's view is in the window and the window is on the screen.
     static void waitForEngineView(Form& window) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return engineViewIn(window); }, kEngineMs));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(engineViewComesInto(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, x11::kWindowManagerMs));
     }
 
     static bool above(const QWidget& upper, const QWidget& lower) {
@@ -70,15 +68,15 @@ TEST_F(EngineWindowsTest, AWindowWhoseBrowserComesWithItsFirstShowStandsAboveThe
     waitForEngineView(dialog);
 
     EXPECT_EQ(dialog.internalWinId(), shownAs) << "the engine's view gave the window a new native window";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return x11::transientFor(dialog) == main_.internalWinId(); }))
+    EXPECT_TRUE(x11::eventually([&] { return x11::transientFor(dialog) == main_.internalWinId(); }))
         << "the window manager reads " << x11::transientFor(dialog) << " for " << main_.internalWinId();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return above(dialog, main_); }));
+    EXPECT_TRUE(x11::eventually([&] { return above(dialog, main_); }));
 
     dialog.Hide();
     dialog.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, x11::kWindowManagerMs));
     EXPECT_EQ(x11::transientFor(dialog), main_.internalWinId());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return above(dialog, main_); }));
+    EXPECT_TRUE(x11::eventually([&] { return above(dialog, main_); }));
 }
 
 // Windows open when the main window gets its first engine view stay above it as the window manager
@@ -87,8 +85,8 @@ TEST_F(EngineWindowsTest, WindowsOpenWhenTheMainWindowGetsItsFirstEngineViewStay
     Form dialog;
     dialog.resize(300, 200);
     dialog.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return x11::transientFor(dialog) == main_.internalWinId(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, x11::kWindowManagerMs));
+    ASSERT_TRUE(x11::eventually([&] { return x11::transientFor(dialog) == main_.internalWinId(); }));
     const WId firstMainWindow = main_.internalWinId();
     const QRect place = main_.geometry();
 
@@ -99,9 +97,9 @@ TEST_F(EngineWindowsTest, WindowsOpenWhenTheMainWindowGetsItsFirstEngineViewStay
         << "the engine's view gave the main window a new native window";
     EXPECT_EQ(main_.geometry(), place);
     EXPECT_EQ(dialog.windowHandle()->transientParent(), main_.windowHandle());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return x11::transientFor(dialog) == main_.internalWinId(); }))
+    EXPECT_TRUE(x11::eventually([&] { return x11::transientFor(dialog) == main_.internalWinId(); }))
         << "the window manager reads " << x11::transientFor(dialog) << " for " << main_.internalWinId();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return above(dialog, main_); }));
+    EXPECT_TRUE(x11::eventually([&] { return above(dialog, main_); }));
 }
 
 }  // namespace

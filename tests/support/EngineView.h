@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTest>
 #include <QWidget>
 
 namespace testing_support {
@@ -10,6 +11,11 @@ inline bool engineViewIn(const QWidget& window) {
     for (const QWidget* w : window.findChildren<QWidget*>())
         if (w->inherits("QQuickWidget")) return true;
     return false;
+}
+
+// Waits until it has (the engine's first start takes a while); whether it came.
+inline bool engineViewComesInto(const QWidget& window) {
+    return QTest::qWaitFor([&] { return engineViewIn(window); }, 20000);
 }
 
 }  // namespace testing_support

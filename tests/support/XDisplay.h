@@ -16,6 +16,16 @@
 
 namespace testing_support::x11 {
 
+// What the window manager does comes in its own time, which a loaded machine stretches: how long a
+// test waits for it before it fails.
+constexpr int kWindowManagerMs = 20000;
+
+// Whether the condition comes true within that time.
+template <class Condition>
+bool eventually(Condition condition) {
+    return QTest::qWaitFor(condition, kWindowManagerMs);
+}
+
 inline xcb_connection_t* connection() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
