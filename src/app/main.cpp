@@ -6,8 +6,8 @@
 #include "platform/TypedKeys.h"
 
 int main(int argc, char** argv) {
-    // No shared GL contexts here: setting them up takes a good part of a second. The browser engine
-    // sets them up itself when its module is loaded, before its first view.
+    // No shared GL contexts here: setting them up takes a good part of a second. The splash window
+    // has them set up while it shows, before the first window with a browser is made.
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gavelry");
     QApplication::setApplicationVersion("1.0");

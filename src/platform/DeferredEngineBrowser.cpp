@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
+#include <QOpenGLWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -37,24 +39,45 @@ bool& loaded() {
 // What the program would have set up at start for the engine, had it asked for shared GL contexts
 // then: the engine's views draw in contexts that share with this one. The engine finds the context
 // itself; the application attribute that would have made it at start cannot be set once the
-// application runs (the toolkit warns).
-void shareGlContexts() {
-    if (qt_gl_global_share_context()) return;
-    static QOpenGLContext* shared = nullptr;
-    shared = new QOpenGLContext;
-    shared->create();
-    qt_gl_set_global_share_context(shared);
-    qAddPostRoutine([] {
-        if (qt_gl_global_share_context() == shared) qt_gl_set_global_share_context(nullptr);
-        delete shared;
-        shared = nullptr;
-    });
+// application runs (the toolkit warns). The engine needs the context there even where GL does not
+// work (it reads the context's format, and without one takes itself for a late-loaded plugin and
+// says so); there it is told to draw without the GPU before it starts, rather than finding out
+// itself with a warning. Whether GL works.
+bool shareGlContexts() {
+    const QOpenGLContext* existing = qt_gl_global_share_context();
+    bool works = existing && existing->isValid();
+    if (!existing) {
+        static QOpenGLContext* shared = nullptr;
+        shared = new QOpenGLContext;
+        works = shared->create();
+        qt_gl_set_global_share_context(shared);
+        qAddPostRoutine([] {
+            if (qt_gl_global_share_context() == shared) qt_gl_set_global_share_context(nullptr);
+            delete shared;
+            shared = nullptr;
+        });
+    }
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!works && !flags.contains("--disable-gpu"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --disable-gpu");
+    return works;
+}
+
+// Whether a window with a browser is drawn through GL from its first show: where GL works on a
+// display (the headless platforms draw the engine's views without it and take no GL widget).
+bool windowsDrawThroughGl() {
+    static const bool throughGl = [] {
+        const bool works = shareGlContexts();
+        const QString platform = QGuiApplication::platformName();
+        return works && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    }();
+    return throughGl;
 }
 
 // Loads the module once; nullptr when it cannot be loaded.
 EngineEntry engineEntry() {
     static const EngineEntry entry = [] {
-        shareGlContexts();
+        windowsDrawThroughGl();
         const QString file = moduleFile().isEmpty() ? QCoreApplication::applicationDirPath() +
                                                           QStringLiteral("/gavelry-engine.so")
                                                     : moduleFile();
@@ -73,6 +96,8 @@ bool isBlank(const QString& url) { return QUrl::fromUserInput(url) == QUrl(QStri
 
 }  // namespace
 
+void DeferredEngineBrowser::setUpGraphics() { windowsDrawThroughGl(); }
+
 void DeferredEngineBrowser::setModuleFile(const QString& path) { moduleFile() = path; }
 
 bool DeferredEngineBrowser::moduleLoaded() { return loaded(); }
@@ -83,6 +108,11 @@ DeferredEngineBrowser::DeferredEngineBrowser(BrowserRole role, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     container_->installEventFilter(this);
+    // The toolkit draws a window through GL once a GL child such as the engine's view is in it; a
+    // window already on the screen then gets a new native window, and the window manager forgets
+    // what it held for the old one (maximised, its place, the windows standing above it). With a
+    // hidden GL widget in it from the start, the window's native window is made for GL at once.
+    if (windowsDrawThroughGl()) (new QOpenGLWidget(container_))->hide();
 }
 
 DeferredEngineBrowser::~DeferredEngineBrowser() {

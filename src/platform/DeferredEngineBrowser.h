@@ -8,11 +8,13 @@
 namespace platform {
 
 // The engine browser as the program makes it. The engine lives in a module beside the program
-// (mapping its libraries and setting up its GL context takes a good part of a second), which is
-// loaded only when a browser is first shown or asked for what only the engine can do; the program
-// starts without it. Until then this browser keeps what it was told (a blank document, design
-// mode, text size) and hands it to the engine browser it makes. Without the module it falls back
-// to the parsed browser.
+// (mapping its libraries takes a good part of a second), which is loaded only when a browser is
+// first shown or asked for what only the engine can do; the program starts without it. Until then
+// this browser keeps what it was told (a blank document, design mode, text size) and hands it to the
+// engine browser it makes. Without the module it falls back to the parsed browser.
+// Where GL works on a display, the window holding the browser is drawn through GL from its first
+// show, as the engine's views need, so the engine's coming never gives it a new native window. Make
+// the browser with its window, before the window is first shown.
 class DeferredEngineBrowser : public Browser {
     Q_OBJECT
   public:
@@ -46,6 +48,10 @@ class DeferredEngineBrowser : public Browser {
     bool createLink(const QString& url) override;
     void showFindBar() override;
 
+    // Sets up, once, what the engine's views draw with: the GL context they share, where GL works.
+    // That takes a good part of a second; the first browser made does it unless it was done before
+    // (the splash window does it while it shows).
+    static void setUpGraphics();
     // Where the module is; by default beside the program.
     static void setModuleFile(const QString& path);
     // Whether the module has been loaded into the program.

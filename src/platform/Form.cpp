@@ -1,7 +1,6 @@
 #include "platform/Form.h"
 
 #include <QAbstractSlider>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -15,7 +14,6 @@
 #include <QWindow>
 
 #include "platform/Forms.h"
-#include "platform/TransientHint.h"
 #include "platform/TypedKeys.h"
 
 namespace platform {
@@ -143,46 +141,12 @@ void Form::showEvent(QShowEvent* event) {
 
 // The window manager reads the transient parent when the window is mapped, and the show event
 // comes before that. The toolkit makes a new native window (which forgets its transient parent)
-// when the flags change, and also when the first engine view comes into the window, which happens
-// while it is shown: the new native window is made a transient again before it is mapped.
+// when the flags change, as staying on top does: it is made a transient again at its next show.
+// (A window's first engine view does not make a new one: see DeferredEngineBrowser.)
 void Form::keepAboveMainWindow() {
     const Form* main = mainWindow();
     if (!main || main == this || !windowHandle()) return;
     if (QWindow* mainHandle = main->windowHandle()) windowHandle()->setTransientParent(mainHandle);
-}
-
-// The main window gets a new native window too (its first engine view), while other windows are
-// open: they point at the old one, and the toolkit would tell the window manager otherwise only at
-// their next show. Once the new main window is on the screen (the window manager ignores a
-// transient parent it does not manage yet), each open window is told of it.
-void Form::keepOpenWindowsAboveMainWindow() {
-    bool any = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* form = qobject_cast<Form*>(w);
-        if (!form || form == this || !form->isVisible() || !form->internalWinId()) continue;
-        form->keepAboveMainWindow();
-        tellWindowManagerTransientFor(*form->windowHandle(), *windowHandle());
-        any = true;
-    }
-    // The new main window came up over them; raised again, it brings its transients along.
-    if (any) raise();
-}
-
-void Form::nativeWindowChanged() {
-    if (this != mainWindow()) {
-        keepAboveMainWindow();
-        return;
-    }
-    if (!internalWinId() || !windowHandle()) return;  // the old one went; the new one comes next
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form*>(w); form && form != this) form->keepAboveMainWindow();
-    openWindowsToTell_ = true;
-    windowHandle()->installEventFilter(this);
-}
-
-bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WinIdChange) nativeWindowChanged();
-    return QWidget::event(event);
 }
 
 namespace {
@@ -267,11 +231,6 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) Form_Resize();
-    if (openWindowsToTell_ && watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
-        openWindowsToTell_ = false;
-        keepOpenWindowsAboveMainWindow();
-    }
     return QWidget::eventFilter(watched, event);
 }
 

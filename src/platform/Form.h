@@ -78,7 +78,6 @@ class Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -87,8 +86,6 @@ class Form : public QWidget {
     void placeChildren();
     int frameHeightTwips() const;
     void keepAboveMainWindow();
-    void keepOpenWindowsAboveMainWindow();
-    void nativeWindowChanged();
     void placeFirstFocus();
     QWidget* firstBoxToFill() const;
 
@@ -98,8 +95,6 @@ class Form : public QWidget {
     QPointer<QWidget> firstFocus_;
     FirstText firstText_ = FirstText::Selected;
     bool shownBefore_ = false;
-    // The main window's new native window is to be told to the open windows once it is shown.
-    bool openWindowsToTell_ = false;
 };
 
 }  // namespace platform

@@ -13,14 +13,32 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdlib>
 #include <limits>
+
+#include "platform/Form.h"
 
 namespace platform {
 
 namespace {
 Ui* installed = nullptr;
+
+// The window a dialog is asked from, which the dialog stands above (the window manager keeps it
+// there by its transient parent): the active window. Right after another dialog closed (a save
+// question, then the Save As dialog, then Open), the toolkit knows no active window until the
+// window manager has given the focus back: then it is the window the last dialog was asked from,
+// else the main window, while shown. A dialog without one would stand above no window of the program.
+QWidget* askingWindow() {
+    static QPointer<QWidget> lastAsking;
+    QWidget* window = QApplication::activeWindow();
+    if (!window || !window->isVisible()) window = lastAsking;
+    if (!window || !window->isVisible()) window = Form::mainWindow();
+    if (window && !window->isVisible()) window = nullptr;
+    lastAsking = window;
+    return window;
+}
 
 QMessageBox::Icon iconOf(int style) {
     switch (style & 0x70) {
@@ -67,7 +85,7 @@ class NameOnlyIconProvider : public QFileIconProvider {
 
 std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     NameOnlyIconProvider icons;  // outlives the dialog, whose model holds it
-    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    QFileDialog dialog(askingWindow(), request.title);
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -133,7 +151,7 @@ QString qtFilterFromPipes(const QString& filter) {
 
 int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
     QMessageBox box(iconOf(style), title.isEmpty() ? QApplication::applicationName() : title, prompt,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, askingWindow());
     QList<QPair<QMessageBox::StandardButton, int>> buttons;
     switch (style & 0x7) {
         case mb::OKCancel:
@@ -164,9 +182,9 @@ int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
 
 QString QtUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                               title.isEmpty() ? QApplication::applicationName() : title,
-                                               prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(askingWindow(), title.isEmpty() ? QApplication::applicationName() : title,
+                              prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 
@@ -179,7 +197,7 @@ std::optional<QString> QtUi::saveFile(const FileDialogRequest& request) {
 }
 
 std::optional<QColor> QtUi::chooseColor() {
-    const QColor color = QColorDialog::getColor(Qt::black, QApplication::activeWindow());
+    const QColor color = QColorDialog::getColor(Qt::black, askingWindow());
     if (!color.isValid()) return std::nullopt;
     return color;
 }
@@ -194,7 +212,7 @@ std::optional<FontChoice> QtUi::chooseFont(const FontChoice& initial) {
     const QString style = styleNameFor(initial.name, initial.bold, initial.italic);
     if (!style.isEmpty()) start.setStyleName(style);
 
-    QFontDialog dialog(start, QApplication::activeWindow());
+    QFontDialog dialog(start, askingWindow());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     // Underline and strikeout are not the editor's to set.
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>())

@@ -1,0 +1,142 @@
+// The main window on an X display under a window manager, with the program's browsers and dialogs:
+// what the window manager holds for it and for the dialogs asked from it.
+#include <Qsci/qsciscintilla.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "editor/FrmWeb.h"
+#include "platform/DeferredEngineBrowser.h"
+#include "support/EngineView.h"
+#include "support/Fixture.h"
+#include "support/XDisplay.h"
+
+using editor::FrmWeb;
+using testing_support::engineViewComesInto;
+using testing_support::engineViewIn;
+namespace x11 = testing_support::x11;
+
+namespace {
+
+// Opens a menu of the window's menu bar and picks an entry, with the mouse.
+void chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* entry) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, x11::kWindowManagerMs));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
+
+class FrmWebOnDisplayTest : public testing_support::GavelryTest {
+  protected:
+    void SetUp() override {
+        GavelryTest::SetUp();
+        ASSERT_TRUE(x11::onX()) << "runs on an X display (see tests/support/on-x11-display)";
+        platform::DeferredEngineBrowser::setModuleFile(GAVELRY_ENGINE_MODULE);
+        platform::setBrowserFactory(&platform::createDeferredEngineBrowser);
+    }
+
+    // The main window on the screen.
+    static FrmWeb& shownWeb() {
+        FrmWeb& w = web();
+        w.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, x11::kWindowManagerMs));
+        return w;
+    }
+};
+
+// How the seller first brings the engine in: a page shown in Preview, or New, which writes the
+// empty page to the hidden browsers.
+struct FirstEngineUse {
+    const char* name;
+    void (*choose)(FrmWeb&);
+};
+void PrintTo(const FirstEngineUse& use, std::ostream* os) { *os << use.name; }
+
+class MainWindowAtTheEnginesFirstUse : public FrmWebOnDisplayTest,
+                                       public ::testing::WithParamInterface<FirstEngineUse> {};
+
+TEST_P(MainWindowAtTheEnginesFirstUse, KeepsItsMaximisedStateAndItsPlace) {
+    FrmWeb& w = shownWeb();
+    w.setWindowState(Qt::WindowMaximized);  // as the title bar's button asks the window manager
+    const int screenWidth = w.screen()->availableGeometry().width();
+    ASSERT_TRUE(x11::eventually(
+        [&] { return x11::maximisedOnDisplay(w) && w.isMaximized() && w.width() == screenWidth; }));
+    const QRect place = w.geometry();
+    const WId native = w.internalWinId();
+    ASSERT_FALSE(engineViewIn(w));
+
+    GetParam().choose(w);
+    ASSERT_TRUE(engineViewComesInto(w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, x11::kWindowManagerMs));
+
+    EXPECT_EQ(w.internalWinId(), native) << "the engine gave the main window a new native window";
+    EXPECT_TRUE(x11::maximisedOnDisplay(w))
+        << "the window manager holds: " << x11::windowManagerState(w).join(' ').toStdString();
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.geometry(), place);
+}
+
+void clickPreviewTab(FrmWeb& w) {
+    QTabBar* tabs = w.SSTab1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(FrmWeb::TabPreview).center());
+}
+void chooseNew(FrmWeb& w) { chooseFromMenu(w.menuBar(), w.Mnfile, w.MnNew); }
+
+INSTANTIATE_TEST_SUITE_P(, MainWindowAtTheEnginesFirstUse,
+                         ::testing::Values(FirstEngineUse{"Preview", clickPreviewTab},
+                                           FirstEngineUse{"New", chooseNew}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// File > Open on a changed page, Yes to the save question: the question, the Save As dialog and
+// the Open dialog after it each stand above the main window, as the window manager reads them.
+TEST_F(FrmWebOnDisplayTest, DialogsAfterTheSaveQuestionStandAboveTheMainWindow) {
+    platform::Ui::install(nullptr);  // the program's own dialogs
+    FrmWeb& w = shownWeb();
+    QTest::mouseClick(w.RichTextBox1->editor()->viewport(), Qt::LeftButton);
+    QTest::keyClicks(w.RichTextBox1->editor(), "abc");
+    ASSERT_TRUE(w.Changed);
+    const QString saved = scratchFile("page.htm");
+
+    // Each dialog, once the window manager has it on the screen: what it stands above, then the
+    // seller's answer.
+    QMap<QString, WId> standsAbove;
+    QTimer seller;
+    QObject::connect(&seller, &QTimer::timeout, [&] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(shown);
+            if (!dialog || !dialog->isVisible() || !dialog->windowHandle()->isExposed()) continue;
+            if (standsAbove.contains(dialog->windowTitle())) {
+                ADD_FAILURE() << dialog->windowTitle().toStdString() << " stayed open after its answer";
+                dialog->reject();  // so that the test ends
+                return;
+            }
+            standsAbove[dialog->windowTitle()] = x11::transientFor(*dialog);
+            if (auto* question = qobject_cast<QMessageBox*>(dialog)) {
+                QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+            } else if (dialog->windowTitle() == "Save As Files") {
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                QTest::keyClicks(name, saved);
+                QTest::keyClick(name, Qt::Key_Return);
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+            return;
+        }
+    });
+    seller.start(20);
+    chooseFromMenu(w.menuBar(), w.Mnfile, w.MnOpen);
+    seller.stop();
+
+    ASSERT_EQ(standsAbove.keys(), QStringList({"Gavelry", "Open As Files", "Save As Files"}));
+    for (auto dialog = standsAbove.cbegin(); dialog != standsAbove.cend(); ++dialog)
+        EXPECT_EQ(dialog.value(), w.internalWinId()) << dialog.key().toStdString();
+    EXPECT_EQ(readBytes(saved), "abc\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#pragma once
+
+// What the X display and its window manager hold for the program's windows, read as the window
+// manager reads it (for the tests labelled x11, which run on a display of their own; see
+// on-x11-display). The toolkit's own record of a window may say otherwise.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QList>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+
+namespace testing_support::x11 {
+
+// What the window manager does comes in its own time, which a loaded machine stretches: how long a
+// test waits for it before it fails.
+constexpr int kWindowManagerMs = 20000;
+
+// Whether the condition comes true within that time.
+template <class Condition>
+bool eventually(Condition condition) {
+    return QTest::qWaitFor(condition, kWindowManagerMs);
+}
+
+inline xcb_connection_t* connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_atom_t atom(const char* name) {
+    xcb_connection_t* c = connection();
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return found;
+}
+
+inline QString atomName(xcb_atom_t atom) {
+    xcb_connection_t* c = connection();
+    xcb_get_atom_name_reply_t* reply = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr);
+    if (!reply) return {};
+    const QString name =
+        QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+    free(reply);
+    return name;
+}
+
+// A property of 32-bit items (windows, atoms) of a native window; empty when it has none.
+inline QList<quint32> property(WId window, xcb_atom_t name, xcb_atom_t type) {
+    xcb_connection_t* c = connection();
+    if (!c || !window) return {};
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, false, xcb_window_t(window), name, type, 0, 1024), nullptr);
+    QList<quint32> items;
+    if (reply && reply->format == 32) {
+        const auto* values = static_cast<const quint32*>(xcb_get_property_value(reply));
+        items = QList<quint32>(values, values + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return items;
+}
+
+// The native window the window manager reads as the window's transient parent; 0 when none.
+inline WId transientFor(const QWidget& window) {
+    const QList<quint32> parent =
+        property(window.internalWinId(), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+    return parent.isEmpty() ? 0 : parent.first();
+}
+
+// The window manager's record of the window's state (_NET_WM_STATE), as the atoms' names.
+inline QStringList windowManagerState(const QWidget& window) {
+    QStringList names;
+    for (quint32 state : property(window.internalWinId(), atom("_NET_WM_STATE"), XCB_ATOM_ATOM))
+        names << atomName(state);
+    return names;
+}
+
+inline bool maximisedOnDisplay(const QWidget& window) {
+    const QStringList state = windowManagerState(window);
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// The managed windows from the bottom of the stack to the top, as the window manager stacks them.
+inline QList<WId> stackingOrder() {
+    xcb_connection_t* c = connection();
+    if (!c) return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    QList<WId> windows;
+    for (quint32 w : property(root, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW)) windows << w;
+    return windows;
+}
+
+// Whether the toolkit runs on an X display, as these tests need.
+inline bool onX() { return QGuiApplication::platformName() == QLatin1String("xcb") && connection(); }
+
+}  // namespace testing_support::x11
