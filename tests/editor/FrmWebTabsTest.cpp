@@ -103,14 +103,15 @@ TEST_F(FrmWebTabsTest, PreviewRoundTripReplacesTheSourceWithTheDesignView) {
 }
 
 // Coming back from the design view is one step of undo, back to the source as it was typed; no
-// step brings back the design view's own generator text, and a way back that changes nothing
-// adds no step.
+// step brings back the generator text the design view gives a page without one, and a way back
+// that changes nothing adds no step.
 TEST_F(FrmWebTabsTest, UndoTakesTheWayBackFromTheDesignViewInOneStep) {
     FrmWeb& w = web();
     w.Show();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.RichTextBox1->setText("<html><head><meta content=\"x\" name=generator></head>\r\n<body><p>page</p>");
+    const QString opened = "<html><head><title>Item</title></head>\r\n<body><p>page</p>";
+    w.RichTextBox1->setText(opened);
     w.RichTextBox1->setFocus();
     QWidget* box = QApplication::focusWidget();
     ASSERT_EQ(box, static_cast<QWidget*>(w.RichTextBox1->editor()));
@@ -118,19 +119,14 @@ TEST_F(FrmWebTabsTest, UndoTakesTheWayBackFromTheDesignViewInOneStep) {
     press(Qt::Key_End);
     QTest::keyClicks(box, "<p>typed</p>");
     const QString typed = w.RichTextBox1->Text();
-    clickTab(w, FrmWeb::TabInternet);
-    clickTab(w, FrmWeb::TabEditor);
-    const QString before = w.RichTextBox1->Text();  // stamped: the one step of that way back
-    ASSERT_NE(before, typed);
 
     clickTab(w, FrmWeb::TabPreview);
-    design().writePage(before + "<P>edited</P>");  // an edit made in the design view
+    design().writePage(typed + "<P>edited</P>");  // an edit made in the design view
     clickTab(w, FrmWeb::TabEditor);
     const QString after = w.RichTextBox1->Text();
     ASSERT_TRUE(after.contains("<P>edited</P>"));
+    ASSERT_TRUE(after.contains(FrmWeb::GeneratorStampText()));
     ASSERT_EQ(QApplication::focusWidget(), box);
-    press(Qt::Key_Z);
-    EXPECT_EQ(w.RichTextBox1->Text(), before);
     press(Qt::Key_Z);
     EXPECT_EQ(w.RichTextBox1->Text(), typed);
 
@@ -140,14 +136,15 @@ TEST_F(FrmWebTabsTest, UndoTakesTheWayBackFromTheDesignViewInOneStep) {
             press(key);
             EXPECT_FALSE(w.RichTextBox1->Text().contains(platform::kDesignGeneratorContent))
                 << w.RichTextBox1->Text().toStdString();
+            if (key == Qt::Key_Z && i == 0) EXPECT_EQ(w.RichTextBox1->Text(), opened);
         }
     }
     EXPECT_EQ(w.RichTextBox1->Text(), after);
-    // Nothing changed on this way back: the next undo still takes the design view's step back.
+    // Nothing changes on this way back: the next undo still takes the design view's step back.
     clickTab(w, FrmWeb::TabInternet);
     clickTab(w, FrmWeb::TabEditor);
     press(Qt::Key_Z);
-    EXPECT_EQ(w.RichTextBox1->Text(), before);
+    EXPECT_EQ(w.RichTextBox1->Text(), typed);
 }
 
 TEST_F(FrmWebTabsTest, EmptySourceAndBlankPages) {
