@@ -234,9 +234,9 @@ void SourceBox::replaceText(const QString& text) {
     qsizetype tail = 0;
     while (tail < shorter - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail]) ++tail;
     if (head == old.size() && head == text.size()) return;
-    // The rewritten part starts and ends on whole characters and whole CR LF pairs.
-    if (head > 0 && (old[head - 1].isHighSurrogate() || old[head - 1] == u'\r')) --head;
-    if (tail > 0 && (old[old.size() - tail].isLowSurrogate() || old[old.size() - tail] == u'\n')) --tail;
+    // The rewritten part starts and ends on whole characters.
+    if (head > 0 && old[head - 1].isHighSurrogate()) --head;
+    if (tail > 0 && old[old.size() - tail].isLowSurrogate()) --tail;
     const QByteArray middle = text.mid(head, text.size() - tail - head).toUtf8();
 
     Impl::Batch batch(*impl_);
