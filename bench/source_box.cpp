@@ -37,6 +37,22 @@ void SetText(benchmark::State& state) {
 }
 BENCHMARK(SetText)->Args({1, 0})->Args({10, 0})->Args({10, 1})->Unit(benchmark::kMillisecond);
 
+// The design view's page coming back as one step of undo: every tag spelt otherwise, so that the
+// whole text is rewritten. Arguments as SetText.
+void ReplaceText(benchmark::State& state) {
+    SourceBox box;
+    const QString page = bigPage(state.range(0) << 20, state.range(1));
+    const QString respelt = page.toLower();
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.setText(page);
+        state.ResumeTiming();
+        box.replaceText(respelt);
+    }
+    setCounters(state, page.size());
+}
+BENCHMARK(ReplaceText)->Args({1, 0})->Args({10, 0})->Args({10, 1})->Unit(benchmark::kMillisecond);
+
 void ReadText(benchmark::State& state) {
     SourceBox box;
     const QString pages[2] = {bigPage(state.range(0) << 20, state.range(1), 'a'),

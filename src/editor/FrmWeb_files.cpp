@@ -28,9 +28,12 @@ void FrmWeb::setPageCaption(const QString& fileName) { setCaption(fileName + " -
 void FrmWeb::copyDesignViewToSource() {
     using Status = platform::Browser::ReadStatus;
     const platform::Browser::DocumentRead read = WebBrowser1->readDocumentHtml();
-    if (read.status == Status::Complete)
-        RichTextBox1->setText(read.html);
-    else if (WebBrowser1->writeStatus() == Status::Complete)
+    if (read.status == Status::Complete) {
+        // Stamped before it reaches the source: the design view's own generator text is never a
+        // step that undo could bring back, and the return is one step back to the text before it.
+        RichTextBox1->replaceText(shared::stampGenerator(read.html));
+        RichTextBox1->setSelStart(0);
+    } else if (WebBrowser1->writeStatus() == Status::Complete)
         tellRefusal(read.status, true);
 }
 
@@ -58,15 +61,10 @@ void FrmWeb::resetToUntitled() {
 }
 
 void FrmWeb::StampGenerator() {
-    const std::vector<shared::TextSpan> tags = shared::generatorTags(RichTextBox1->Text());
     RichTextBox1->setFocus();
     const int caret = RichTextBox1->SelStart();
-    const QString stamp = GeneratorStampText();
-    // From the last tag back, so that the positions of the earlier ones still hold.
-    for (auto tag = tags.rbegin(); tag != tags.rend(); ++tag) {
-        RichTextBox1->select(static_cast<int>(tag->start), static_cast<int>(tag->length));
-        RichTextBox1->setSelText(stamp);
-    }
+    // One undo step, and none when every tag already reads as the stamp.
+    RichTextBox1->replaceText(shared::stampGenerator(RichTextBox1->Text()));
     RichTextBox1->setSelStart(caret);
 }
 

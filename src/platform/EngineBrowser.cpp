@@ -295,7 +295,7 @@ QVariant EngineBrowser::evaluate(const QString& script, int deadlineMs) {
         *result = value;
         wait->finish();
     });
-    wait->wait(deadlineMs);
+    wait->wait(deadlineMs == kPageDeadline ? writeDeadline(lastWritten_.size()) : deadlineMs);
     return *result;
 }
 
@@ -643,7 +643,7 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
     ensureDocument();
     if (!self) return {};
     // Comments beside the root element belong to the document too.
-    const QVariant html = evaluate(kReadDocument, writeDeadline(lastWritten_.size()));
+    const QVariant html = evaluate(kReadDocument);
     if (!self) return {};
     // An engine that does not answer leaves us the page as it was last written.
     if (!html.isValid()) return {lastWritten_, ReadStatus::TooLarge};

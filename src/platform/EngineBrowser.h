@@ -63,14 +63,18 @@ class EngineBrowser : public Browser {
     void showFindBar() override;
 
     // Runs a script of ours in the application world and returns its value (invalid when the
-    // engine did not answer before the deadline). The script may change the document.
-    QVariant runScript(const QString& script, int deadlineMs = kDeadlineMs);
+    // engine did not answer before the deadline). The script may change the document. Without a
+    // deadline it waits as the browser's own reads do: the longer, the larger the page written.
+    QVariant runScript(const QString& script, int deadlineMs = kPageDeadline);
 
     BrowserRole role() const { return role_; }
     QWebEngineView* view();  // made on first need
     QWidget* findBar() const { return findBar_; }
 
     static constexpr int kDeadlineMs = 10000;
+    // A deadline in proportion to the page last written (the engine takes about a second per
+    // megabyte to read or lay out a page, more on a busy machine).
+    static constexpr int kPageDeadline = -1;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,7 +85,7 @@ class EngineBrowser : public Browser {
     void createView();
     void showBlankWhenShown();
     // runScript for the browser's own scripts, which read or write what they are meant to.
-    QVariant evaluate(const QString& script, int deadlineMs = kDeadlineMs);
+    QVariant evaluate(const QString& script, int deadlineMs = kPageDeadline);
     bool writeInChunks(const QString& html);
     // The script that writes the page from `from` on (after the pieces before it) and closes it.
     QString closeScript(const QString& html, qsizetype from) const;

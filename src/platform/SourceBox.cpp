@@ -226,6 +226,28 @@ void SourceBox::setText(const QString& text) {
     }
 }
 
+void SourceBox::replaceText(const QString& text) {
+    const QString old = Text();
+    const qsizetype shorter = std::min(old.size(), text.size());
+    qsizetype head = 0;
+    while (head < shorter && old[head] == text[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail]) ++tail;
+    if (head == old.size() && head == text.size()) return;
+    // The rewritten part starts and ends on whole characters.
+    if (head > 0 && old[head - 1].isHighSurrogate()) --head;
+    if (tail > 0 && old[old.size() - tail].isLowSurrogate()) --tail;
+    const QByteArray middle = text.mid(head, text.size() - tail - head).toUtf8();
+
+    Impl::Batch batch(*impl_);
+    const qsizetype from = impl_->toByte(head);
+    const qsizetype to = impl_->toByte(old.size() - tail);
+    impl_->send(Sci::SCI_BEGINUNDOACTION);
+    impl_->send(Sci::SCI_SETTARGETRANGE, from, to);
+    editor_->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(middle.size()), middle.constData());
+    impl_->send(Sci::SCI_ENDUNDOACTION);
+}
+
 int SourceBox::TextLength() const { return static_cast<int>(impl_->positions().unitLength()); }
 
 int SourceBox::SelStart() const {

@@ -28,6 +28,10 @@ class SourceBox : public QWidget {
 
     QString Text() const;
     void setText(const QString& text);
+    // Replaces the text as one step the user can undo back to the old text (setText leaves no
+    // way back). Only the part that differs is rewritten; an equal text changes nothing. The
+    // caret is left to the caller.
+    void replaceText(const QString& text);
     int TextLength() const;
 
     // Positions out of range are clamped to the text. A position inside a surrogate pair stands

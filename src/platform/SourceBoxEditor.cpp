@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/SourceBoxAccessible.h"
+#include "platform/SourceBoxKeys.h"
 
 namespace platform {
 
@@ -14,6 +15,7 @@ using Sci = QsciScintillaBase;
 
 SourceBoxEditor::SourceBoxEditor(Host& host, QWidget* parent) : QsciScintilla(parent), host_(host) {
     installSourceBoxAccessibility();
+    bindTextBoxKeys(*this);
     // The engine is the object the direct pointer names; its idle timer is the one QTimer it
     // makes, on the first idle work.
     auto* engine =
@@ -97,6 +99,13 @@ void SourceBoxEditor::keyReleaseEvent(QKeyEvent* e) {
 void SourceBoxEditor::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste)) {
         host_.pasteExactly(QClipboard::Clipboard);
+        e->accept();
+        return;
+    }
+    // Tab types a tab in place of the selection, as any typed character does (the component
+    // would indent the selected lines).
+    if (e->key() == Qt::Key_Tab && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        if (!isReadOnly()) SendScintilla(Sci::SCI_REPLACESEL, 0ul, "\t");
         e->accept();
         return;
     }

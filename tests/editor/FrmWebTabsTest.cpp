@@ -1,4 +1,6 @@
 // The tab switch, the design switch, the toolbar, the formatting bar and the Edit menu.
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -15,14 +17,17 @@
 #include "elements/FrmHR.h"
 #include "elements/FrmTable.h"
 #include "elements/Pics.h"
+#include "platform/DocumentHtml.h"
 #include "platform/Forms.h"
 #include "platform/ParsedBrowser.h"
 #include "support/ComboPick.h"
+#include "support/DeepPages.h"  // clickTab
 #include "support/Fixture.h"
 
 using editor::FrmWeb;
 using platform::Forms;
 using platform::ParsedBrowser;
+using testing_support::clickTab;
 namespace mb = platform::mb;
 
 namespace {
@@ -95,6 +100,51 @@ TEST_F(FrmWebTabsTest, PreviewRoundTripReplacesTheSourceWithTheDesignView) {
     w.SSTab1->setTab(FrmWeb::TabEditor);
     EXPECT_EQ(w.RichTextBox1->Text(), stamped("<P>typed</P>"));
     EXPECT_TRUE(w.Changed);
+}
+
+// Coming back from the design view is one step of undo, back to the source as it was typed; no
+// step brings back the generator text the design view gives a page without one, and a way back
+// that changes nothing adds no step.
+TEST_F(FrmWebTabsTest, UndoTakesTheWayBackFromTheDesignViewInOneStep) {
+    FrmWeb& w = web();
+    w.Show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QString opened = "<html><head><title>Item</title></head>\r\n<body><p>page</p>";
+    w.RichTextBox1->setText(opened);
+    w.RichTextBox1->setFocus();
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_EQ(box, static_cast<QWidget*>(w.RichTextBox1->editor()));
+    const auto press = [&](Qt::Key key) { QTest::keyClick(box, key, Qt::ControlModifier); };
+    press(Qt::Key_End);
+    QTest::keyClicks(box, "<p>typed</p>");
+    const QString typed = w.RichTextBox1->Text();
+
+    clickTab(w, FrmWeb::TabPreview);
+    design().writePage(typed + "<P>edited</P>");  // an edit made in the design view
+    clickTab(w, FrmWeb::TabEditor);
+    const QString after = w.RichTextBox1->Text();
+    ASSERT_TRUE(after.contains("<P>edited</P>"));
+    ASSERT_TRUE(after.contains(FrmWeb::GeneratorStampText()));
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    press(Qt::Key_Z);
+    EXPECT_EQ(w.RichTextBox1->Text(), typed);
+
+    // Back and forth through the whole history.
+    for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y}) {
+        for (int i = 0; i < 20; ++i) {
+            press(key);
+            EXPECT_FALSE(w.RichTextBox1->Text().contains(platform::kDesignGeneratorContent))
+                << w.RichTextBox1->Text().toStdString();
+            if (key == Qt::Key_Z && i == 0) EXPECT_EQ(w.RichTextBox1->Text(), opened);
+        }
+    }
+    EXPECT_EQ(w.RichTextBox1->Text(), after);
+    // Nothing changes on this way back: the next undo still takes the design view's step back.
+    clickTab(w, FrmWeb::TabInternet);
+    clickTab(w, FrmWeb::TabEditor);
+    press(Qt::Key_Z);
+    EXPECT_EQ(w.RichTextBox1->Text(), typed);
 }
 
 TEST_F(FrmWebTabsTest, EmptySourceAndBlankPages) {

@@ -295,6 +295,52 @@ TEST_F(SourceBoxTest, SetTextClearsTheUndoHistory) {
     EXPECT_EQ(change.count(), 0);
 }
 
+// The whole text replaced as one step of undo: positions stay exact where the old and the new text
+// part inside a character or a CR LF pair, undo gives the old text back, an equal text is no step.
+TEST_F(SourceBoxTest, ReplaceTextIsOneStepBackToTheOldText) {
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x81");       // the same high surrogate as kEmoji
+    const QString ideograph = QString::fromUtf8("\xF0\x9F\x88\x80");  // the same low surrogate
+    struct Case {
+        const char* name;
+        QString before, after;
+    };
+    const Case cases[] = {
+        {"a middle rewritten", "<p>one</p>\r\n", "<P>two</P>\r\n"},
+        {"parting inside a pair, ahead", "a" + kEmoji + "b", "a" + grin + "b"},
+        {"parting inside a pair, behind", "a" + kEmoji, "b" + ideograph},
+        {"a CR LF pair split", "a\r\nb", "a\rb"},
+        {"a CR LF pair made", "a\rb", "a\r\nb"},
+        {"accents", QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"), "cafe \xE2\x82\xAC"},
+        {"to nothing", "abc", ""},
+        {"from nothing", "", "abc\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SourceBox fresh;  // with no history of an earlier case
+        fresh.setText(c.before);
+        QSignalSpy changed(&fresh, &SourceBox::Change);
+        fresh.replaceText(c.after);
+        EXPECT_EQ(fresh.Text(), c.after);
+        EXPECT_EQ(changed.count(), 1);
+        for (int p = 0; p <= c.after.size(); ++p) {
+            if (insideSurrogatePair(c.after, p)) continue;
+            fresh.select(p, c.after.size() - p);
+            EXPECT_EQ(fresh.SelText(), c.after.mid(p)) << p;
+        }
+        fresh.editor()->undo();
+        EXPECT_EQ(fresh.Text(), c.before);
+        EXPECT_FALSE(fresh.editor()->isUndoAvailable());
+        fresh.editor()->redo();
+        EXPECT_EQ(fresh.Text(), c.after);
+    }
+
+    box.setText("same");
+    resetSpies();
+    box.replaceText("same");
+    EXPECT_FALSE(box.editor()->isUndoAvailable());
+    EXPECT_EQ(change.count(), 0);
+}
+
 TEST_F(SourceBoxTest, PastedAndDroppedTextKeepsItsLineEnds) {
     box.setText("[]");
     box.setSelStart(1);
