@@ -116,8 +116,9 @@ void FrmWeb::tellRefusal(platform::Browser::ReadStatus status, bool designView, 
     using Status = platform::Browser::ReadStatus;
     const QString view = designView ? "the design view" : "the preview";
     const QString kept = !designView ? ""
-                         : editsKept ? " Your changes stay in the design view: undo the last of them to go on."
-                                     : " The source is kept as it was.";
+                         : editsKept
+                             ? " Your changes stay in the design view: undo the last of them to go on."
+                             : " The source is kept as it was.";
     QString prompt;
     switch (status) {
         case Status::TooLarge:

@@ -46,9 +46,9 @@ class Browser : public QObject {
     // that is the whole document. When it is not, `html` is the page as it was last written.
     enum class ReadStatus {
         Complete,
-        TooLarge,  // the engine did not take the whole page (or lost it): what it shows is partial
-        TooDeep,   // elements nested beyond what the document-HTML format takes
-        TooSlow,   // the parse of the page would take too long (misnesting repaired again and again)
+        TooLarge,    // the engine did not take the whole page (or lost it): what it shows is partial
+        TooDeep,     // elements nested beyond what the document-HTML format takes
+        TooSlow,     // the parse of the page would take too long (misnesting repaired again and again)
         Unreadable,  // the parser would misread the markup of the page (see DocumentFit)
     };
     // The status of a page the document-HTML format refuses.

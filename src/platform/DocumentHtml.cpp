@@ -680,10 +680,11 @@ CheckedPage checkedPage(const QByteArray& utf8, Source source) {
     if (page.fit == DocumentFit::TooSlow && source == Source::Engine) {
         page.tree = std::make_unique<DocumentHtmlTree>(utf8);
         page.fit = deepestElement(*page.tree->output()) > kMaxDocumentDepth ? DocumentFit::TooDeep
-                                                                             : DocumentFit::Fits;
+                                                                            : DocumentFit::Fits;
         if (page.fit != DocumentFit::Fits) page.tree.reset();
     }
-    if (page.tree && mayHoldForeignContent(utf8.constData(), utf8.size()) && misreadsItsMarkup(*page.tree->output())) {
+    if (page.tree && mayHoldForeignContent(utf8.constData(), utf8.size()) &&
+        misreadsItsMarkup(*page.tree->output())) {
         page.fit = DocumentFit::Unreadable;
         page.tree.reset();
     }
