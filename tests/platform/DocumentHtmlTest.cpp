@@ -403,8 +403,8 @@ const QStringList kForeignNamedShapes = {
 TEST(DocumentHtml, SerialisingASerialisationGivesTheSameTextForGeneratedPages) {
     int failures = 0;
     for (unsigned seed = 0; seed < 5000 + unsigned(kForeignNamedShapes.size()) && failures < 5; ++seed) {
-        const QString page =
-            seed < unsigned(kForeignNamedShapes.size()) ? kForeignNamedShapes[int(seed)] : generatedPage(seed);
+        const QString page = seed < unsigned(kForeignNamedShapes.size()) ? kForeignNamedShapes[int(seed)]
+                                                                         : generatedPage(seed);
         for (bool designMode : {false, true}) {
             const QString once = documentHtml(page, designMode);
             const QString twice = documentHtml(once, designMode);
