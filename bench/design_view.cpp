@@ -1,5 +1,5 @@
-// The design view with large pages: the round trip Editor -> " Preview" -> Editor of a 10 MB page
-// in the real engine, and the document serializer alone (parse and serialise) at 1 and 10 MB.
+// The design view with large pages: the round trip Editor -> " Preview" -> Editor of a page of 100 KB to 30
+// MB in the real engine, and the document serializer alone (parse and serialise) at 1 and 10 MB.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -37,7 +37,13 @@ void LargePageRoundTrip(benchmark::State& state) {
     platform::Forms::discardAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-BENCHMARK(LargePageRoundTrip)->Arg(10 << 20)->Arg(30 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LargePageRoundTrip)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
+    ->Arg(30 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Parsing and serialising, as a design view read does after the engine hands over its markup.
 void DocumentHtmlOfAPage(benchmark::State& state) {

@@ -336,13 +336,25 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
 
     // --- helpers shared by the handlers ---------------------------------------------------------
     bool designOn() const { return Option1->isChecked(); }
-    // Sets the source's text to empty, then to the design view's HTML.
-    void copyDesignViewToSource();
+    // What the design view gives back on the way to the source.
+    enum class DesignViewRead {
+        Page,          // its page, in `html`
+        SourceStands,  // it holds no page of its own (refused on the way in, or not taken whole):
+                       // `html` is the page as last written
+        Kept,          // it cannot give its page back (told): the seller's edits stay there
+    };
+    DesignViewRead readDesignView(QString& html);
+    // Sets the source's text to empty, then to the design view's HTML. False when the design view
+    // keeps the page (told): the step that asked (a switch, a save) does not happen then.
+    bool copyDesignViewToSource();
+    // Puts the tab or the Design switch back on the design view without writing it again.
+    void keepDesignView(const std::function<void()>& putBack);
     // Writes a page into a browser; when that browser is the view on the " Preview" tab and
     // refuses the page (it then shows it empty), the seller is told why at once.
     void writeShownPage(platform::Browser* browser, const QString& html);
-    // The message of a page the design view (or the preview) refuses or cannot give back.
-    static void tellRefusal(platform::Browser::ReadStatus status, bool designView);
+    // The message of a page the design view (or the preview) refuses or cannot give back;
+    // `editsKept` when the design view keeps the seller's edits for it.
+    static void tellRefusal(platform::Browser::ReadStatus status, bool designView, bool editsKept = false);
     // The current file's name without its folder, or "Untitled".
     QString currentFileName() const;
     void setPageCaption(const QString& fileName);
@@ -369,9 +381,11 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
     void applyFontSettings();
     void runColouringCommand(const std::function<void()>& first, const std::function<void()>& pass,
                              bool coloured);
-    // On the " Preview" tab: the design view into the source (Design On), then the stamp.
-    void takeSourceFromPreview();
+    // On the " Preview" tab: the design view into the source (Design On), then the stamp. False
+    // when the design view keeps the page (told).
+    bool takeSourceFromPreview();
     bool writePage(const QString& path);
+    bool keepingDesignView_ = false;  // while keepDesignView puts the tab or the switch back
     // Save and Save As: whether the page was written.
     bool savePage();
     bool savePageAs();

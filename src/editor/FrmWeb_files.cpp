@@ -22,25 +22,47 @@ void showSaveError() {
 
 void FrmWeb::setPageCaption(const QString& fileName) { setCaption(fileName + " - " + kProgramName); }
 
-// Only a design view that holds the whole page may replace the source; otherwise the source
-// stays as it is (a Save then writes the page, not what the design view could take of it). A page
-// the design view refused was told when it was shown.
-void FrmWeb::copyDesignViewToSource() {
+FrmWeb::DesignViewRead FrmWeb::readDesignView(QString& html) {
     using Status = platform::Browser::ReadStatus;
-    const platform::Browser::DocumentRead read = WebBrowser1->readDocumentHtml();
-    if (read.status == Status::Complete) {
-        // Stamped before it reaches the source: the design view's own generator text is never a
-        // step that undo could bring back, and the return is one step back to the text before it.
-        RichTextBox1->replaceText(shared::stampGenerator(read.html));
-        RichTextBox1->setSelStart(0);
-    } else if (WebBrowser1->writeStatus() == Status::Complete)
-        tellRefusal(read.status, true);
+    platform::Browser::DocumentRead read = WebBrowser1->readDocumentHtml();
+    html = std::move(read.html);
+    if (read.status == Status::Complete) return DesignViewRead::Page;
+    // A page the design view refused on the way in left it empty (told when it was shown), and
+    // one it did not take whole (or lost with its renderer) is not the page: the source is.
+    if (WebBrowser1->writeStatus() != Status::Complete || read.status == Status::TooLarge)
+        return DesignViewRead::SourceStands;
+    // The page the design view took, as the seller edited it, refused for the way back (an edit
+    // nested it too deeply): it stays there, where the seller can undo the edit.
+    tellRefusal(read.status, true, true);
+    return DesignViewRead::Kept;
 }
 
-void FrmWeb::takeSourceFromPreview() {
-    if (SSTab1->Tab() != TabPreview) return;
-    if (designOn()) copyDesignViewToSource();
+// Only a design view that holds the whole page may replace the source; otherwise the source
+// stays as it is (a Save then writes the page, not what the design view could take of it).
+bool FrmWeb::copyDesignViewToSource() {
+    QString html;
+    switch (readDesignView(html)) {
+        case DesignViewRead::Page:
+            // Stamped before it reaches the source: the design view's own generator text is never a
+            // step that undo could bring back, and the return is one step back to the text before it.
+            RichTextBox1->replaceText(shared::stampGenerator(html));
+            RichTextBox1->setSelStart(0);
+            return true;
+        case DesignViewRead::SourceStands:
+            if (WebBrowser1->writeStatus() == platform::Browser::ReadStatus::Complete)
+                tellRefusal(platform::Browser::ReadStatus::TooLarge, true);
+            return true;
+        case DesignViewRead::Kept:
+            break;
+    }
+    return false;
+}
+
+bool FrmWeb::takeSourceFromPreview() {
+    if (SSTab1->Tab() != TabPreview) return true;
+    if (designOn() && !copyDesignViewToSource()) return false;
     StampGenerator();
+    return true;
 }
 
 QString FrmWeb::dialogFolder() const {
@@ -72,7 +94,7 @@ void FrmWeb::MnNew_Click() {
     SaveCancelled = false;
     SaveDeclined = false;
     if (SSTab1->Tab() == TabPreview) {
-        takeSourceFromPreview();
+        if (!takeSourceFromPreview()) return;
         if (RichTextBox1->Text() == BlankPageText()) Changed = false;
     }
     if (Changed) Checksafe();
@@ -128,7 +150,7 @@ bool FrmWeb::mnsaveas_Click() { return savePageAs(); }
 
 bool FrmWeb::savePage() {
     if (Text2->text() == kUntitled) return savePageAs();
-    takeSourceFromPreview();
+    if (!takeSourceFromPreview()) return false;
     if (!writePage(Text2->text())) return false;
     Changed = false;
     return true;
@@ -148,7 +170,7 @@ bool FrmWeb::savePageAs() {
                              platform::mb::YesNo | platform::mb::Information, "Information");
         if (answer != platform::mb::Yes) return false;
     }
-    takeSourceFromPreview();
+    if (!takeSourceFromPreview()) return false;
     if (!writePage(*path)) return false;
     Text2->setText(*path);
     setPageCaption(name);

@@ -35,12 +35,20 @@ void FrmWeb::setTabAvailability(int tab) {
 }
 
 void FrmWeb::SSTab1_Click(int previousTab) {
+    if (keepingDesignView_) {
+        setTabAvailability(SSTab1->Tab());
+        return;
+    }
     switch (SSTab1->Tab()) {
         case TabEditor:
             // The cover panel hides the source while it is rewritten.
             Picture1->show();
             Picture1->raise();
-            if (designOn() && previousTab == TabPreview) copyDesignViewToSource();
+            if (designOn() && previousTab == TabPreview && !copyDesignViewToSource()) {
+                Picture1->hide();
+                keepDesignView([this] { SSTab1->setTab(TabPreview); });
+                return;
+            }
             StampGenerator();
             Picture1->hide();
             setTabAvailability(TabEditor);
@@ -71,7 +79,14 @@ void FrmWeb::setFormattingBarEnabled(bool enabled) {
         w->setEnabled(enabled);
 }
 
+void FrmWeb::keepDesignView(const std::function<void()>& putBack) {
+    keepingDesignView_ = true;
+    putBack();
+    keepingDesignView_ = false;
+}
+
 void FrmWeb::Option1_Click() {
+    if (keepingDesignView_) return;  // the design view never left
     WebBrowser1->widget()->show();
     WebBrowser3->widget()->hide();
     setFormattingBarEnabled(true);
@@ -79,10 +94,15 @@ void FrmWeb::Option1_Click() {
 }
 
 void FrmWeb::Option2_Click() {
+    QString html;
+    if (readDesignView(html) == DesignViewRead::Kept) {
+        keepDesignView([this] { Option1->setChecked(true); });
+        return;
+    }
     WebBrowser1->widget()->hide();
     WebBrowser3->widget()->show();
     setFormattingBarEnabled(false);
-    writeShownPage(WebBrowser3, WebBrowser1->DocumentHtml());
+    writeShownPage(WebBrowser3, html);
 }
 
 void FrmWeb::writeShownPage(platform::Browser* browser, const QString& html) {
@@ -92,10 +112,13 @@ void FrmWeb::writeShownPage(platform::Browser* browser, const QString& html) {
     if (status != platform::Browser::ReadStatus::Complete) tellRefusal(status, browser == WebBrowser1);
 }
 
-void FrmWeb::tellRefusal(platform::Browser::ReadStatus status, bool designView) {
+void FrmWeb::tellRefusal(platform::Browser::ReadStatus status, bool designView, bool editsKept) {
     using Status = platform::Browser::ReadStatus;
     const QString view = designView ? "the design view" : "the preview";
-    const QString kept = designView ? " The source is kept as it was." : "";
+    const QString kept = !designView ? ""
+                         : editsKept
+                             ? " Your changes stay in the design view: undo the last of them to go on."
+                             : " The source is kept as it was.";
     QString prompt;
     switch (status) {
         case Status::TooLarge:
@@ -107,6 +130,10 @@ void FrmWeb::tellRefusal(platform::Browser::ReadStatus status, bool designView) 
         case Status::TooSlow:
             prompt = "The page takes too long to read for " + view + ": it misnests its elements too often." +
                      kept;
+            break;
+        case Status::Unreadable:
+            prompt = "The page cannot be read back for " + view +
+                     ": it puts HTML inside an SVG or MathML element named select or html." + kept;
             break;
         case Status::Complete:
             return;

@@ -46,13 +46,21 @@ class Browser : public QObject {
     // that is the whole document. When it is not, `html` is the page as it was last written.
     enum class ReadStatus {
         Complete,
-        TooLarge,  // the engine did not take the whole page (or lost it): what it shows is partial
-        TooDeep,   // elements nested beyond what the document-HTML format takes
-        TooSlow,   // the parse of the page would take too long (misnesting repaired again and again)
+        TooLarge,    // the engine did not take the whole page (or lost it): what it shows is partial
+        TooDeep,     // elements nested beyond what the document-HTML format takes
+        TooSlow,     // the parse of the page would take too long (misnesting repaired again and again)
+        Unreadable,  // the parser would misread the markup of the page (see DocumentFit)
     };
     // The status of a page the document-HTML format refuses.
     static ReadStatus refusal(DocumentFit fit) {
-        return fit == DocumentFit::TooDeep ? ReadStatus::TooDeep : ReadStatus::TooSlow;
+        switch (fit) {
+            case DocumentFit::TooDeep:
+                return ReadStatus::TooDeep;
+            case DocumentFit::Unreadable:
+                return ReadStatus::Unreadable;
+            default:
+                return ReadStatus::TooSlow;
+        }
     }
     // Whether the browser took the page last written: Complete, or why it refused it (TooDeep,
     // TooSlow), showing an empty page in its place. A page the document-HTML format refuses is

@@ -3,7 +3,10 @@
 #include <gumbo.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <algorithm>
+#include <array>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -582,11 +585,117 @@ class Serializer {
 
 namespace {
 
+// Whether the text may hold SVG or MathML: the parser makes foreign elements only inside an SVG or
+// MATH start tag.
+template <class Char>
+bool mayHoldForeignContent(const Char* text, qsizetype size) {
+    const auto lower = [&](qsizetype at) { return at < size ? char16_t(text[at]) | 0x20 : 0; };
+    for (qsizetype at = 0; at < size; ++at) {
+        if (text[at] != '<') continue;
+        if ((lower(at + 1) == 's' && lower(at + 2) == 'v' && lower(at + 3) == 'g') ||
+            (lower(at + 1) == 'm' && lower(at + 2) == 'a' && lower(at + 3) == 't' && lower(at + 4) == 'h'))
+            return true;
+    }
+    return false;
+}
+
+// The elements by whose name the parser chooses its mode again after an end tag of TABLE, SELECT
+// or TEMPLATE, looking from the closed element's parent up. gumbo 0.10 reads only the name, in
+// every namespace.
+bool choosesMode(GumboTag tag) {
+    switch (tag) {
+        case GUMBO_TAG_SELECT:
+        case GUMBO_TAG_TD:
+        case GUMBO_TAG_TH:
+        case GUMBO_TAG_TR:
+        case GUMBO_TAG_TBODY:
+        case GUMBO_TAG_THEAD:
+        case GUMBO_TAG_TFOOT:
+        case GUMBO_TAG_CAPTION:
+        case GUMBO_TAG_COLGROUP:
+        case GUMBO_TAG_TABLE:
+        case GUMBO_TAG_TEMPLATE:
+        case GUMBO_TAG_HEAD:
+        case GUMBO_TAG_BODY:
+        case GUMBO_TAG_FRAMESET:
+        case GUMBO_TAG_HTML:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether the parser would misread the markup of the tree: an HTML TABLE, SELECT or TEMPLATE whose
+// mode-choosing ancestor is an SVG or MathML element named select (the parser then closes "the
+// select" it thinks open, popping every element, and fails an assertion: the program would end)
+// or html (it then starts a body again, growing the page at every pass). No markup says such a
+// tree: the page is refused as Unreadable. Only the parse of the seller's own page may still
+// misread it; what is refused here is what the serialiser or the engine would write of it.
+bool misreadsItsMarkup(const GumboOutput& output) {
+    // Each node with the nearest ancestor that chooses the mode.
+    std::vector<std::pair<const GumboNode*, const GumboNode*>> pending{{output.root, nullptr}};
+    while (!pending.empty()) {
+        const auto [node, chooser] = pending.back();
+        pending.pop_back();
+        const GumboElement& element = node->v.element;
+        if (element.tag_namespace == GUMBO_NAMESPACE_HTML &&
+            (element.tag == GUMBO_TAG_TABLE || element.tag == GUMBO_TAG_SELECT ||
+             element.tag == GUMBO_TAG_TEMPLATE) &&
+            chooser && chooser->v.element.tag_namespace != GUMBO_NAMESPACE_HTML &&
+            (chooser->v.element.tag == GUMBO_TAG_SELECT || chooser->v.element.tag == GUMBO_TAG_HTML))
+            return true;
+        const GumboNode* next = choosesMode(element.tag) ? node : chooser;
+        for (unsigned i = 0; i < element.children.length; ++i) {
+            const auto* child = static_cast<const GumboNode*>(element.children.data[i]);
+            if (isElement(child)) pending.push_back({child, next});
+        }
+    }
+    return false;
+}
+
+// The deepest element of a tree: the root element counts one.
+int deepestElement(const GumboOutput& output) {
+    int deepest = 0;
+    std::vector<std::pair<const GumboNode*, int>> pending{{output.root, 1}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        const GumboVector& children = node->v.element.children;
+        for (unsigned i = 0; i < children.length; ++i) {
+            const auto* child = static_cast<const GumboNode*>(children.data[i]);
+            if (isElement(child)) pending.push_back({child, depth + 1});
+        }
+    }
+    return deepest;
+}
+
+// Whose markup is parsed: a page from anywhere, or the engine's own markup of a page it took.
+enum class Source { Page, Engine };
+
+// The page checked, with its tree when it fits; the engine's markup is not refused for the
+// parser's work. The one place the check of the format is asked for a tree.
+CheckedPage checkedPage(const QByteArray& utf8, Source source) {
+    CheckedPage page = checkPage(utf8, ParseBudget(size_t(utf8.size())));
+    if (page.fit == DocumentFit::TooSlow && source == Source::Engine) {
+        page.tree = std::make_unique<DocumentHtmlTree>(utf8);
+        page.fit = deepestElement(*page.tree->output()) > kMaxDocumentDepth ? DocumentFit::TooDeep
+                                                                            : DocumentFit::Fits;
+        if (page.fit != DocumentFit::Fits) page.tree.reset();
+    }
+    if (page.tree && mayHoldForeignContent(utf8.constData(), utf8.size()) &&
+        misreadsItsMarkup(*page.tree->output())) {
+        page.fit = DocumentFit::Unreadable;
+        page.tree.reset();
+    }
+    return page;
+}
+
 // One parse and serialisation; the reason when the page is refused. `unsettled` tells whether
 // another pass may still change the text.
-std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unsettled, DocumentFit& fit) {
-    const ParseBudget budget(size_t(utf8.size()));
-    CheckedPage page = checkPage(utf8, budget);
+std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source source, bool& unsettled,
+                             DocumentFit& fit) {
+    CheckedPage page = checkedPage(utf8, source);
     fit = page.fit;
     if (!page.tree) return std::nullopt;
     const GumboOutput* tree = page.tree->output();
@@ -597,39 +706,106 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unse
         serializer.run(tree, out);
         if (serializer.doubtsAttributeNames() && !recorded) {
             // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
-            recorded.emplace(utf8, true, &budget);
+            recorded.emplace(utf8, true);
             tree = recorded->output();
-            if (tree) continue;
-            fit = DocumentFit::TooSlow;
-            return std::nullopt;
+            continue;
         }
         unsettled = serializer.unsettled();
         return out;
     }
 }
 
-}  // namespace
+// Texts the serialiser lately wrote of pages that fit, by length and hash: such a text fits too
+// (its parse builds the tree it was written from, or was checked), so writing it into a browser
+// again (the design view's page, back from the source) costs no parse.
+class WrittenTexts {
+  public:
+    void add(const QString& text) {
+        const Key key = keyOf(text);
+        const std::lock_guard lock(mutex_);
+        if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) return;
+        keys_[next_] = key;
+        next_ = (next_ + 1) % keys_.size();
+    }
+    bool contains(const QString& text) const {
+        const Key key = keyOf(text);
+        const std::lock_guard lock(mutex_);
+        return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+    }
 
-DocumentHtmlResult tryDocumentHtml(const QString& html, bool designMode) {
+  private:
+    using Key = std::pair<qsizetype, size_t>;
+    static Key keyOf(const QString& text) { return {text.size(), qHash(QStringView(text), 0x5eed)}; }
+    mutable std::mutex mutex_;
+    std::array<Key, 8> keys_{};
+    size_t next_ = 0;
+};
+
+WrittenTexts& writtenTexts() {
+    static WrittenTexts texts;
+    return texts;
+}
+
+DocumentHtmlResult documentHtmlOf(const QString& html, bool designMode, Source source) {
     bool unsettled = false;
     DocumentFit fit = DocumentFit::Fits;
-    std::optional<Out> out = serialise(html.toUtf8(), designMode, unsettled, fit);
+    std::optional<Out> out = serialise(html.toUtf8(), designMode, source, unsettled, fit);
     if (!out) return {fit, QString()};
     // A tree markup cannot say comes out as the tree its markup says; a pass or two settles it, so
-    // that serialising the serialisation gives the same text.
+    // that serialising the serialisation gives the same text. The markup of a settled tree parses
+    // into that tree; the one a pass found unchanged was checked by that pass.
+    bool fitsItself = !unsettled;
     for (int pass = 0; unsettled && pass < 3; ++pass) {
         DocumentFit again = DocumentFit::Fits;
         std::optional<Out> next = serialise(QByteArray::fromRawData(out->data(), qsizetype(out->size())),
-                                            designMode, unsettled, again);
-        if (!next || *next == *out) break;
+                                            designMode, Source::Page, unsettled, again);
+        if (!next) {
+            fitsItself = false;
+            break;
+        }
+        if (*next == *out) {
+            fitsItself = true;
+            break;
+        }
         out = std::move(next);
+        fitsItself = !unsettled;
     }
-    return {DocumentFit::Fits, QString::fromUtf8(out->data(), qsizetype(out->size()))};
+    QString text = QString::fromUtf8(out->data(), qsizetype(out->size()));
+    if (fitsItself) writtenTexts().add(text);
+    return {DocumentFit::Fits, std::move(text)};
+}
+
+// A tag adds at most four levels to the parser's tree (an implied table body and row, or the
+// form and label of an ISINDEX); copies of formatting elements stand in for their originals. So a
+// page of this few tags nests well within the limit, and its parse is short whatever its shape.
+constexpr qsizetype kFewTags = 100;
+
+bool holdsFewTags(const QString& html) {
+    qsizetype tags = 0;
+    for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', at + 1))
+        if (++tags > kFewTags) return false;
+    return true;
+}
+
+}  // namespace
+
+DocumentHtmlResult tryDocumentHtml(const QString& html, bool designMode) {
+    return documentHtmlOf(html, designMode, Source::Page);
+}
+
+DocumentHtmlResult engineDocumentHtml(const QString& html, bool designMode) {
+    return documentHtmlOf(html, designMode, Source::Engine);
 }
 
 QString documentHtml(const QString& html, bool designMode) {
     DocumentHtmlResult result = tryDocumentHtml(html, designMode);
     return result.fits() ? std::move(result.html) : html;
+}
+
+DocumentFit pageFit(const QString& html) {
+    if (holdsFewTags(html) && !mayHoldForeignContent(html.utf16(), html.size())) return DocumentFit::Fits;
+    if (writtenTexts().contains(html)) return DocumentFit::Fits;
+    return checkedPage(html.toUtf8(), Source::Page).fit;
 }
 
 }  // namespace platform

@@ -19,6 +19,10 @@ enum class DocumentFit {
     Fits,
     TooDeep,  // the parser nests elements deeper than kMaxDocumentDepth
     TooSlow,  // the parser would take too long over it: misnesting it repairs again and again
+    // The parser cannot read the page's markup back: HTML content whose end tag (TABLE, SELECT,
+    // TEMPLATE) makes it choose its mode by an SVG or MathML element named select or html, which it
+    // takes for the HTML one. It then misplaces what follows, or fails outright.
+    Unreadable,
 };
 
 // Told from the parser's own tree of the page, within a second or so for a page of a few
@@ -47,5 +51,16 @@ DocumentHtmlResult tryDocumentHtml(const QString& html, bool designMode);
 
 // As above; a page the format refuses comes back exactly as it was given.
 QString documentHtml(const QString& html, bool designMode);
+
+// The markup a browser engine gives of a page it took (its own serialisation of its tree): never
+// refused for the parser's work, which the engine's markup bounds (its nesting is the engine's,
+// its misnesting repaired), so that what the seller made in the design view always comes back
+// unless it nests too deeply for the format.
+DocumentHtmlResult engineDocumentHtml(const QString& html, bool designMode);
+
+// Whether a browser may take a page: the format takes it (documentFit), and reads back what it
+// writes of it. Decided without a parse where that is certain: a page of few tags, or a text
+// the serialiser lately wrote of a page that fits (what the design view gave back, written again).
+DocumentFit pageFit(const QString& html);
 
 }  // namespace platform

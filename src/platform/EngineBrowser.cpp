@@ -440,7 +440,7 @@ void EngineBrowser::closeDocument() {
     // The engine would hold a tree it cut down (after minutes over a deeply nested page): a page
     // the document-HTML format refuses gives it an empty page, and readers get the page as written,
     // told why.
-    const DocumentFit fit = documentFit(html);
+    const DocumentFit fit = pageFit(html);
     writtenStatus_ = fit == DocumentFit::Fits ? ReadStatus::Complete : refusal(fit);
     if (fit != DocumentFit::Fits) html.clear();
     writtenDocument_.clear();
@@ -635,7 +635,12 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
     // A page the engine did not take whole (or lost with its renderer) must not come back as the
     // page: the caller keeps its own text.
     if (writtenStatus_ != ReadStatus::Complete) return {lastWritten_, writtenStatus_};
-    if (!ensureView()) return serialise(lastWritten_);  // no engine left: the page as last written
+    if (!ensureView()) {
+        // No engine left: the page as last written.
+        DocumentHtmlResult result = tryDocumentHtml(lastWritten_, designMode_);
+        if (result.fits()) return {std::move(result.html), ReadStatus::Complete};
+        return {lastWritten_, refusal(result.fit)};
+    }
     if (!writeComplete_ || rendererGone_) return {lastWritten_, ReadStatus::TooLarge};
     // Page scripts are off here and nothing has touched the document since it was written, so it
     // is still what the engine gave right after the write.
@@ -652,8 +657,10 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
 
 Browser::ReadStatus EngineBrowser::writeStatus() { return writtenStatus_; }
 
+// The engine's own markup of the page it took: refused only for its nesting (an edit may have
+// nested it too deeply), never for the parser's work.
 Browser::DocumentRead EngineBrowser::serialise(const QString& html) const {
-    DocumentHtmlResult result = tryDocumentHtml(html, designMode_);
+    DocumentHtmlResult result = engineDocumentHtml(html, designMode_);
     if (result.fits()) return {std::move(result.html), ReadStatus::Complete};
     return {lastWritten_, refusal(result.fit)};
 }

@@ -21,7 +21,7 @@ void ParsedBrowser::Navigate(const QString& url) {
     // Nothing is fetched: every address gives an empty document.
     location_ = url;
     html_.clear();
-    written_.reset();
+    read_.reset();
     emit ProgressChange(100, 100);
     emit NavigateComplete(url);
     emit StatusTextChange(QStringLiteral("Done"));
@@ -40,32 +40,30 @@ bool ParsedBrowser::setZoomLevel(int level) {
 
 void ParsedBrowser::clearDocument() {
     html_.clear();
-    written_.reset();
+    read_.reset();
     if (location_.isEmpty()) location_ = QStringLiteral("about:blank");
 }
 
 void ParsedBrowser::writeDocument(const QString& html) {
     html_ += html;
     ++writes_;
-    written_.reset();
+    read_.reset();
 }
 
+// Nothing changes a written page here: it is parsed once, for its status and its reading alike.
 Browser::DocumentRead ParsedBrowser::readDocumentHtml() {
-    if (written_ && *written_ != ReadStatus::Complete) return {html_, *written_};
-    DocumentHtmlResult result = tryDocumentHtml(html_, designMode_);
-    written_ = result.fits() ? ReadStatus::Complete : refusal(result.fit);
-    if (result.fits()) return {std::move(result.html), ReadStatus::Complete};
-    return {html_, *written_};
+    if (!read_) {
+        DocumentHtmlResult result = tryDocumentHtml(html_, designMode_);
+        if (result.fits())
+            read_ = DocumentRead{std::move(result.html), ReadStatus::Complete};
+        else
+            read_ = DocumentRead{html_, refusal(result.fit)};
+    }
+    return *read_;
 }
 
 // Decided as the engine browser decides what it takes, once for each page written.
-Browser::ReadStatus ParsedBrowser::writeStatus() {
-    if (!written_) {
-        const DocumentFit fit = documentFit(html_);
-        written_ = fit == DocumentFit::Fits ? ReadStatus::Complete : refusal(fit);
-    }
-    return *written_;
-}
+Browser::ReadStatus ParsedBrowser::writeStatus() { return readDocumentHtml().status; }
 
 bool ParsedBrowser::ExecCommand(const QString& name) {
     commands_.append({name, QString()});

@@ -32,7 +32,10 @@ class ParsedBrowser : public Browser {
     bool setZoomLevel(int level) override;
     QString locationUrl() const override { return location_; }
 
-    void setDesignMode(bool on) override { designMode_ = on; }
+    void setDesignMode(bool on) override {
+        if (on != designMode_) read_.reset();  // the generator META reads otherwise
+        designMode_ = on;
+    }
     bool designMode() const override { return designMode_; }
 
     void clearDocument() override;
@@ -65,7 +68,7 @@ class ParsedBrowser : public Browser {
     QPointer<QWidget> widget_;
     QString location_;
     QString html_;
-    std::optional<ReadStatus> written_;  // whether the page written is taken, once asked
+    std::optional<DocumentRead> read_;  // the page written, as read once asked
     bool designMode_ = false;
     int zoomLevel_ = 2;
     int findBarShown_ = 0;

@@ -68,6 +68,19 @@ TEST_F(FrmWebDesignViewTest, APageTheViewsRefuseIsToldWhenEachIsChosen) {
     EXPECT_EQ(w.RichTextBox1->Text(), page);
 }
 
+// HTML closed inside an SVG element named select, which the parser misreads in the markup of the
+// page (it once ended the program): refused by the design view with its reason, the source kept.
+TEST_F(FrmWebDesignViewTest, APageTheParserWouldMisreadIsRefusedAndKept) {
+    FrmWeb& w = web();
+    const QString page = "<table><td><svg><select><foreignObject><template>";
+    w.RichTextBox1->setText(page);
+    ui.expectMsgBox("cannot be read back for the design view", mb::OK);
+    clickTab(w, FrmWeb::TabPreview);
+    ui.verifyAllUsed();
+    clickTab(w, FrmWeb::TabEditor);
+    EXPECT_EQ(w.RichTextBox1->Text(), page);
+}
+
 // A page the parser would take a minute over, though not nested too deeply, is refused as soon
 // as the design view is chosen, naming why.
 TEST_F(FrmWebDesignViewTest, APageWhoseReadingWouldTakeTooLongIsRefusedAtOnce) {

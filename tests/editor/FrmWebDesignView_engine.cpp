@@ -1,5 +1,6 @@
 // A design view that lost its page (its renderer died, or it could not take the page whole) is
-// never copied into the source.
+// never copied into the source; edits made in the design view come back, or stay there, told.
+#include <QFile>
 #include <QSignalSpy>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -58,6 +59,8 @@ TEST_F(FrmWebDesignViewEngineTest, ALargePageComesBackWhole) {
     w.SSTab1->setTab(FrmWeb::TabPreview);
     w.SSTab1->setTab(FrmWeb::TabEditor);
     const QString source = w.RichTextBox1->Text();
+    auto* eb = static_cast<platform::EngineBrowser*>(w.WebBrowser1);
+    qWarning() << "DEBUG before" << eb->runScript("document.querySelectorAll('div').length");
     EXPECT_TRUE(source.contains("<P>Row 0 \U0001F600 caf\u00e9 &amp; more</P>"));
     EXPECT_TRUE(source.endsWith("<P>the end</P></BODY>"));
     EXPECT_GT(source.size(), page.size() - 100);
@@ -68,6 +71,88 @@ TEST_F(FrmWebDesignViewEngineTest, ALargePageComesBackWhole) {
 // within the engine's limit comes back whole.
 TEST_F(FrmWebDesignViewEngineTest, APageOfManyNestedDivsIsRefusedAndAModeratelyNestedOneTaken) {
     testing_support::checkDeepDivsRefusedAndModerateOnesTaken(web(), ui);
+}
+
+// A page nested a few levels short of the limit, shown in the design view.
+QString nearlyTooDeepPage(FrmWeb& w, int spare) {
+    const int depth = platform::kMaxDocumentDepth - 2 - spare;  // the root and the body are two
+    w.RichTextBox1->setText("<HTML><BODY>" + QString("<DIV>").repeated(depth - 1) +
+                            "<DIV id=deepest>deep</DIV></BODY></HTML>");
+    testing_support::clickTab(w, FrmWeb::TabPreview);
+    return QString("<DIV>").repeated(depth - 1) + "<DIV id=deepest>deep";
+}
+
+// The seller's edit at the deepest place (as a paste would make it: the engine's own editing
+// commands rebuild a structure this deep otherwise).
+void editAtTheDeepestPlace(FrmWeb& w, const QString& script) {
+    static_cast<platform::EngineBrowser*>(w.WebBrowser1)
+        ->runScript("(function (deepest) {" + script + "})(document.getElementById('deepest')); true");
+}
+
+const QString kAddBoldItalic = QStringLiteral(
+    "var b = document.createElement('b'); var i = document.createElement('i');"
+    "i.textContent = 'edited'; b.appendChild(i); deepest.appendChild(b);");
+
+TEST_F(FrmWebDesignViewEngineTest, AnEditWithinTheLimitComesBack) {
+    FrmWeb& w = web();
+    const QString start = nearlyTooDeepPage(w, 3);
+    editAtTheDeepestPlace(w, kAddBoldItalic);
+    testing_support::clickTab(w, FrmWeb::TabEditor);
+    EXPECT_EQ(w.SSTab1->Tab(), FrmWeb::TabEditor);
+    EXPECT_TRUE(w.RichTextBox1->Text().contains(start + "<B><I>edited</I></B></DIV>"));
+}
+
+// An edit that nests the page past the limit: every way back to the source says so and stays in
+// the design view with the edit; once it is taken out again, the page comes back.
+TEST_F(FrmWebDesignViewEngineTest, AnEditNestingThePageTooDeeplyStaysInTheDesignView) {
+    FrmWeb& w = web();
+    const QString path = scratchFile("page.htm");
+    w.Text2->setText(path);
+    const QString start = nearlyTooDeepPage(w, 3);
+    const QString source = w.RichTextBox1->Text();
+    editAtTheDeepestPlace(w,
+                          "var at = deepest; ['b', 'i', 'u', 's', 'span'].forEach(function (tag) {"
+                          "  at = at.appendChild(document.createElement(tag)); });"
+                          "at.textContent = 'nested';");
+    const QString stays = "Your changes stay in the design view";
+
+    ui.expectMsgBox(stays, mb::OK);
+    testing_support::clickTab(w, FrmWeb::TabEditor);
+    ui.verifyAllUsed();
+    EXPECT_EQ(w.SSTab1->Tab(), FrmWeb::TabPreview);
+    EXPECT_EQ(w.RichTextBox1->Text(), source);
+
+    ui.expectMsgBox(stays, mb::OK);
+    QTest::mouseClick(w.Option2, Qt::LeftButton);
+    ui.verifyAllUsed();
+    EXPECT_TRUE(w.Option1->isChecked());
+    EXPECT_TRUE(w.WebBrowser1->widget()->isVisibleTo(&w));
+
+    ui.expectMsgBox(stays, mb::OK);
+    w.Toolbar1->click(FrmWeb::ButtonSave);
+    ui.verifyAllUsed();
+    EXPECT_FALSE(QFile::exists(path));
+
+    // New takes the design view's page first: it does not happen.
+    ui.expectMsgBox(stays, mb::OK);
+    w.Toolbar1->click(FrmWeb::ButtonNew);
+    ui.verifyAllUsed();
+    EXPECT_EQ(w.RichTextBox1->Text(), source);
+    EXPECT_EQ(w.SSTab1->Tab(), FrmWeb::TabPreview);
+
+    // The save question of Exit, answered Yes: the save does not happen, nor does the exit.
+    w.Changed = true;
+    ui.expectMsgBox("File has changed", mb::Yes);
+    ui.expectMsgBox(stays, mb::OK);
+    EXPECT_FALSE(w.close());
+    ui.verifyAllUsed();
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Still in the design view, with the edit; made shallower, the page goes back.
+    editAtTheDeepestPlace(w, "deepest.querySelector('u').replaceWith('flat');" + kAddBoldItalic);
+    testing_support::clickTab(w, FrmWeb::TabEditor);
+    EXPECT_EQ(w.SSTab1->Tab(), FrmWeb::TabEditor);
+    EXPECT_TRUE(w.RichTextBox1->Text().contains(start + "<B><I>flat</I></B><B><I>edited</I></B></DIV>"));
 }
 
 }  // namespace

@@ -384,10 +384,27 @@ QString generatedPage(unsigned seed) {
     return page;
 }
 
+// HTML content inside SVG elements named like HTML elements whose names the parser chooses its
+// mode by: written with end tags, they once ended the program (select) or grew at every pass (html).
+const QStringList kForeignNamedShapes = {
+    "<table><td><svg><select><foreignObject><template>",
+    "<table><td><svg><select><foreignObject><table>",
+    "<table><td><svg><select><foreignObject><select>",
+    "<svg><html><foreignObject><table>",
+    "<svg><html><foreignObject><select>",
+    "<svg><html><foreignObject><font><table>x",
+    "<table><td><svg><html><foreignObject><font color=red><table>x</font>y",
+    "<math><mi><svg><select><foreignObject><template>",
+    "<svg><td><foreignObject><table>x",
+    "<svg><select><foreignObject>x</foreignObject></select>",
+    "<svg><html><desc><p>x</desc>",
+};
+
 TEST(DocumentHtml, SerialisingASerialisationGivesTheSameTextForGeneratedPages) {
     int failures = 0;
-    for (unsigned seed = 0; seed < 5000 && failures < 5; ++seed) {
-        const QString page = generatedPage(seed);
+    for (unsigned seed = 0; seed < 5000 + unsigned(kForeignNamedShapes.size()) && failures < 5; ++seed) {
+        const QString page = seed < unsigned(kForeignNamedShapes.size()) ? kForeignNamedShapes[int(seed)]
+                                                                         : generatedPage(seed);
         for (bool designMode : {false, true}) {
             const QString once = documentHtml(page, designMode);
             const QString twice = documentHtml(once, designMode);
@@ -502,6 +519,33 @@ TEST(DocumentHtml, OurParseBuildsTheTreeOfTheParsersDefaultsOrDoubtsIt) {
     EXPECT_FALSE(sameTree(unrecorded.output()->document, defaults->document));
     EXPECT_TRUE(doubtsAnAttributeName(unrecorded.output()->document));
     gumbo_destroy_output(&kGumboDefaultOptions, defaults);
+}
+
+// Only HTML whose end tag makes the parser choose its mode again, with an SVG or MathML select or
+// html the nearest element it chooses by, is refused; other content there, or HTML below other
+// SVG elements, is taken.
+TEST(DocumentHtml, ContentThatTheParserWouldMisreadInItsMarkupIsRefused) {
+    using platform::DocumentFit;
+    const struct {
+        QString page;
+        DocumentFit fit;
+    } cases[] = {
+        {"<table><td><svg><select><foreignObject><template>", DocumentFit::Unreadable},
+        {"<svg><html><foreignObject><table>", DocumentFit::Unreadable},
+        {"<svg><html><foreignObject><div><font><table>x", DocumentFit::Unreadable},
+        {"<math><mi><svg><select><foreignObject><select>", DocumentFit::Unreadable},
+        {"<svg><td><foreignObject><table>x", DocumentFit::Fits},
+        {"<svg><select><foreignObject><p>x", DocumentFit::Fits},
+        {"<select><option>x</select><svg><html><p>y", DocumentFit::Fits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page.toStdString());
+        EXPECT_EQ(tryDocumentHtml(c.page, true).fit, c.fit);
+        EXPECT_EQ(platform::pageFit(c.page), c.fit);
+        if (c.fit != DocumentFit::Fits) {
+            EXPECT_EQ(documentHtml(c.page, true), c.page);
+        }
+    }
 }
 
 TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {
