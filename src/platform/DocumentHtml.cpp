@@ -585,8 +585,7 @@ namespace {
 // One parse and serialisation; the reason when the page is refused. `unsettled` tells whether
 // another pass may still change the text.
 std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unsettled, DocumentFit& fit) {
-    const ParseBudget budget(size_t(utf8.size()));
-    CheckedPage page = checkPage(utf8, budget);
+    CheckedPage page = checkPage(utf8);
     fit = page.fit;
     if (!page.tree) return std::nullopt;
     const GumboOutput* tree = page.tree->output();
@@ -597,7 +596,7 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, bool& unse
         serializer.run(tree, out);
         if (serializer.doubtsAttributeNames() && !recorded) {
             // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
-            recorded.emplace(utf8, true, &budget);
+            recorded.emplace(utf8, true, page.limit);
             tree = recorded->output();
             if (tree) continue;
             fit = DocumentFit::TooSlow;
