@@ -104,6 +104,20 @@ int DocumentHtmlTree::deepestElement(const GumboNode* document) {
     return deepest;
 }
 
+bool DocumentHtmlTree::hasBody(const GumboNode* document) {
+    const GumboVector& top = document->v.document.children;
+    for (unsigned i = 0; i < top.length; ++i) {
+        const auto* root = static_cast<const GumboNode*>(top.data[i]);
+        if (root->type != GUMBO_NODE_ELEMENT) continue;
+        const GumboVector& children = root->v.element.children;
+        for (unsigned j = 0; j < children.length; ++j) {
+            const auto* child = static_cast<const GumboNode*>(children.data[j]);
+            if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == GUMBO_TAG_BODY) return true;
+        }
+    }
+    return false;
+}
+
 DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8, bool recordErrors, std::uint64_t workLimit)
     : options_(kGumboDefaultOptions) {
     options_.allocator = [](void* arena, size_t size) { return static_cast<Arena*>(arena)->allocate(size); };
@@ -121,8 +135,9 @@ GumboOutput* DocumentHtmlTree::parse(const QByteArray& utf8, std::uint64_t workL
     ParseWork work(utf8.constData(), workLimit, &escape);
     if (setjmp(escape) != 0) {
         work_ = work.done();
-        givenUp_ = GivenUp{work.document() ? deepestElement(work.document()) : 0, work.reached(),
-                           work.formattingElements()};
+        const GumboNode* document = work.document();
+        givenUp_ = GivenUp{document ? deepestElement(document) : 0, work.reached(), work.formattingElements(),
+                           document && hasBody(document)};
         return nullptr;
     }
     GumboOutput* output = gumbo_parse_with_options(&options_, utf8.constData(), size_t(utf8.size()));

@@ -41,17 +41,21 @@ class DocumentHtmlTree {
     std::uint64_t work() const { return work_; }
 
     // A parse given up: the deepest element of the tree as far as the parser had built it (the
-    // root element counts one), how many bytes of the text the tokenizer had read by then, and the
-    // tags of the elements in the parser's list of formatting elements to reopen or repair.
+    // root element counts one), how many bytes of the text the tokenizer had read by then, the
+    // tags of the elements in the parser's list of formatting elements to reopen or repair, and
+    // whether the root element holds a BODY.
     struct GivenUp {
         int deepest = 0;
         std::size_t reached = 0;
         std::vector<GumboTag> formatting;
+        bool hasBody = false;
     };
     const std::optional<GivenUp>& givenUp() const { return givenUp_; }
 
     // The deepest element under a node (the root element counts one below the document).
     static int deepestElement(const GumboNode* document);
+    // Whether the root element under the document holds a BODY.
+    static bool hasBody(const GumboNode* document);
 
     // Whether an attribute of the element may have taken the name of a dropped duplicate before
     // it, or have been lost to one.

@@ -13,11 +13,12 @@ namespace {
 bool isRepairedWhenMisnested(GumboTag tag) { return isFormatting(tag) || tag == GUMBO_TAG_A || tag == GUMBO_TAG_NOBR; }
 
 // Whether a tag from here on may move an element the parser has placed to a shallower place:
-// only a FRAMESET (which replaces a body that holds no content yet) and the repair of misnested
-// formatting elements do, and the repair only of one in the parser's list of them: the end tag of
-// one left there (`listed`, or opened from here on), or an A or NOBR start tag with one there.
-// Told from the tags' names alone, wherever they stand, so it errs on the safe side.
-bool mayLiftNesting(std::string_view rest, const std::vector<GumboTag>& listed) {
+// only a FRAMESET (which replaces a body that holds no content yet, so only where there is a
+// body) and the repair of misnested formatting elements do, and the repair only of one in the
+// parser's list of them: the end tag of one left there (`listed`, or opened from here on), or an A
+// or NOBR start tag with one there. Told from the tags' names alone, wherever they stand, so it
+// errs on the safe side.
+bool mayLiftNesting(std::string_view rest, const std::vector<GumboTag>& listed, bool hasBody) {
     std::vector<bool> seen(GUMBO_TAG_LAST + 1, false);
     for (const GumboTag tag : listed) seen[tag] = true;
     std::string name;
@@ -32,7 +33,7 @@ bool mayLiftNesting(std::string_view rest, const std::vector<GumboTag>& listed) 
             name += char(rest[from++] | 0x20);
         if (name.empty()) continue;
         const GumboTag tag = gumbo_tagn_enum(name.data(), unsigned(name.size()));
-        if (tag == GUMBO_TAG_FRAMESET && !endTag) return true;
+        if (tag == GUMBO_TAG_FRAMESET && !endTag && hasBody) return true;
         if (!isRepairedWhenMisnested(tag)) continue;
         if (seen[tag] && (endTag || tag == GUMBO_TAG_A || tag == GUMBO_TAG_NOBR)) return true;
         if (!endTag) seen[tag] = true;
@@ -49,7 +50,7 @@ CheckedPage checkPage(const QByteArray& utf8) {
     page.work = tree->work();
     if (const auto& givenUp = tree->givenUp()) {
         const std::string_view rest(utf8.constData() + givenUp->reached, utf8.size() - givenUp->reached);
-        const bool deep = givenUp->deepest > kMaxDocumentDepth && !mayLiftNesting(rest, givenUp->formatting);
+        const bool deep = givenUp->deepest > kMaxDocumentDepth && !mayLiftNesting(rest, givenUp->formatting, givenUp->hasBody);
         page.fit = deep ? DocumentFit::TooDeep : DocumentFit::TooSlow;
         return page;
     }

@@ -325,6 +325,7 @@ TEST(DocumentNesting, ShapesTheParserWouldSpendMinutesOverAreRefusedWithTheirRea
         {"SpansClosedPastDivs", repeated("<span><div>x</span>", 30000), DocumentFit::TooDeep},
         {"FontsReopenedInEveryParagraph", reopenedFonts(4000), DocumentFit::TooDeep},
         {"RubyTextContainers", repeated("<rtc>", 20000), DocumentFit::TooDeep},
+        {"NestedFramesets", repeated("<frameset>", 20000), DocumentFit::TooDeep},
         {"Bolds", repeated("<b>", 20000), DocumentFit::TooDeep},
         // The parser's tree is two deep: the frameset takes the place of the body the DIVs are in.
         {"DivsThenAFrameset", repeated("<div>", 30000) + "<frameset>", DocumentFit::TooSlow},
