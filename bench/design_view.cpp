@@ -76,11 +76,13 @@ struct Shape {
 QString repeated(const QString& piece, int times) { return piece.repeated(times); }
 
 QString sloppyPage(qsizetype units) {
-    static const char* colours[] = {"red",  "blue",   "green", "navy",    "maroon", "purple", "olive", "teal",
-                                    "gray", "silver", "lime",  "fuchsia", "aqua",   "yellow", "black", "white"};
+    static const char* colours[] = {"red",   "blue",   "green", "navy",   "maroon", "purple",
+                                    "olive", "teal",   "gray",  "silver", "lime",   "fuchsia",
+                                    "aqua",  "yellow", "black", "white"};
     QString row;
     for (const char* colour : colours)
-        row += QStringLiteral("<p><font color=%1>Some text <b>bold <i>both</b> italic</i> more</td>\r\n").arg(colour);
+        row += QStringLiteral("<p><font color=%1>Some text <b>bold <i>both</b> italic</i> more</td>\r\n")
+                   .arg(colour);
     return repeatedPage("<html><body>\r\n", row, "</body></html>", units);
 }
 
@@ -102,7 +104,8 @@ QString builderLayoutsPage(qsizetype units) {
 
 QString fontsThenParagraphs(int paragraphs) {
     QString fonts = "<p>";
-    for (int i = 0; i < platform::kMaxDocumentDepth - 10; ++i) fonts += QStringLiteral("<font size=%1>").arg(i);
+    for (int i = 0; i < platform::kMaxDocumentDepth - 10; ++i)
+        fonts += QStringLiteral("<font size=%1>").arg(i);
     return fonts + "</p>" + repeated("<p>x</p>", paragraphs);
 }
 
@@ -117,18 +120,24 @@ const std::vector<Shape>& checkedShapes() {
         {"item table 1 MB", [] { return itemTablePage(1 << 20); }},
         {"item table 30 MB", [] { return itemTablePage(30 << 20); }},
         {"cells left open 30 MB",
-         [] { return repeatedPage("<table>\r\n", "<tr><td>a<td>b<td><font color=red>c</font>\r\n", "</table>", 30 << 20); }},
+         [] {
+             return repeatedPage("<table>\r\n", "<tr><td>a<td>b<td><font color=red>c</font>\r\n", "</table>",
+                                 30 << 20);
+         }},
         {"builder layouts repeated 30 MB", [] { return builderLayoutsPage(30 << 20); }},
         {"sloppy hand-written 1 MB", [] { return sloppyPage(1 << 20); }},
         {"sloppy hand-written 5 MB", [] { return sloppyPage(5 << 20); }},
         {"divs 100,000", [] { return "<body>" + repeated("<div>", 100000) + "x"; }},
         {"divs 30,000, then a frameset", [] { return repeated("<div>", 30000) + "<frameset>"; }},
         {"divs moved out of a table", [] { return "<table>" + repeated("<div>", 100000); }},
-        {"paragraphs closed past templates", [] { return "<template>" + repeated("<p><template></p>", 50000); }},
-        {"templates in column groups, then </b>", [] { return repeated("<colgroup><template>", 20000) + "</b>"; }},
+        {"paragraphs closed past templates",
+         [] { return "<template>" + repeated("<p><template></p>", 50000); }},
+        {"templates in column groups, then </b>",
+         [] { return repeated("<colgroup><template>", 20000) + "</b>"; }},
         {"divs 498, </p>, templates in column groups",
          [] { return repeated("<div>", 498) + "</p>" + repeated("<colgroup><template>", 20000); }},
-        {"templates in column groups 2.4 MB", [] { return repeated("<colgroup><template>", 120000) + "</b>"; }},
+        {"templates in column groups 2.4 MB",
+         [] { return repeated("<colgroup><template>", 120000) + "</b>"; }},
         {"spans closed past divs", [] { return repeated("<span><div>x</span>", 30000); }},
         {"option groups", [] { return repeated("<optgroup>", 20000); }},
         {"ruby text containers", [] { return repeated("<rtc>", 20000); }},

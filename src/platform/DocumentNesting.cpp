@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-bool isRepairedWhenMisnested(GumboTag tag) { return isFormatting(tag) || tag == GUMBO_TAG_A || tag == GUMBO_TAG_NOBR; }
+bool isRepairedWhenMisnested(GumboTag tag) {
+    return isFormatting(tag) || tag == GUMBO_TAG_A || tag == GUMBO_TAG_NOBR;
+}
 
 // Whether a tag from here on may move an element the parser has placed to a shallower place:
 // only a FRAMESET (which replaces a body that holds no content yet, so only where there is a
@@ -50,7 +52,8 @@ CheckedPage checkPage(const QByteArray& utf8) {
     page.work = tree->work();
     if (const auto& givenUp = tree->givenUp()) {
         const std::string_view rest(utf8.constData() + givenUp->reached, utf8.size() - givenUp->reached);
-        const bool deep = givenUp->deepest > kMaxDocumentDepth && !mayLiftNesting(rest, givenUp->formatting, givenUp->hasBody);
+        const bool deep = givenUp->deepest > kMaxDocumentDepth &&
+                          !mayLiftNesting(rest, givenUp->formatting, givenUp->hasBody);
         page.fit = deep ? DocumentFit::TooDeep : DocumentFit::TooSlow;
         return page;
     }

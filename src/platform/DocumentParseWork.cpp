@@ -21,7 +21,8 @@ struct TreeStateLayout {
     GumboVector openElements;
     GumboVector activeFormattingElements;
 };
-static_assert(offsetof(TreeStateLayout, openElements) == 8 && offsetof(TreeStateLayout, activeFormattingElements) == 24);
+static_assert(offsetof(TreeStateLayout, openElements) == 8 &&
+              offsetof(TreeStateLayout, activeFormattingElements) == 24);
 // A token: its kind, where it stands, and its text in the page.
 struct TokenLayout {
     int type;

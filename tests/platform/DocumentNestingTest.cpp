@@ -254,11 +254,13 @@ QString filled(const QString& head, const QString& row, const QString& tail, qsi
 // and never closing it (the parser reopens up to three of each in every paragraph after), B and I
 // misnested, a stray </td>.
 QString sloppyPage(qsizetype bytes) {
-    static const char* colours[] = {"red",  "blue",   "green", "navy",    "maroon", "purple", "olive",  "teal",
-                                    "gray", "silver", "lime",  "fuchsia", "aqua",   "yellow", "black", "white"};
+    static const char* colours[] = {"red",   "blue",   "green", "navy",   "maroon", "purple",
+                                    "olive", "teal",   "gray",  "silver", "lime",   "fuchsia",
+                                    "aqua",  "yellow", "black", "white"};
     QString row;
     for (const char* colour : colours)
-        row += QStringLiteral("<p><font color=%1>Some text <b>bold <i>both</b> italic</i> more</td>\r\n").arg(colour);
+        row += QStringLiteral("<p><font color=%1>Some text <b>bold <i>both</b> italic</i> more</td>\r\n")
+                   .arg(colour);
     return filled("<html><body>\r\n", row, "</body></html>", bytes);
 }
 
@@ -290,12 +292,12 @@ TEST(DocumentNesting, WrittenPagesPassWellWithinTheirWork) {
         const char* name;
         QString page;
     } cases[] = {
-        {"ItemTable",
-         filled("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n",
-                "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
-                "<TD align=right>12.50</TD></TR>\r\n",
-                "</TABLE></BODY></HTML>", kBytes)},
-        {"CellsLeftOpen", filled("<table>\r\n", "<tr><td>a<td>b<td><font color=red>c</font>\r\n", "</table>", kBytes)},
+        {"ItemTable", filled("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n",
+                             "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
+                             "<TD align=right>12.50</TD></TR>\r\n",
+                             "</TABLE></BODY></HTML>", kBytes)},
+        {"CellsLeftOpen",
+         filled("<table>\r\n", "<tr><td>a<td>b<td><font color=red>c</font>\r\n", "</table>", kBytes)},
         {"BuilderLayoutsRepeated", builderLayoutsPage(kBytes)},
         {"SloppyHandWritten", sloppyPage(kBytes)},
     };
@@ -321,7 +323,8 @@ TEST(DocumentNesting, ShapesTheParserWouldSpendMinutesOverAreRefusedWithTheirRea
     } cases[] = {
         {"DeepDivs", "<body>" + repeated("<div>", 100000) + "x", DocumentFit::TooDeep},
         {"DivsMovedOutOfATable", "<table>" + repeated("<div>", 100000), DocumentFit::TooDeep},
-        {"ParagraphsClosedPastTemplates", "<template>" + repeated("<p><template></p>", 50000), DocumentFit::TooDeep},
+        {"ParagraphsClosedPastTemplates", "<template>" + repeated("<p><template></p>", 50000),
+         DocumentFit::TooDeep},
         {"SpansClosedPastDivs", repeated("<span><div>x</span>", 30000), DocumentFit::TooDeep},
         {"FontsReopenedInEveryParagraph", reopenedFonts(4000), DocumentFit::TooDeep},
         {"RubyTextContainers", repeated("<rtc>", 20000), DocumentFit::TooDeep},
@@ -340,7 +343,7 @@ TEST(DocumentNesting, ShapesTheParserWouldSpendMinutesOverAreRefusedWithTheirRea
         // The tokenizer looks for every attribute among those before it, the parser for every
         // attribute of a BODY among those the body has.
         {"ATagWithThirtyThousandAttributes", "<a" + attributes(30000, "") + ">", DocumentFit::TooSlow},
-        {"BodiesAddingAnAttributeEach", attributes(20000, "<body") , DocumentFit::TooSlow},
+        {"BodiesAddingAnAttributeEach", attributes(20000, "<body"), DocumentFit::TooSlow},
     };
     const testing_support::Watchdog watchdog(std::chrono::seconds(120), "the check of a pathological page");
     for (const auto& c : cases) {
