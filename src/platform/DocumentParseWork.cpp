@@ -39,6 +39,10 @@ const TreeStateLayout* treeState(void* parser) {
     return reinterpret_cast<const TreeStateLayout*>(layout(parser).treeState);
 }
 
+// Per byte: written pages need from 2 (an item table) to 23 (a hand-written page whose paragraphs
+// each reopen dozens of FONTs left open), a tenth of this or less. The base lets a small page nest
+// well past the limit (5,000 DIVs, then a FRAMESET that lifts them all) and costs the shapes the
+// parser spends minutes over a few hundred milliseconds at most.
 constexpr std::uint64_t kBase = std::uint64_t(1) << 33;
 constexpr std::uint64_t kPerByte = 256;
 
@@ -70,7 +74,7 @@ bool ParseWork::isTokenizersAttributes(void* parser, const GumboVector* vector) 
 
 std::vector<GumboTag> ParseWork::formattingElements() const {
     std::vector<GumboTag> tags;
-    const TreeStateLayout* state = parser_ ? treeState(parser_) : nullptr;
+    const auto* state = static_cast<const TreeStateLayout*>(treeState_);
     if (!state) return tags;
     const GumboVector& list = state->activeFormattingElements;
     for (unsigned i = 0; i < list.length; ++i) {
@@ -81,10 +85,12 @@ std::vector<GumboTag> ParseWork::formattingElements() const {
 }
 
 void ParseWork::chargeStacks(void* parser) {
-    parser_ = parser;
+    // The parser itself lives on the stack of the parse, its state and tree in the arena: kept
+    // for a look after the parse is left.
     if (!document_ && layout(parser).output) document_ = layout(parser).output->document;
     const TreeStateLayout* state = treeState(parser);
     if (!state) return;
+    treeState_ = state;
     const std::uint64_t held = state->openElements.length + state->activeFormattingElements.length;
     if (held > kOrdinaryStacks) {
         const std::uint64_t excess = held - kOrdinaryStacks;

@@ -81,7 +81,7 @@ class ParseWork {
     std::jmp_buf* escape_;
     std::uint64_t done_ = 0;
     const GumboNode* document_ = nullptr;
-    void* parser_ = nullptr;
+    const void* treeState_ = nullptr;
     ParseWork* outer_;
 };
 
