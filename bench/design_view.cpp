@@ -1,16 +1,22 @@
 // The design view with large pages: the round trip Editor -> " Preview" -> Editor of a page of 100 KB to 30
-// MB in the real engine, and the document serializer alone (parse and serialise) at 1 and 10 MB.
+// MB in the real engine, the document serializer alone (parse and serialise) at 1 and 10 MB, and the
+// check of a page, realistic and pathological, with the parser's work against its limit.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "builder/BuildModel.h"
+#include "builder/PageGenerator.h"
 #include "editor/FrmWeb.h"
 #include "files/ProgramFolder.h"
 #include "platform/Browser.h"
 #include "platform/DocumentHtml.h"
 #include "platform/DocumentHtmlTree.h"
+#include "platform/DocumentNesting.h"
 #include "platform/Forms.h"
 #include "support/Pages.h"
 
@@ -65,49 +71,121 @@ void ParseAPage(benchmark::State& state) {
 }
 BENCHMARK(ParseAPage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
-// Pages whose nesting the parser builds otherwise than their tags suggest (implied table parts,
-// content moved out of a table, misnesting the parser repairs again and again): each is taken
-// or refused by the design view's check of its nesting, and none may keep the window for long.
+// The check of a page (the parse the design view and the preview decide by), for pages as sellers
+// and the builder write them and for the shapes the parser would spend minutes over: the parser's
+// work against what the page's size allows, the verdict, and the time the check takes. Written
+// pages stay below a tenth of their limit; the others are decided within about a second a megabyte.
 struct Shape {
     const char* name;
-    QString page;
+    std::function<QString()> page;
 };
 QString repeated(const QString& piece, int times) { return piece.repeated(times); }
-const std::vector<Shape>& pathologicalShapes() {
-    static const std::vector<Shape> shapes = [] {
-        QString fonts;
-        for (int i = 0; i < 4000; ++i) fonts += QStringLiteral("<p><font size=%1>text</p>").arg(i);
-        return std::vector<Shape>{
-            {"divs, then a line break", repeated("<div>", 4998) + "<br>"},
-            {"cells without rows", repeated("<table><td>", 1300)},
-            {"divs moved out of a table", "<table>" + repeated("<div>", 100000)},
-            {"paragraphs closed past templates", "<template>" + repeated("<p><template></p>", 50000)},
-            {"option groups", repeated("<optgroup>", 20000)},
-            {"ruby text containers", repeated("<rtc>", 20000)},
-            {"nested framesets", repeated("<frameset>", 20000)},
-            {"spans closed past divs", repeated("<span><div>x</span>", 30000)},
-            {"fonts reopened in every paragraph", fonts},
-            {"divs, then a frameset", repeated("<div>", 5000) + "<frameset>"},
-        };
-    }();
+
+QString sloppyPage(qsizetype units) {
+    static const char* colours[] = {"red",   "blue",   "green", "navy",   "maroon", "purple",
+                                    "olive", "teal",   "gray",  "silver", "lime",   "fuchsia",
+                                    "aqua",  "yellow", "black", "white"};
+    QString row;
+    for (const char* colour : colours)
+        row += QStringLiteral("<p><font color=%1>Some text <b>bold <i>both</b> italic</i> more</td>\r\n")
+                   .arg(colour);
+    return repeatedPage("<html><body>\r\n", row, "</body></html>", units);
+}
+
+// The builder's layouts that close all they open (the others leave a table open in every copy).
+QString builderLayoutsPage(qsizetype units) {
+    builder::BuildModel model;
+    model.page1.title = "Brass ship's compass";
+    model.page1.withPictures = true;
+    model.page1.pictures = {"http://pictures.example/1.jpg", "http://pictures.example/2.jpg"};
+    model.page1.payments = {"Money Order", "Personal Check", "Credit Card"};
+    const auto terms = [](const QString&) { return QString("<P>Payment is due within seven days.</P>"); };
+    QString layouts;
+    for (int layout = 2; layout <= builder::kLastLayout; ++layout) {
+        model.page2.layout = layout;
+        layouts += builder::buildListingPage(model, terms).value_or(QString());
+    }
+    return repeatedPage("", layouts, "", units);
+}
+
+QString fontsThenParagraphs(int paragraphs) {
+    QString fonts = "<p>";
+    for (int i = 0; i < platform::kMaxDocumentDepth - 10; ++i)
+        fonts += QStringLiteral("<font size=%1>").arg(i);
+    return fonts + "</p>" + repeated("<p>x</p>", paragraphs);
+}
+
+QString reopenedFonts(int paragraphs) {
+    QString page;
+    for (int i = 0; i < paragraphs; ++i) page += QStringLiteral("<p><font size=%1>text</p>").arg(i);
+    return page;
+}
+
+const std::vector<Shape>& checkedShapes() {
+    static const std::vector<Shape> shapes = {
+        {"item table 1 MB", [] { return itemTablePage(1 << 20); }},
+        {"item table 30 MB", [] { return itemTablePage(30 << 20); }},
+        {"cells left open 30 MB",
+         [] {
+             return repeatedPage("<table>\r\n", "<tr><td>a<td>b<td><font color=red>c</font>\r\n", "</table>",
+                                 30 << 20);
+         }},
+        {"builder layouts repeated 30 MB", [] { return builderLayoutsPage(30 << 20); }},
+        {"sloppy hand-written 1 MB", [] { return sloppyPage(1 << 20); }},
+        {"sloppy hand-written 5 MB", [] { return sloppyPage(5 << 20); }},
+        {"divs 100,000", [] { return "<body>" + repeated("<div>", 100000) + "x"; }},
+        {"divs 30,000, then a frameset", [] { return repeated("<div>", 30000) + "<frameset>"; }},
+        {"divs moved out of a table", [] { return "<table>" + repeated("<div>", 100000); }},
+        {"paragraphs closed past templates",
+         [] { return "<template>" + repeated("<p><template></p>", 50000); }},
+        {"templates in column groups, then </b>",
+         [] { return repeated("<colgroup><template>", 20000) + "</b>"; }},
+        {"divs 498, </p>, templates in column groups",
+         [] { return repeated("<div>", 498) + "</p>" + repeated("<colgroup><template>", 20000); }},
+        {"templates in column groups 2.4 MB",
+         [] { return repeated("<colgroup><template>", 120000) + "</b>"; }},
+        {"spans closed past divs", [] { return repeated("<span><div>x</span>", 30000); }},
+        {"option groups", [] { return repeated("<optgroup>", 20000); }},
+        {"ruby text containers", [] { return repeated("<rtc>", 20000); }},
+        {"nested framesets", [] { return repeated("<frameset>", 20000); }},
+        {"bolds", [] { return repeated("<b>", 20000); }},
+        {"fonts reopened in every paragraph", [] { return reopenedFonts(4000); }},
+        {"490 fonts reopened in 100,000 paragraphs", [] { return fontsThenParagraphs(100000); }},
+        {"490 fonts reopened in 1,000,000 paragraphs", [] { return fontsThenParagraphs(1000000); }},
+        {"a tag with 30,000 attributes",
+         [] {
+             QString page = "<a";
+             for (int i = 0; i < 30000; ++i) page += QStringLiteral(" a%1").arg(i);
+             return page + ">";
+         }},
+        {"bodies adding an attribute each",
+         [] {
+             QString page;
+             for (int i = 0; i < 20000; ++i) page += QStringLiteral("<body a%1>").arg(i);
+             return page;
+         }},
+    };
     return shapes;
 }
 
-void DocumentHtmlOfAPathologicalPage(benchmark::State& state) {
-    const Shape& shape = pathologicalShapes().at(size_t(state.range(0)));
+void CheckAPage(benchmark::State& state) {
+    const Shape& shape = checkedShapes().at(size_t(state.range(0)));
+    const QByteArray page = shape.page().toUtf8();
     state.SetLabel(shape.name);
-    for (auto _ : state) benchmark::DoNotOptimize(platform::tryDocumentHtml(shape.page, true));
-    state.SetBytesProcessed(state.iterations() * shape.page.size());
+    platform::CheckedPage checked;
+    for (auto _ : state) checked = platform::checkPage(page);
+    static const char* verdicts[] = {"fits", "too deep", "too slow"};
+    state.counters["MB"] = double(page.size()) / (1 << 20);
+    state.counters["work"] = double(checked.work);
+    state.counters["limit"] = double(checked.limit);
+    state.counters["work/limit"] = double(checked.work) / double(checked.limit);
+    state.SetLabel(std::string(shape.name) + ": " + verdicts[int(checked.fit)]);
 }
-BENCHMARK(DocumentHtmlOfAPathologicalPage)->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// A page of nested DIVs, refused as nested too deeply: told without parsing the page whole (a
-// parse that takes the square of the depth).
-void DocumentHtmlOfADeeplyNestedPage(benchmark::State& state) {
-    const QString page = "<HTML><BODY>" + QString("<DIV>").repeated(int(state.range(0))) + "x</BODY></HTML>";
-    for (auto _ : state) benchmark::DoNotOptimize(platform::tryDocumentHtml(page, true));
-    state.SetBytesProcessed(state.iterations() * page.size());
-}
-BENCHMARK(DocumentHtmlOfADeeplyNestedPage)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckAPage)
+    ->DenseRange(0, 22)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

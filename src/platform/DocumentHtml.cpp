@@ -676,7 +676,7 @@ enum class Source { Page, Engine };
 // The page checked, with its tree when it fits; the engine's markup is not refused for the
 // parser's work. The one place the check of the format is asked for a tree.
 CheckedPage checkedPage(const QByteArray& utf8, Source source) {
-    CheckedPage page = checkPage(utf8, ParseBudget(size_t(utf8.size())));
+    CheckedPage page = checkPage(utf8);
     if (page.fit == DocumentFit::TooSlow && source == Source::Engine) {
         page.tree = std::make_unique<DocumentHtmlTree>(utf8);
         page.fit = deepestElement(*page.tree->output()) > kMaxDocumentDepth ? DocumentFit::TooDeep
@@ -706,9 +706,11 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source sou
         serializer.run(tree, out);
         if (serializer.doubtsAttributeNames() && !recorded) {
             // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
-            recorded.emplace(utf8, true);
+            recorded.emplace(utf8, true, source == Source::Engine ? DocumentHtmlTree::kNoWorkLimit : page.limit);
             tree = recorded->output();
-            continue;
+            if (tree) continue;
+            fit = DocumentFit::TooSlow;
+            return std::nullopt;
         }
         unsettled = serializer.unsettled();
         return out;

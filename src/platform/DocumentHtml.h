@@ -25,8 +25,9 @@ enum class DocumentFit {
     Unreadable,
 };
 
-// Told from the parser's own tree of the page, within a second or so for a page of a few
-// megabytes: a page whose parse would take longer is refused as TooSlow (see ParseBudget). The
+// Told from the parser's own tree of the page, parsed within a count of the parser's work in
+// proportion to the page's size (see ParseWork): a page that would keep the parser at work far
+// beyond its size is refused as TooSlow, the same page with the same answer on every machine. The
 // one check for the serialiser and for the pages handed to the browser engine.
 DocumentFit documentFit(const QString& html);
 

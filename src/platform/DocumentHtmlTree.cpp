@@ -1,8 +1,12 @@
 #include "platform/DocumentHtmlTree.h"
 
+#include <algorithm>
+#include <csetjmp>
 #include <cstring>
-#include <ctime>
 #include <string_view>
+#include <utility>
+
+#include "platform/DocumentParseWork.h"
 
 namespace platform {
 
@@ -14,27 +18,7 @@ namespace {
 constexpr std::size_t kSpareBlocks = 32;
 thread_local std::vector<std::unique_ptr<char[]>> spareBlocks;
 
-std::int64_t threadProcessorTime() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// Half a second, and half a second per megabyte: several times what the parse of any page
-// written by hand or by the builder takes, on a busy machine too.
-constexpr std::int64_t kBudgetBase = 500000000;
-constexpr std::int64_t kBudgetPerByte = 500;
-
-// The clock is read at every this many allocations: the parser allocates for every tag and
-// every run of text, so it is never long between two.
-constexpr unsigned kAllocationsPerLook = 256;
-
 }  // namespace
-
-ParseBudget::ParseBudget(std::size_t pageBytes)
-    : deadline_(threadProcessorTime() + kBudgetBase + std::int64_t(pageBytes) * kBudgetPerByte) {}
-
-bool ParseBudget::spent() const { return threadProcessorTime() > deadline_; }
 
 DocumentHtmlTree::Arena::~Arena() {
     for (auto& block : blocks_) {
@@ -44,7 +28,7 @@ DocumentHtmlTree::Arena::~Arena() {
 }
 
 void* DocumentHtmlTree::Arena::allocate(size_t size) {
-    if (budget_ && ++allocations_ % kAllocationsPerLook == 0 && budget_->spent()) std::longjmp(*escape_, 1);
+    if (ParseWork* work = ParseWork::current()) work->chargeAllocation(size);
     const size_t rounded = size <= 16 ? 16 : (size + 15) & ~size_t(15);
     if (rounded <= kSmall) {
         void*& list = freed_[rounded / 16];
@@ -102,27 +86,62 @@ bool DocumentHtmlTree::mayHaveLeakedAttributeNames(const GumboElement& element) 
     return false;
 }
 
-DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8, bool recordErrors, const ParseBudget* budget)
+int DocumentHtmlTree::deepestElement(const GumboNode* document) {
+    int deepest = 0;
+    std::vector<std::pair<const GumboNode*, int>> pending{{document, 0}};
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        const GumboVector& children =
+            node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
+        for (unsigned i = 0; i < children.length; ++i) {
+            const auto* child = static_cast<const GumboNode*>(children.data[i]);
+            if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE)
+                pending.push_back({child, depth + 1});
+        }
+    }
+    return deepest;
+}
+
+bool DocumentHtmlTree::hasBody(const GumboNode* document) {
+    const GumboVector& top = document->v.document.children;
+    for (unsigned i = 0; i < top.length; ++i) {
+        const auto* root = static_cast<const GumboNode*>(top.data[i]);
+        if (root->type != GUMBO_NODE_ELEMENT) continue;
+        const GumboVector& children = root->v.element.children;
+        for (unsigned j = 0; j < children.length; ++j) {
+            const auto* child = static_cast<const GumboNode*>(children.data[j]);
+            if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == GUMBO_TAG_BODY) return true;
+        }
+    }
+    return false;
+}
+
+DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8, bool recordErrors, std::uint64_t workLimit)
     : options_(kGumboDefaultOptions) {
     options_.allocator = [](void* arena, size_t size) { return static_cast<Arena*>(arena)->allocate(size); };
     options_.deallocator = [](void* arena, void* pointer) { static_cast<Arena*>(arena)->release(pointer); };
     options_.userdata = &arena_;
     options_.max_errors = recordErrors ? -1 : 0;  // nobody reads them (see the class comment)
-    output_ = parse(utf8, budget);
+    output_ = parse(utf8, workLimit);
 }
 
-// The parser offers no way to stop it, but it takes all its memory from the arena: once the budget
-// is spent, the allocation jumps back here out of the parser (plain C, nothing to unwind) and the
-// parse is abandoned, its memory going with the arena.
-GumboOutput* DocumentHtmlTree::parse(const QByteArray& utf8, const ParseBudget* budget) {
+// The parser offers no way to stop it: the count of its work jumps back here out of the parser
+// (plain C, nothing to unwind) once the limit is passed, and the parse is abandoned, its memory
+// going with the arena. The tree as far as it was built is still there to be measured.
+GumboOutput* DocumentHtmlTree::parse(const QByteArray& utf8, std::uint64_t workLimit) {
     std::jmp_buf escape;
+    ParseWork work(utf8.constData(), workLimit, &escape);
     if (setjmp(escape) != 0) {
-        arena_.giveUpWhenSpent(nullptr, nullptr);
+        work_ = work.done();
+        const GumboNode* document = work.document();
+        givenUp_ = GivenUp{document ? deepestElement(document) : 0, work.reached(), work.formattingElements(),
+                           document && hasBody(document)};
         return nullptr;
     }
-    arena_.giveUpWhenSpent(budget, &escape);
     GumboOutput* output = gumbo_parse_with_options(&options_, utf8.constData(), size_t(utf8.size()));
-    arena_.giveUpWhenSpent(nullptr, nullptr);
+    work_ = work.done();
     return output;
 }
 

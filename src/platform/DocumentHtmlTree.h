@@ -4,25 +4,12 @@
 
 #include <QByteArray>
 #include <array>
-#include <csetjmp>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
-
-// The processor time one page's parse may take. The parser spends time with the square of the
-// nesting, and repairs some misnestings again and again (a run of paragraphs, each reopening every
-// FONT left open before it): such a page would keep the window for minutes. Any page an editor
-// holds parses in a fraction of this, in proportion to its size.
-class ParseBudget {
-  public:
-    explicit ParseBudget(std::size_t pageBytes);
-    bool spent() const;
-
-  private:
-    std::int64_t deadline_;  // the thread's processor time, in nanoseconds
-};
 
 // A gumbo parse of UTF-8 text. Its memory comes from an arena of our own and goes all at once:
 // gumbo frees a tree by recursing into every child (which a deeply nested page turns into a
@@ -38,15 +25,37 @@ class ParseBudget {
 // start tag; mayHaveLeakedAttributeNames tells, and a page that holds one is parsed again with
 // errors recorded.
 //
-// With a budget, the parse is given up when the budget is spent: output() is then null.
+// The parser's work is counted (see ParseWork); the parse is given up once it passes the work
+// limit given: output() is then null, and givenUp() tells how far it came.
 class DocumentHtmlTree {
   public:
+    static constexpr std::uint64_t kNoWorkLimit = UINT64_MAX;
+
     explicit DocumentHtmlTree(const QByteArray& utf8, bool recordErrors = false,
-                              const ParseBudget* budget = nullptr);
+                              std::uint64_t workLimit = kNoWorkLimit);
     DocumentHtmlTree(const DocumentHtmlTree&) = delete;
     DocumentHtmlTree& operator=(const DocumentHtmlTree&) = delete;
 
     const GumboOutput* output() const { return output_; }
+    // The parser's work on the page (up to where it was given up).
+    std::uint64_t work() const { return work_; }
+
+    // A parse given up: the deepest element of the tree as far as the parser had built it (the
+    // root element counts one), how many bytes of the text the tokenizer had read by then, the
+    // tags of the elements in the parser's list of formatting elements to reopen or repair, and
+    // whether the root element holds a BODY.
+    struct GivenUp {
+        int deepest = 0;
+        std::size_t reached = 0;
+        std::vector<GumboTag> formatting;
+        bool hasBody = false;
+    };
+    const std::optional<GivenUp>& givenUp() const { return givenUp_; }
+
+    // The deepest element under a node (the root element counts one below the document).
+    static int deepestElement(const GumboNode* document);
+    // Whether the root element under the document holds a BODY.
+    static bool hasBody(const GumboNode* document);
 
     // Whether an attribute of the element may have taken the name of a dropped duplicate before
     // it, or have been lost to one.
@@ -61,11 +70,6 @@ class DocumentHtmlTree {
         ~Arena();
         void* allocate(size_t size);
         void release(void* pointer);
-        // Where allocate() leaves the parse once the budget is spent (see parse()).
-        void giveUpWhenSpent(const ParseBudget* budget, std::jmp_buf* escape) {
-            budget_ = budget;
-            escape_ = escape;
-        }
 
       private:
         static constexpr size_t kHeader = 16;  // the block's size, keeping the alignment malloc gives
@@ -76,15 +80,14 @@ class DocumentHtmlTree {
         char* next_ = nullptr;
         size_t left_ = 0;
         std::array<void*, kSmall / 16 + 1> freed_{};
-        const ParseBudget* budget_ = nullptr;
-        std::jmp_buf* escape_ = nullptr;
-        unsigned allocations_ = 0;
     };
 
-    GumboOutput* parse(const QByteArray& utf8, const ParseBudget* budget);
+    GumboOutput* parse(const QByteArray& utf8, std::uint64_t workLimit);
 
     Arena arena_;
     GumboOptions options_;
+    std::uint64_t work_ = 0;
+    std::optional<GivenUp> givenUp_;
     GumboOutput* output_;
 };
 

@@ -1,70 +1,28 @@
 #include "platform/DocumentNesting.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/DocumentDepth.h"
+#include "platform/DocumentParseWork.h"
 #include "platform/HtmlTags.h"
 
 namespace platform {
 namespace {
 
-bool isElement(const GumboNode* node) {
-    return node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE;
-}
-
-const GumboVector& childrenOf(const GumboNode* node) {
-    return node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
-}
-
-// Visits every node of the tree with the number of elements from the root element down to it
-// (an element counts itself; the document node has none).
-template <class Visit>
-void forEachNode(const GumboOutput& output, Visit visit) {
-    std::vector<std::pair<const GumboNode*, int>> pending{{output.document, 0}};
-    while (!pending.empty()) {
-        const auto [node, depth] = pending.back();
-        pending.pop_back();
-        visit(node, depth);
-        if (node->type != GUMBO_NODE_DOCUMENT && !isElement(node)) continue;
-        const GumboVector& children = childrenOf(node);
-        for (unsigned i = 0; i < children.length; ++i) {
-            const auto* child = static_cast<const GumboNode*>(children.data[i]);
-            pending.push_back({child, isElement(child) ? depth + 1 : depth});
-        }
-    }
-}
-
-// What the parser made of the page up to where the quick reading saw it pass the limit.
-struct Prefix {
-    int deepest = 0;
-    bool endsWithAToken = false;  // a start tag or a text the parser read ends just there
-};
-
-Prefix readPrefix(const GumboOutput& output, const char* text, std::size_t cut) {
-    Prefix prefix;
-    const char* end = text + cut;
-    const auto endsThere = [end](const GumboStringPiece& source) {
-        return source.data && source.data + source.length == end;
-    };
-    forEachNode(output, [&](const GumboNode* node, int depth) {
-        if (isElement(node)) {
-            prefix.deepest = std::max(prefix.deepest, depth);
-            if (endsThere(node->v.element.original_tag)) prefix.endsWithAToken = true;
-        } else if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE) {
-            if (endsThere(node->v.text.original_text)) prefix.endsWithAToken = true;
-        }
-    });
-    return prefix;
+bool isRepairedWhenMisnested(GumboTag tag) {
+    return isFormatting(tag) || tag == GUMBO_TAG_A || tag == GUMBO_TAG_NOBR;
 }
 
 // Whether a tag from here on may move an element the parser has placed to a shallower place:
-// only a FRAMESET (which replaces a body that holds no content yet) and the repair of misnested
-// formatting elements (their end tags, and A and NOBR start tags with one open) do. Told from the
-// tags' names alone, wherever they stand, so it errs on the safe side.
-bool mayLiftNesting(std::string_view rest) {
+// only a FRAMESET (which replaces a body that holds no content yet, so only where there is a
+// body) and the repair of misnested formatting elements do, and the repair only of one in the
+// parser's list of them: the end tag of one left there (`listed`, or opened from here on), or an A
+// or NOBR start tag with one there. Told from the tags' names alone, wherever they stand, so it
+// errs on the safe side.
+bool mayLiftNesting(std::string_view rest, const std::vector<GumboTag>& listed, bool hasBody) {
+    std::vector<bool> seen(GUMBO_TAG_LAST + 1, false);
+    for (const GumboTag tag : listed) seen[tag] = true;
     std::string name;
     for (std::size_t at = rest.find('<'); at != std::string_view::npos; at = rest.find('<', at + 1)) {
         std::size_t from = at + 1;
@@ -77,52 +35,36 @@ bool mayLiftNesting(std::string_view rest) {
             name += char(rest[from++] | 0x20);
         if (name.empty()) continue;
         const GumboTag tag = gumbo_tagn_enum(name.data(), unsigned(name.size()));
-        switch (tag) {
-            case GUMBO_TAG_A:
-            case GUMBO_TAG_NOBR:
-                return true;
-            case GUMBO_TAG_FRAMESET:
-                if (!endTag) return true;
-                break;
-            default:
-                if (endTag && isFormatting(tag)) return true;
-                break;
-        }
+        if (tag == GUMBO_TAG_FRAMESET && !endTag && hasBody) return true;
+        if (!isRepairedWhenMisnested(tag)) continue;
+        if (seen[tag] && (endTag || tag == GUMBO_TAG_A || tag == GUMBO_TAG_NOBR)) return true;
+        if (!endTag) seen[tag] = true;
     }
     return false;
 }
 
-// The deepest element of a tree: the root element counts one.
-int deepestElement(const GumboOutput& output) {
-    int deepest = 0;
-    forEachNode(output, [&](const GumboNode*, int depth) { deepest = std::max(deepest, depth); });
-    return deepest;
-}
-
 }  // namespace
 
-CheckedPage checkPage(const QByteArray& utf8, const ParseBudget& budget) {
-    const std::string_view text(utf8.constData(), std::size_t(utf8.size()));
-    bool deepUpToCut = false;
-    if (const std::optional<std::size_t> cut = whereNestingMayPassLimit(text, kMaxDocumentDepth, &budget)) {
-        const DocumentHtmlTree prefix(QByteArray::fromRawData(utf8.constData(), qsizetype(*cut)), false,
-                                      &budget);
-        if (!prefix.output()) return {DocumentFit::TooSlow, nullptr};
-        const Prefix read = readPrefix(*prefix.output(), utf8.constData(), *cut);
-        deepUpToCut = read.deepest > kMaxDocumentDepth;
-        if (deepUpToCut && read.endsWithAToken && !mayLiftNesting(text.substr(*cut)))
-            return {DocumentFit::TooDeep, nullptr};
+CheckedPage checkPage(const QByteArray& utf8) {
+    CheckedPage page;
+    page.limit = parseWorkLimit(std::size_t(utf8.size()));
+    auto tree = std::make_unique<DocumentHtmlTree>(utf8, false, page.limit);
+    page.work = tree->work();
+    if (const auto& givenUp = tree->givenUp()) {
+        const std::string_view rest(utf8.constData() + givenUp->reached, utf8.size() - givenUp->reached);
+        const bool deep = givenUp->deepest > kMaxDocumentDepth &&
+                          !mayLiftNesting(rest, givenUp->formatting, givenUp->hasBody);
+        page.fit = deep ? DocumentFit::TooDeep : DocumentFit::TooSlow;
+        return page;
     }
-    auto tree = std::make_unique<DocumentHtmlTree>(utf8, false, &budget);
-    // A page whose parse runs out of time while nested too deeply up to the cut is named for that.
-    if (!tree->output()) return {deepUpToCut ? DocumentFit::TooDeep : DocumentFit::TooSlow, nullptr};
-    if (deepestElement(*tree->output()) > kMaxDocumentDepth) return {DocumentFit::TooDeep, nullptr};
-    return {DocumentFit::Fits, std::move(tree)};
+    if (DocumentHtmlTree::deepestElement(tree->output()->document) > kMaxDocumentDepth) {
+        page.fit = DocumentFit::TooDeep;
+        return page;
+    }
+    page.tree = std::move(tree);
+    return page;
 }
 
-DocumentFit documentFit(const QString& html) {
-    const QByteArray utf8 = html.toUtf8();
-    return checkPage(utf8, ParseBudget(std::size_t(utf8.size()))).fit;
-}
+DocumentFit documentFit(const QString& html) { return checkPage(html.toUtf8()).fit; }
 
 }  // namespace platform

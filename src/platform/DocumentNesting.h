@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstdint>
 #include <memory>
 
 #include "platform/DocumentHtml.h"
@@ -13,12 +14,14 @@ namespace platform {
 struct CheckedPage {
     DocumentFit fit = DocumentFit::Fits;
     std::unique_ptr<DocumentHtmlTree> tree;
+    std::uint64_t work = 0;   // the parser's work on the page (up to where it was given up)
+    std::uint64_t limit = 0;  // the work the page's size allows (parseWorkLimit)
 };
 
-// The one check of a page's nesting, behind documentFit() and the serialiser: the parser's own
-// tree decides, parsed within the budget. A page the quick reading of its tags (DocumentDepth)
-// finds nested too deeply is told at once where that is certain: the parser's tree of the page up
-// to there is too deep already, and nothing after it can lift an element out of that nesting.
-CheckedPage checkPage(const QByteArray& utf8, const ParseBudget& budget);
+// The one check of a page, behind documentFit() and the serialiser: the parser's own tree decides,
+// parsed within the work the page's size allows. A parse that passes it is given up: the page is
+// told as nested too deeply where that is certain already (the tree as far as it was built is too
+// deep, and nothing after that point can lift an element out of its nesting), otherwise as too slow.
+CheckedPage checkPage(const QByteArray& utf8);
 
 }  // namespace platform

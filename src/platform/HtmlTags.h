@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-// Classes of HTML tags as the parser sees them, for the document serialiser and the quick
-// reading of a page's nesting alike.
+// Classes of HTML tags as the parser sees them, for the document serialiser and the check of a
+// page alike.
 namespace platform {
 
 // An HTML element that has no content and no end tag (BR, IMG, ...).

@@ -136,7 +136,9 @@ TEST_F(FrmWebTabsTest, UndoTakesTheWayBackFromTheDesignViewInOneStep) {
             press(key);
             EXPECT_FALSE(w.RichTextBox1->Text().contains(platform::kDesignGeneratorContent))
                 << w.RichTextBox1->Text().toStdString();
-            if (key == Qt::Key_Z && i == 0) EXPECT_EQ(w.RichTextBox1->Text(), opened);
+            if (key == Qt::Key_Z && i == 0) {
+                EXPECT_EQ(w.RichTextBox1->Text(), opened);
+            }
         }
     }
     EXPECT_EQ(w.RichTextBox1->Text(), after);

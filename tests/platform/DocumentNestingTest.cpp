@@ -1,17 +1,24 @@
-// The check of a page's nesting against the parser itself: random tag soups over the tags whose
-// nesting the parser builds otherwise than they read (implied table parts, content moved out of a
-// table, formatting elements reopened, templates, select, ruby, foreign content, framesets), and
-// the shapes found so, compared with the depth of the parser's own tree of the page.
+// The check of a page against the parser itself: random tag soups over the tags whose nesting the
+// parser builds otherwise than they read (implied table parts, content moved out of a table,
+// formatting elements reopened, templates, select, ruby, foreign content, framesets), and the
+// shapes found so, compared with the depth of the parser's own tree of the page; pages as sellers
+// and the builder write them, taken with room to spare; shapes the parser would spend minutes
+// over, refused with their reason; the same figure for the same page, whatever runs beside it.
 #include <gtest/gtest.h>
 #include <gumbo.h>
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <chrono>
 #include <random>
+#include <thread>
 #include <vector>
 
-#include "platform/DocumentDepth.h"
 #include "platform/DocumentHtml.h"
+#include "platform/DocumentNesting.h"
+#include "support/Watchdog.h"
 
 using platform::DocumentFit;
 using platform::documentFit;
@@ -45,19 +52,10 @@ DocumentFit expectedFit(const QString& page) {
     return parsersDepth(page.toUtf8()) > kMaxDocumentDepth ? DocumentFit::TooDeep : DocumentFit::Fits;
 }
 
-// Whether the quick reading sees the page pass the limit where the parser's tree does.
-bool readingAgrees(const QString& page, int limit) {
-    const QByteArray utf8 = page.toUtf8();
-    const bool passes =
-        platform::whereNestingMayPassLimit(std::string_view(utf8.constData(), size_t(utf8.size())), limit)
-            .has_value();
-    return passes == (parsersDepth(utf8) > limit);
-}
-
 // A tag soup from a seed: start tags (most of them), end tags, text, white space and comments,
 // beginning with `leadingNesting` tags that nest.
 // With `lifting`, also the tags that make the parser move elements it placed (FRAMESET, and end
-// tags of formatting elements that it repairs): the quick reading only guesses there.
+// tags of formatting elements that it repairs).
 QString tagSoup(unsigned seed, int tokens, bool lifting, int leadingNesting = 0) {
     static const QStringList starts = {"div",
                                        "span",
@@ -176,21 +174,6 @@ QString tagSoup(unsigned seed, int tokens, bool lifting, int leadingNesting = 0)
     return page;
 }
 
-// The quick reading follows the parser's rules: on soups without the tags that move placed
-// elements it sees every page pass a limit exactly where the parser's tree does.
-TEST(DocumentNesting, TheReadingSeesTheNestingOfTheParsersTree) {
-    int failures = 0;
-    for (unsigned seed = 0; seed < 4000 && failures < 5; ++seed) {
-        const int limit = 8 + int(seed % 40);
-        const QString page = tagSoup(seed, 30 + int(seed % 300), false);
-        if (readingAgrees(page, limit)) continue;
-        ++failures;
-        ADD_FAILURE() << "seed " << seed << ", limit " << limit << ", parser's depth "
-                      << parsersDepth(page.toUtf8()) << "\n"
-                      << page.toStdString();
-    }
-}
-
 // The check itself agrees with the parser on every soup, also where elements are moved.
 TEST(DocumentNesting, NoPageIsRefusedThatTheParserNestsWithinTheLimit) {
     int failures = 0;
@@ -213,8 +196,8 @@ QString reopenedFonts(int paragraphs) {
     return page;
 }
 
-// Shapes on which an earlier reading and the parser disagreed, just within and just beyond the
-// limit: the check takes what the parser nests within it and refuses the rest.
+// Shapes whose nesting the parser builds otherwise than their tags read, just within and just
+// beyond the limit: the check takes what the parser nests within it and refuses the rest.
 TEST(DocumentNesting, ShapesTheParserNestsOtherwiseAreToldAsItNestsThem) {
     const int limit = kMaxDocumentDepth;
     const struct {
@@ -247,11 +230,9 @@ TEST(DocumentNesting, ShapesTheParserNestsOtherwiseAreToldAsItNestsThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(documentFit(c.page), expectedFit(c.page));
-        EXPECT_TRUE(readingAgrees(c.page, limit));
     }
     // Tags that move elements the parser placed: a frameset replaces the body the DIVs stand in,
-    // and the end of a misnested B moves the block inside it (and what it holds) out of it. The
-    // reading takes these pages for too deep, the parser's tree of the whole page decides.
+    // and the end of a misnested B moves the block inside it (and what it holds) out of it.
     const QString divsThenAFrameset = repeated("<div>", 5000) + "<frameset>";
     EXPECT_EQ(parsersDepth(divsThenAFrameset.toUtf8()), 2);
     EXPECT_EQ(documentFit(divsThenAFrameset), DocumentFit::Fits);
@@ -261,32 +242,141 @@ TEST(DocumentNesting, ShapesTheParserNestsOtherwiseAreToldAsItNestsThem) {
     EXPECT_EQ(documentFit(blockMovedOutOfBold), DocumentFit::Fits);
 }
 
-// The same shapes as large as they were found, where the parser takes minutes (or tens of seconds)
-// over them: refused as nested too deeply, as their parse up to the limit shows.
-TEST(DocumentNesting, DeepShapesAreRefusedWithoutTheirParseOfMinutes) {
-    const QString cases[] = {
-        "<body>" + repeated("<div>", 100000) + "x",
-        "<table>" + repeated("<div>", 100000),
-        "<template>" + repeated("<p><template></p>", 50000),
-        repeated("<span><div>x</span>", 30000),
-        reopenedFonts(4000),
-        repeated("<rtc>", 20000),
-        repeated("<b>", 20000),
+// A page of `bytes` or a little more: `row` repeated inside `head` and `tail`.
+QString filled(const QString& head, const QString& row, const QString& tail, qsizetype bytes) {
+    QString page = head;
+    page.reserve(bytes + row.size() + tail.size());
+    while (page.size() < bytes) page += row;
+    return page + tail;
+}
+
+// A hand-written page as sellers write them: paragraphs each opening a FONT in one of 16 colours
+// and never closing it (the parser reopens up to three of each in every paragraph after), B and I
+// misnested, a stray </td>.
+QString sloppyPage(qsizetype bytes) {
+    static const char* colours[] = {"red",   "blue",   "green", "navy",   "maroon", "purple",
+                                    "olive", "teal",   "gray",  "silver", "lime",   "fuchsia",
+                                    "aqua",  "yellow", "black", "white"};
+    QString row;
+    for (const char* colour : colours)
+        row += QStringLiteral("<p><font color=%1>Some text <b>bold <i>both</b> italic</i> more</td>\r\n")
+                   .arg(colour);
+    return filled("<html><body>\r\n", row, "</body></html>", bytes);
+}
+
+// The builder's own layouts, each written as it makes them, repeated: the two that close all they
+// open (the others leave a table open, so that their copies nest one in the other).
+QString builderLayoutsPage(qsizetype bytes) {
+    QString layouts;
+    for (int i = 2; i < 4; ++i) {
+        QFile file(QStringLiteral(GAVELRY_GOLDEN_DIR "/layout%1.htm").arg(i));
+        if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << file.fileName().toStdString();
+        layouts += QString::fromUtf8(file.readAll());
+    }
+    return filled("<HTML><HEAD><TITLE>Item</TITLE></HEAD>\r\n", layouts, "</HTML>", bytes);
+}
+
+// Attributes a0, a1, ...: each in a tag of its own when `tag` is given, all in one otherwise.
+QString attributes(int count, const QString& tag) {
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += tag.isEmpty() ? QStringLiteral(" a%1").arg(i) : QStringLiteral("%1 a%2>").arg(tag).arg(i);
+    return text;
+}
+
+// Pages as sellers and the builder write them pass with room to spare: the parser's work on them
+// stays below a tenth of what their size allows.
+TEST(DocumentNesting, WrittenPagesPassWellWithinTheirWork) {
+    constexpr qsizetype kBytes = 1 << 20;
+    const struct {
+        const char* name;
+        QString page;
+    } cases[] = {
+        {"ItemTable", filled("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n",
+                             "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
+                             "<TD align=right>12.50</TD></TR>\r\n",
+                             "</TABLE></BODY></HTML>", kBytes)},
+        {"CellsLeftOpen",
+         filled("<table>\r\n", "<tr><td>a<td>b<td><font color=red>c</font>\r\n", "</table>", kBytes)},
+        {"BuilderLayoutsRepeated", builderLayoutsPage(kBytes)},
+        {"SloppyHandWritten", sloppyPage(kBytes)},
     };
-    for (const QString& page : cases) {
-        SCOPED_TRACE(page.left(40).toStdString());
-        EXPECT_EQ(documentFit(page), DocumentFit::TooDeep);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::CheckedPage checked = platform::checkPage(c.page.toUtf8());
+        EXPECT_EQ(checked.fit, DocumentFit::Fits);
+        EXPECT_LE(checked.work, checked.limit / 10) << "work " << checked.work << " of " << checked.limit;
     }
 }
 
-// A page the parser would repair for a minute without nesting it too deeply (every paragraph
-// reopens the fonts left open before it) is refused as too slow to read.
-TEST(DocumentNesting, APageWhoseParseWouldTakeTooLongIsRefusedAsTooSlow) {
+// Shapes the parser would spend minutes over (found by fuzzing, or by sellers' mistakes grown
+// large), each refused with its reason: nested too deeply where the tree as the parser built it is
+// too deep and nothing after can lift it, otherwise too slow. None may keep the check for long; the
+// watchdog only catches a parse left running, the speed itself is the benchmark's.
+TEST(DocumentNesting, ShapesTheParserWouldSpendMinutesOverAreRefusedWithTheirReason) {
     QString fonts = "<p>";
     for (int i = 0; i < kMaxDocumentDepth - 10; ++i) fonts += QStringLiteral("<font size=%1>").arg(i);
-    const QString page = fonts + "</p>" + repeated("<p>x</p>", 100000);
-    EXPECT_EQ(documentFit(page), DocumentFit::TooSlow);
-    EXPECT_EQ(platform::tryDocumentHtml(page, true).fit, DocumentFit::TooSlow);
+    const struct {
+        const char* name;
+        QString page;
+        DocumentFit fit;
+    } cases[] = {
+        {"DeepDivs", "<body>" + repeated("<div>", 100000) + "x", DocumentFit::TooDeep},
+        {"DivsMovedOutOfATable", "<table>" + repeated("<div>", 100000), DocumentFit::TooDeep},
+        {"ParagraphsClosedPastTemplates", "<template>" + repeated("<p><template></p>", 50000),
+         DocumentFit::TooDeep},
+        {"SpansClosedPastDivs", repeated("<span><div>x</span>", 30000), DocumentFit::TooDeep},
+        {"FontsReopenedInEveryParagraph", reopenedFonts(4000), DocumentFit::TooDeep},
+        {"RubyTextContainers", repeated("<rtc>", 20000), DocumentFit::TooDeep},
+        {"NestedFramesets", repeated("<frameset>", 20000), DocumentFit::TooDeep},
+        {"Bolds", repeated("<b>", 20000), DocumentFit::TooDeep},
+        // The parser's tree is two deep: the frameset takes the place of the body the DIVs are in.
+        {"DivsThenAFrameset", repeated("<div>", 30000) + "<frameset>", DocumentFit::TooSlow},
+        // Templates the parser unwinds one by one at the end, resetting its mode for each.
+        // Templates nested in column groups (the tree is 40,000 deep), which the parser unwinds one
+        // by one at the end, resetting its mode for each; a B that is not open ends the page.
+        {"TemplatesInColumnGroups", repeated("<colgroup><template>", 20000) + "</b>", DocumentFit::TooDeep},
+        {"TemplatesInColumnGroupsAfterAClosedParagraph",
+         repeated("<div>", 498) + "</p>" + repeated("<colgroup><template>", 20000), DocumentFit::TooDeep},
+        // Every paragraph reopens the 490 fonts left open before it, within the nesting limit.
+        {"FontsReopenedWithinTheLimit", fonts + "</p>" + repeated("<p>x</p>", 100000), DocumentFit::TooSlow},
+        // The tokenizer looks for every attribute among those before it, the parser for every
+        // attribute of a BODY among those the body has.
+        {"ATagWithThirtyThousandAttributes", "<a" + attributes(30000, "") + ">", DocumentFit::TooSlow},
+        {"BodiesAddingAnAttributeEach", attributes(20000, "<body"), DocumentFit::TooSlow},
+    };
+    const testing_support::Watchdog watchdog(std::chrono::seconds(120), "the check of a pathological page");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(documentFit(c.page), c.fit);
+        EXPECT_EQ(platform::tryDocumentHtml(c.page, true).fit, c.fit);
+    }
+}
+
+// The verdict is the page's: the same page gives the same work figure every time, also while other
+// threads parse pages of their own at the same moment.
+TEST(DocumentNesting, TheSamePageGivesTheSameFigureWhateverRunsBeside) {
+    const QByteArray deepish = (repeated("<div>", 450) + repeated("<p>x", 2000)).toUtf8();
+    const QByteArray sloppy = sloppyPage(64 << 10).toUtf8();
+    const platform::CheckedPage alone = platform::checkPage(deepish);
+    const platform::CheckedPage sloppyAlone = platform::checkPage(sloppy);
+    ASSERT_GT(alone.work, 0u);
+    EXPECT_EQ(platform::checkPage(deepish).work, alone.work);
+
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> beside;
+    for (int i = 0; i < 3; ++i)
+        beside.emplace_back([&] {
+            while (!stop) platform::checkPage(sloppy);
+        });
+    for (int i = 0; i < 5; ++i) {
+        const platform::CheckedPage again = platform::checkPage(deepish);
+        EXPECT_EQ(again.work, alone.work);
+        EXPECT_EQ(again.fit, alone.fit);
+        EXPECT_EQ(platform::checkPage(sloppy).work, sloppyAlone.work);
+    }
+    stop = true;
+    for (std::thread& thread : beside) thread.join();
 }
 
 }  // namespace
