@@ -3,8 +3,8 @@
 // in DISPLAY (an Xvfb will do, with or without a window manager); the benchmark watches the display
 // for the program's windows being mapped. The splash counter is the time to the program's first
 // window. The memory counter is the program's resident memory two seconds after its main window
-// came (the seller has not asked for anything yet). GAVELRY_PROGRAM in the environment starts another build of the program (to compare), else
-// the one built beside.
+// came (the seller has not asked for anything yet). GAVELRY_PROGRAM in the environment starts
+// another build of the program (to compare), else the one built beside.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
