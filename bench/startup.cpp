@@ -2,8 +2,9 @@
 // the splash window's second included, a whole process each run. The program runs on the X display
 // in DISPLAY (an Xvfb will do, with or without a window manager); the benchmark watches the display
 // for the program's windows being mapped. The splash counter is the time to the program's first
-// window. GAVELRY_PROGRAM in the environment starts another build of the program (to compare), else
-// the one built beside.
+// window. The memory counter is the program's resident memory two seconds after its main window
+// came (the seller has not asked for anything yet). GAVELRY_PROGRAM in the environment starts
+// another build of the program (to compare), else the one built beside.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -98,6 +100,18 @@ pid_t startProgram() {
     return pid;
 }
 
+// The process's resident memory in MB, from the kernel's account of it; 0 when unknown.
+double residentMegabytes(pid_t pid) {
+    FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (!status) return 0;
+    char line[256];
+    double kilobytes = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %lf", &kilobytes) == 1) break;
+    std::fclose(status);
+    return kilobytes / 1024;
+}
+
 void stopProgram(pid_t pid) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
@@ -112,6 +126,7 @@ void StartToMainWindow(benchmark::State& state) {
     XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
     XSync(x, False);
     double splashSeconds = 0;
+    double megabytes = 0;
     for (auto _ : state) {
         while (XPending(x)) {
             XEvent stale;
@@ -144,6 +159,10 @@ void StartToMainWindow(benchmark::State& state) {
             if (splash == Clock::time_point{}) splash = now;
             if (windowName(x, program).starts_with(kMainCaption)) shown = now;
         }
+        if (!failed) {
+            poll(nullptr, 0, 2000);
+            megabytes += residentMegabytes(pid);
+        }
         stopProgram(pid);
         if (failed) {
             state.SkipWithError("the main window did not come");
@@ -153,6 +172,7 @@ void StartToMainWindow(benchmark::State& state) {
         splashSeconds += std::chrono::duration<double>(splash - start).count();
     }
     state.counters["splash_s"] = benchmark::Counter(splashSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["MB_after_start"] = benchmark::Counter(megabytes, benchmark::Counter::kAvgIterations);
     XCloseDisplay(x);
 }
 

@@ -4,9 +4,14 @@
 
 #include <QApplication>
 
+// Whether the GL context the engine's views share is made at start, as the engine linked directly
+// needs. A benchmark that runs the program's own browsers (which make it when first needed) says
+// no by defining this function itself.
+__attribute__((weak)) bool benchSharesGlContextsAtStart() { return true; }
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (benchSharesGlContextsAtStart()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

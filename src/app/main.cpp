@@ -6,8 +6,8 @@
 #include "platform/TypedKeys.h"
 
 int main(int argc, char** argv) {
-    // No shared GL contexts here: setting them up takes a good part of a second. The splash window
-    // has them set up while it shows, before the first window with a browser is made.
+    // No shared GL contexts here: setting them up takes a good part of a second and maps the GL
+    // driver. The first browser the seller needs sets them up (see DeferredEngineBrowser).
     QApplication app(argc, argv);
     QApplication::setApplicationName("Gavelry");
     QApplication::setApplicationVersion("1.0");

@@ -1,7 +1,6 @@
 #include "editor/FrmPicVor.h"
 
 #include "editor/FrmWeb.h"
-#include "platform/DeferredEngineBrowser.h"
 #include "platform/Forms.h"
 #include "shared/SharedRoutines.h"
 
@@ -27,25 +26,10 @@ void FrmPicVor::Timer2_Timer() {
     // Ticks that arrive during the pause start nothing: the hand-over runs once.
     if (handingOver_) return;
     handingOver_ = true;
-    setUpGraphicsOnceShown();
     Pause(1);
     platform::Forms::get<FrmWeb>().Show();
     Timer2->stop();
     Unload();
-}
-
-void FrmPicVor::paintEvent(QPaintEvent* event) {
-    Form::paintEvent(event);
-    painted_ = true;
-    setUpGraphicsOnceShown();
-}
-
-// The browsers' graphics take a good part of a second to set up: that is done within the splash's
-// second, once the splash is on the screen (before, it would show late).
-void FrmPicVor::setUpGraphicsOnceShown() {
-    if (!painted_ || !handingOver_ || graphicsSetUp_) return;
-    graphicsSetUp_ = true;
-    QTimer::singleShot(0, this, [] { platform::DeferredEngineBrowser::setUpGraphics(); });
 }
 
 }  // namespace editor

@@ -19,15 +19,8 @@ class FrmPicVor : public platform::Form {
     void Form_Load() override;
     void Timer2_Timer();
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
-    void setUpGraphicsOnceShown();
-
     bool handingOver_ = false;
-    bool painted_ = false;
-    bool graphicsSetUp_ = false;
 };
 
 }  // namespace editor

@@ -63,8 +63,10 @@ bool shareGlContexts() {
     return works;
 }
 
-// Whether a window with a browser is drawn through GL from its first show: where GL works on a
-// display (the headless platforms draw the engine's views without it and take no GL widget).
+// Whether a window with a browser is drawn through GL: where GL works on a display (the headless
+// platforms draw the engine's views without it and take no GL widget). Sets up the shared context on
+// first call, which maps the GL driver (tens of megabytes) and takes a good part of a second: only a
+// browser's first need calls it, so that a session that never shows a page pays nothing for GL.
 bool windowsDrawThroughGl() {
     static const bool throughGl = [] {
         const bool works = shareGlContexts();
@@ -96,8 +98,6 @@ bool isBlank(const QString& url) { return QUrl::fromUserInput(url) == QUrl(QStri
 
 }  // namespace
 
-void DeferredEngineBrowser::setUpGraphics() { windowsDrawThroughGl(); }
-
 void DeferredEngineBrowser::setModuleFile(const QString& path) { moduleFile() = path; }
 
 bool DeferredEngineBrowser::moduleLoaded() { return loaded(); }
@@ -108,11 +108,19 @@ DeferredEngineBrowser::DeferredEngineBrowser(BrowserRole role, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     container_->installEventFilter(this);
-    // The toolkit draws a window through GL once a GL child such as the engine's view is in it; a
-    // window already on the screen then gets a new native window, and the window manager forgets
-    // what it held for the old one (maximised, its place, the windows standing above it). With a
-    // hidden GL widget in it from the start, the window's native window is made for GL at once.
-    if (windowsDrawThroughGl()) (new QOpenGLWidget(container_))->hide();
+    // Once the engine is in the program, a window made with a browser is drawn through GL from its
+    // first show, and its native window stays as it is when the engine's view comes.
+    if (loaded()) prepareWindowForEngine();
+}
+
+// The toolkit draws a window through GL once a GL child such as the engine's view is in it, and
+// gives a window made before that a new native window (see Form for what it keeps across). A hidden
+// GL widget brings that about at a moment of the browser's choosing: at once, rather than when the
+// engine's view comes in some while after its first page, which would show the window twice.
+void DeferredEngineBrowser::prepareWindowForEngine() {
+    if (glWidget_ || !container_ || !windowsDrawThroughGl()) return;
+    glWidget_ = new QOpenGLWidget(container_);
+    glWidget_->hide();
 }
 
 DeferredEngineBrowser::~DeferredEngineBrowser() {
@@ -125,6 +133,7 @@ Browser* DeferredEngineBrowser::made() {
     engineMade_ = true;
     if (!container_) return nullptr;
     const EngineEntry entry = engineEntry();
+    if (entry) prepareWindowForEngine();
     Browser* browser = entry ? entry(int(role_), container_) : createParsedBrowser(role_, container_);
     engine_ = browser;
     // It lives as long as this browser (and, like it, outlives its widget harmlessly).

@@ -12,9 +12,9 @@ namespace platform {
 // first shown or asked for what only the engine can do; the program starts without it. Until then
 // this browser keeps what it was told (a blank document, design mode, text size) and hands it to the
 // engine browser it makes. Without the module it falls back to the parsed browser.
-// Where GL works on a display, the window holding the browser is drawn through GL from its first
-// show, as the engine's views need, so the engine's coming never gives it a new native window. Make
-// the browser with its window, before the window is first shown.
+// Where GL works on a display, the window holding the browser is drawn through GL, as the engine's
+// views need, from the browser's first need on (from its window's first show once the engine is in
+// the program); until then neither the window nor the program pays for GL.
 class DeferredEngineBrowser : public Browser {
     Q_OBJECT
   public:
@@ -48,10 +48,6 @@ class DeferredEngineBrowser : public Browser {
     bool createLink(const QString& url) override;
     void showFindBar() override;
 
-    // Sets up, once, what the engine's views draw with: the GL context they share, where GL works.
-    // That takes a good part of a second; the first browser made does it unless it was done before
-    // (the splash window does it while it shows).
-    static void setUpGraphics();
     // Where the module is; by default beside the program.
     static void setModuleFile(const QString& path);
     // Whether the module has been loaded into the program.
@@ -63,10 +59,12 @@ class DeferredEngineBrowser : public Browser {
   private:
     // Makes the browser doing the work on first need; nullptr once it is gone (with its window).
     Browser* made();
+    void prepareWindowForEngine();
 
     BrowserRole role_;
     QPointer<QWidget> container_;
     QPointer<Browser> engine_;
+    QPointer<QWidget> glWidget_;
     bool engineMade_ = false;
     // What the browser was told before it was made.
     bool blankPending_ = false;

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -12,8 +13,10 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWindow>
+#include <utility>
 
 #include "platform/Forms.h"
+#include "platform/TransientHint.h"
 #include "platform/TypedKeys.h"
 
 namespace platform {
@@ -142,7 +145,7 @@ void Form::showEvent(QShowEvent* event) {
 // The window manager reads the transient parent when the window is mapped, and the show event
 // comes before that. The toolkit makes a new native window (which forgets its transient parent)
 // when the flags change, as staying on top does: it is made a transient again at its next show.
-// (A window's first engine view does not make a new one: see DeferredEngineBrowser.)
+// (For a new native window while the window is on the screen, see nativeWindowChanged.)
 void Form::keepAboveMainWindow() {
     const Form* main = mainWindow();
     if (!main || main == this || !windowHandle()) return;
@@ -231,7 +234,54 @@ void Form::resizeEvent(QResizeEvent* event) {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) Form_Resize();
+    if (openWindowsToTell_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        openWindowsToTell_ = false;
+        keepOpenWindowsAboveMainWindow();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WinIdChange) nativeWindowChanged();
+    return QWidget::event(event);
+}
+
+// The toolkit gives a window that is already on the screen a new native window when it is to be
+// drawn otherwise: through GL, once its first browser is shown (see DeferredEngineBrowser). The
+// window manager knows nothing of the new one, so before it is mapped it is told again what the
+// seller left: maximised or not, the place and size, standing above the main window. When the main
+// window gets one, the windows open above it still point at the old one: they are pointed anew.
+void Form::nativeWindowChanged() {
+    if (!internalWinId() || !windowHandle()) {
+        nativeWindowGone_ = true;  // the old one went; the new one comes next
+        return;
+    }
+    if (!std::exchange(nativeWindowGone_, false)) return;  // the first native window
+    if (QRect normal = normalGeometry(); normal.isValid()) windowHandle()->setGeometry(normal);
+    windowHandle()->setWindowStates(windowState());
+    if (this != mainWindow()) {
+        keepAboveMainWindow();
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(w); form && form != this) form->keepAboveMainWindow();
+    openWindowsToTell_ = true;
+    windowHandle()->installEventFilter(this);
+}
+
+// The toolkit tells the window manager of a transient parent only when a window is shown; the
+// window manager takes it only once that parent is on the screen.
+void Form::keepOpenWindowsAboveMainWindow() {
+    bool any = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* form = qobject_cast<Form*>(w);
+        if (!form || form == this || !form->isVisible() || !form->internalWinId()) continue;
+        tellWindowManagerTransientFor(*form->windowHandle(), *windowHandle());
+        any = true;
+    }
+    // The new main window came up over them; raised again, it brings its transients along.
+    if (any) raise();
 }
 
 }  // namespace platform

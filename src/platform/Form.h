@@ -78,6 +78,7 @@ class Form : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -86,6 +87,8 @@ class Form : public QWidget {
     void placeChildren();
     int frameHeightTwips() const;
     void keepAboveMainWindow();
+    void nativeWindowChanged();
+    void keepOpenWindowsAboveMainWindow();
     void placeFirstFocus();
     QWidget* firstBoxToFill() const;
 
@@ -95,6 +98,10 @@ class Form : public QWidget {
     QPointer<QWidget> firstFocus_;
     FirstText firstText_ = FirstText::Selected;
     bool shownBefore_ = false;
+    // The native window went, and the next one is a replacement, not the first.
+    bool nativeWindowGone_ = false;
+    // The main window's new native window is to be told to the open windows once it is shown.
+    bool openWindowsToTell_ = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // what the window manager holds for it and for the dialogs asked from it.
 #include <Qsci/qsciscintilla.h>
 
+#include <QDebug>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMap>
@@ -64,22 +65,25 @@ class MainWindowAtTheEnginesFirstUse : public FrmWebOnDisplayTest,
 TEST_P(MainWindowAtTheEnginesFirstUse, KeepsItsMaximisedStateAndItsPlace) {
     FrmWeb& w = shownWeb();
     w.setWindowState(Qt::WindowMaximized);  // as the title bar's button asks the window manager
-    const int screenWidth = w.screen()->availableGeometry().width();
-    ASSERT_TRUE(x11::eventually(
-        [&] { return x11::maximisedOnDisplay(w) && w.isMaximized() && w.width() == screenWidth; }));
-    const QRect place = w.geometry();
-    const WId native = w.internalWinId();
+    const QRect screen = w.screen()->availableGeometry();
+    ASSERT_TRUE(x11::eventually([&] {
+        const QRect shown = x11::placeOnDisplay(w);
+        return x11::maximisedOnDisplay(w) && w.isMaximized() && shown.width() == screen.width() &&
+               shown.left() == screen.left();
+    }));
+    const QRect place = x11::placeOnDisplay(w);
     ASSERT_FALSE(engineViewIn(w));
 
     GetParam().choose(w);
     ASSERT_TRUE(engineViewComesInto(w));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, x11::kWindowManagerMs));
 
-    EXPECT_EQ(w.internalWinId(), native) << "the engine gave the main window a new native window";
     EXPECT_TRUE(x11::maximisedOnDisplay(w))
         << "the window manager holds: " << x11::windowManagerState(w).join(' ').toStdString();
     EXPECT_TRUE(w.isMaximized());
-    EXPECT_EQ(w.geometry(), place);
+    EXPECT_TRUE(x11::eventually([&] { return x11::placeOnDisplay(w) == place; }))
+        << "at " << QDebug::toString(x11::placeOnDisplay(w)).toStdString() << ", not "
+        << QDebug::toString(place).toStdString();
 }
 
 void clickPreviewTab(FrmWeb& w) {

@@ -1,6 +1,6 @@
 // Windows with the program's browsers on an X display under a window manager: the engine's first
-// view in a window leaves the window's native window as it was, so that every other window keeps
-// standing above the main window as the window manager sees it.
+// view in a window leaves what the window manager holds for it as it was (its place and size), and
+// every other window keeps standing above the main window as the window manager sees it.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -87,15 +87,12 @@ TEST_F(EngineWindowsTest, WindowsOpenWhenTheMainWindowGetsItsFirstEngineViewStay
     dialog.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, x11::kWindowManagerMs));
     ASSERT_TRUE(x11::eventually([&] { return x11::transientFor(dialog) == main_.internalWinId(); }));
-    const WId firstMainWindow = main_.internalWinId();
-    const QRect place = main_.geometry();
+    const QRect place = x11::placeOnDisplay(main_);
 
     mainBrowser_->widget()->show();
     waitForEngineView(main_);
 
-    EXPECT_EQ(main_.internalWinId(), firstMainWindow)
-        << "the engine's view gave the main window a new native window";
-    EXPECT_EQ(main_.geometry(), place);
+    EXPECT_TRUE(x11::eventually([&] { return x11::placeOnDisplay(main_) == place; }));
     EXPECT_EQ(dialog.windowHandle()->transientParent(), main_.windowHandle());
     EXPECT_TRUE(x11::eventually([&] { return x11::transientFor(dialog) == main_.internalWinId(); }))
         << "the window manager reads " << x11::transientFor(dialog) << " for " << main_.internalWinId();

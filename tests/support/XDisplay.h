@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QList>
+#include <QRect>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -83,6 +84,23 @@ inline QStringList windowManagerState(const QWidget& window) {
 inline bool maximisedOnDisplay(const QWidget& window) {
     const QStringList state = windowManagerState(window);
     return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// Where the window's client area is on the screen, and its size, as the display has it (the toolkit
+// may learn of a move by the window manager late); empty when it has no native window.
+inline QRect placeOnDisplay(const QWidget& window) {
+    xcb_connection_t* c = connection();
+    const auto id = xcb_window_t(window.internalWinId());
+    if (!c || !id) return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+    xcb_translate_coordinates_reply_t* place =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr);
+    QRect found;
+    if (size && place) found = QRect(place->dst_x, place->dst_y, size->width, size->height);
+    free(size);
+    free(place);
+    return found;
 }
 
 // The managed windows from the bottom of the stack to the top, as the window manager stacks them.
