@@ -1,7 +1,7 @@
 // Every window opens with the keys where the user starts, and typing right after it opens lands
 // there: in the box the window names, else the first box the user sees; the box's text is replaced
 // (or, for a start to complete, completed), never typed before. No window opens on a slider, a tab
-// strip or a control the user cannot see, except the one its design hides on purpose.
+// strip or a control the user cannot see.
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -99,8 +99,6 @@ TEST_F(FirstFocusTest, EachWindowOpensWhereTheUserStartsAndTypingReplacesTheBoxT
          "7"},
         {"picture address", [] { toolbar(FrmWeb::ButtonPicture); }, the<Pics>(), control<Pics>(&Pics::Text1),
          "x.com/a.jpg", "http://x.com/a.jpg"},
-        {"body colours", [] { toolbar(FrmWeb::ButtonBody); }, the<FrmBody>(),
-         control<FrmBody>(&FrmBody::Check1), "", ""},
         {"find", [] { web().munfind->trigger(); }, the<Find>(), control<Find>(&Find::Check1), "", ""},
         {"highlight colours", [] { web().munhighlightcolor->trigger(); }, the<color>(),
          control<color>(&color::Command1), "", ""},
@@ -140,6 +138,9 @@ TEST_F(FirstFocusTest, EachWindowOpensWhereTheUserStartsAndTypingReplacesTheBoxT
          },
          the<FrmAutoColor>(), control<FrmAutoColor>(&FrmAutoColor::Command1), "", ""},
         {"about", [] { web().muabout->trigger(); }, the<About>(), control<About>(&About::Command1), "", ""},
+        // The background box, first in the keyboard's round, lies out of view.
+        {"body colours", [] { toolbar(FrmWeb::ButtonBody); }, the<FrmBody>(),
+         control<FrmBody>(&FrmBody::Check2), "", ""},
     };
     web().Show();
     for (const Row& r : rows) {
