@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -45,6 +46,11 @@ void Form::Show() {
     show();
     raise();
     activateWindow();
+    // Where the system still holds the keys on this window from before it was hidden (the headless
+    // platform does), it is not activated anew, and the activation is what hands the keys to the
+    // control placed at the show.
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 bool Form::Unload() { return close(); }

@@ -76,7 +76,7 @@ TEST_F(UnseenControlsTest, AccessKeysOfControlsOutOfViewDoNothingWhileThoseInVie
     EXPECT_FALSE(unseenOption->isChecked());
 
     QTest::keyClick(focus(), Qt::Key_A, Qt::AltModifier);
-    QTRY_VERIFY(seenCheck->isChecked());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seenCheck->isChecked(); }));
     EXPECT_EQ(focus(), seenCheck);
 }
 
