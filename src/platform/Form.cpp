@@ -49,7 +49,8 @@ void Form::Show() {
     // Where the system still holds the keys on this window from before it was hidden (the headless
     // platform does), it is not activated anew, and the activation is what hands the keys to the
     // control placed at the show.
-    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() &&
+        QApplication::activeWindow() != this)
         QApplication::setActiveWindow(this);
 }
 

@@ -222,7 +222,8 @@ TEST_F(FirstFocusTest, EachWindowShownAgainStartsWhereTheUserStarts) {
         platform::Form& again = r.window();
         ASSERT_EQ(&again, &first);  // the same window, shown again
         ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.start(); })) << "the keys are elsewhere";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.start(); }))
+            << "the keys are elsewhere";
         if (!r.typed.isEmpty()) {
             QTest::keyClicks(QApplication::focusWidget(), r.typed);
             EXPECT_EQ(textOf(r.start()), r.typed);

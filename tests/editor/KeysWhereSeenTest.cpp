@@ -140,8 +140,8 @@ TEST_F(KeysWhereSeenTest, InEveryWindowTheKeysGoOnlyWhereTheUserSees) {
 
         // The round of the keys, both ways, at least once round.
         const int steps = int(controls(form).size()) + 2;
-        for (const auto& [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier},
-                                             std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+        for (const auto& [key, modifiers] :
+             {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
             for (int i = 0; i < steps; ++i) {
                 QTest::keyClick(keysTarget(form), key, modifiers);
                 QWidget* f = QApplication::focusWidget();

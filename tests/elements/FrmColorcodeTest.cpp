@@ -125,7 +125,8 @@ TEST_F(FrmColorcodeTest, ShownAgainTypingReplacesTheCode) {
 
     open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.Text3; })) << "the keys are elsewhere";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.Text3; }))
+        << "the keys are elsewhere";
     QTest::keyClicks(QApplication::focusWidget(), "#FF0000");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(d.Text3->text(), "#FF0000");

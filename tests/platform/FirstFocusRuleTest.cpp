@@ -85,7 +85,8 @@ TEST_F(FirstFocusRuleTest, ShownAgainOpensWhereTheUserStartsUnlessTheWindowPutTh
     ASSERT_EQ(QApplication::focusWidget(), add);
     form.Hide();
     ASSERT_TRUE(showActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; })) << "the keys are elsewhere";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }))
+        << "the keys are elsewhere";
     EXPECT_EQ(box->selectedText(), "000000");
     QTest::keyClicks(box, "#FF0000");
     EXPECT_EQ(box->text(), "#FF0000");
@@ -93,7 +94,8 @@ TEST_F(FirstFocusRuleTest, ShownAgainOpensWhereTheUserStartsUnlessTheWindowPutTh
     form.Hide();
     other->setFocus();
     ASSERT_TRUE(showActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == other; })) << "the keys are elsewhere";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == other; }))
+        << "the keys are elsewhere";
 }
 
 }  // namespace
