@@ -70,13 +70,11 @@ FrmBody::FrmBody() {
     Command1 = controls::button(client(), "Add to Editor", 120, 3480, 1335, 495);
     Command2 = controls::button(client(), "Cancel", 2280, 3480, 1215, 495);
 
-    // The background row lies below the visible area; its box still takes the focus and the space bar.
+    // The background row lies below the visible area: a preset load ticks its box, the user never does.
     Check1 = controls::checkBox(client(), "Sets the background color.", 120, 4200, 2295, 255);
     Picture1 = rowSwatch(client(), 3000, 4200);
 
     setTabOrder({Check1, RedG, GreenG, BlueG, Check2, Check4, Check5, Command1, Command2});
-    // Out of view, yet it opens with the focus: the space bar ticks it at once.
-    setFirstFocus(Check1);
 
     connect(TrioG, &platform::ColorSet::changed, this, [this] { refreshCode(); });
     events::onCheckClick(Check1, this, [this] { Check1_Click(); });

@@ -25,7 +25,7 @@ class FrmBody : public platform::Form {
     QScrollBar *RedG, *GreenG, *BlueG;
     platform::ColorSet* TrioG;
     QLabel* Label1;
-    QCheckBox* Check1;  // background: kept outside the visible area, yet it takes the focus
+    QCheckBox* Check1;  // background: kept outside the visible area
     QCheckBox* Check2;  // text
     QCheckBox* Check4;  // links
     QCheckBox* Check5;  // active links

@@ -62,6 +62,8 @@ FrmTable::FrmTable() {
     buildRowControls();
     buildWorkingControls();
     wireEvents();
+    // The keyboard reaches the mode where it stands, after the row buttons.
+    setTabOrder({Command5, Opt1, Opt2, Text1});
     // The user starts with a row's left cell (Enter adds the row and comes back to it).
     setFirstFocus(Text1);
     setClientTwipsSize(12240, 7170);
@@ -166,15 +168,16 @@ void FrmTable::buildRowControls() {
 }
 
 void FrmTable::buildWorkingControls() {
-    // Below the visible area: never seen, but enabled and reachable by the keyboard.
+    // Below the visible area: the colour codes the table reads, never seen and never typed into.
     QWidget* c = client();
     Text4 = textBox(c, 120, 7440, 735, 285, "#000000");
     Text13 = textBox(c, 960, 7440, 735, 285, "#000000");
     Text8 = textBox(c, 1800, 7440, 735, 285, "#000000");
     Text17 = textBox(c, 2640, 7440, 735, 285, "#000000");
-    Frame8 = frame(c, "List Edit:", 120, 8280, 1695, 615);
-    Opt1 = optionButton(Frame8, "All", 120, 240, 735, 255);
-    Opt2 = optionButton(Frame8, "One", 840, 240, 735, 255);
+    // The re-format mode is the user's choice: beside the row buttons, where it is seen and clicked.
+    Frame8 = frame(c, "List Edit:", 3000, 3555, 1695, 510);
+    Opt1 = optionButton(Frame8, "All", 120, 225, 735, 255);
+    Opt2 = optionButton(Frame8, "One", 840, 225, 735, 255);
     Opt1->setChecked(true);
 }
 

@@ -75,9 +75,9 @@ class FrmTable : public platform::Form {
     QGroupBox* Frame2;
     platform::Browser* WebBrowser1;
 
-    // Working controls below the visible area. They stay controls, not values: Tab reaches them, so
-    // a code typed into a box goes into the table, and the arrow keys switch the re-format mode.
+    // Working controls below the visible area, set and read by code only.
     QLineEdit *Text4, *Text13, *Text8, *Text17;  // colour codes of sets A, H, G, I, as the table reads them
+    // The re-format mode, in view.
     QGroupBox* Frame8;
     QRadioButton *Opt1, *Opt2;  // re-format all rows or the selected cell
 

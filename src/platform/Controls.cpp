@@ -8,10 +8,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <algorithm>
 
 #include "platform/Events.h"
+#include "platform/FocusFrame.h"
 #include "platform/Form.h"
 #include "platform/MultiLineTextBox.h"
 #include "platform/OptionGroups.h"
@@ -22,16 +24,45 @@ void CheckBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    showFocusFrame(option);
     const QString caption = option.text;
     option.text.clear();
-    painter.drawControl(QStyle::CE_CheckBox, option);
+    // The style would frame the bare box: the frame goes round the caption as drawn here.
+    QStyleOptionButton box = option;
+    box.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_CheckBox, box);
     const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
     const int spacing = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
     const QRect text(indicator.right() + 1 + spacing, 0, width() - indicator.right() - 1 - spacing, height());
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    QRect drawn;
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                     caption);
+                     caption, &drawn);
+    if (!(option.state & QStyle::State_HasFocus)) return;
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(option);
+    // Round the caption where one shows, else round the box (a box whose caption is cut off).
+    const QRect captionShown = drawn.intersected(text);
+    frame.rect = captionShown.isEmpty() ? indicator : captionShown.adjusted(-2, -1, 2, 1).intersected(rect());
+    frame.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+void OptionButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    showFocusFrame(option);
+    painter.drawControl(QStyle::CE_RadioButton, option);
+}
+
+void GraphicalCheck::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    showFocusFrame(option);
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
@@ -193,7 +224,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, int left, int top, int
 
 QToolButton* graphicalCheck(QWidget* parent, const QString& text, const QString& toolTip, int left, int top,
                             int width, int height) {
-    auto* b = placed(new QToolButton(parent), left, top, width, height);
+    auto* b = placed(new GraphicalCheck(parent), left, top, width, height);
     b->setText(text);
     b->setToolTip(toolTip);
     b->setCheckable(true);
@@ -211,7 +242,7 @@ QCheckBox* checkBox(QWidget* parent, const QString& caption, int left, int top, 
 
 QRadioButton* optionButton(QWidget* parent, const QString& caption, int left, int top, int width,
                            int height) {
-    auto* option = placed(new QRadioButton(caption, parent), left, top, width, height);
+    auto* option = placed(new OptionButton(caption, parent), left, top, width, height);
     joinContainerGroup(option);
     return option;
 }

@@ -21,7 +21,8 @@
 namespace platform {
 
 // A check box whose caption wraps onto further lines when the box is tall enough and the caption
-// does not fit on one; a click anywhere on the box toggles it.
+// does not fit on one; a click anywhere on the box toggles it. With the focus, however it came
+// there, a focus frame goes round its caption.
 class CheckBox : public QCheckBox {
     Q_OBJECT
   public:
@@ -30,6 +31,27 @@ class CheckBox : public QCheckBox {
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// An option button that shows the focus however it came there (see FocusFrame.h).
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A graphical check button (a button that stays pressed while ticked) that shows the focus however
+// it came there.
+class GraphicalCheck : public QToolButton {
+    Q_OBJECT
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A slider with the system's key meanings: right, down, page down and End raise the value; left,

@@ -18,6 +18,7 @@
 #include "platform/Forms.h"
 #include "platform/TransientHint.h"
 #include "platform/TypedKeys.h"
+#include "platform/UnseenControls.h"
 
 namespace platform {
 
@@ -27,6 +28,7 @@ Form::Form(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this)) {
     client_->installEventFilter(this);
+    installUnseenAccessKeysRule();
 }
 
 Form::~Form() = default;
@@ -46,6 +48,12 @@ void Form::Show() {
     show();
     raise();
     activateWindow();
+    // Where the system still holds the keys on this window from before it was hidden (the headless
+    // platform does), it is not activated anew, and the activation is what hands the keys to the
+    // control placed at the show.
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() &&
+        QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 bool Form::Unload() { return close(); }
@@ -139,7 +147,18 @@ Form* Form::mainWindow() { return theMainWindow(); }
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     keepAboveMainWindow();
-    placeFirstFocus();
+    // Restored from the task bar, the window is where the user left it.
+    if (!event->spontaneous()) placeFirstFocus();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) focusAtHide_ = focusWidget();
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    const UnseenOutOfRound unseenAside(this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 // The window manager reads the transient parent when the window is mapped, and the show event
@@ -158,18 +177,6 @@ namespace {
 // move the slider or switch tabs.
 bool neverFirst(const QWidget* w) {
     return qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w);
-}
-
-// Inside the window's visible area, not only shown: controls kept below the visible area are never seen.
-bool seenIn(const QWidget* w, const QWidget* window) {
-    QRect r = w->rect();
-    for (const QWidget* p = w; p != window; p = p->parentWidget()) {
-        const QWidget* parent = p->parentWidget();
-        if (!parent) return false;
-        r = r.translated(p->pos()) & parent->rect();
-        if (r.isEmpty()) return false;
-    }
-    return true;
 }
 
 // The text of the box that takes the focus at opening, shown as Tab would show it: selected, so that
@@ -198,14 +205,14 @@ void showTextForTyping(QWidget* box, Form::FirstText text) {
 
 }  // namespace
 
-// A window opens with the focus where the user starts: the control the window names, else the first
-// box the user sees to type in, else the first control the user sees. Where the window put the focus
-// itself, it stays; shown again, the window keeps the focus where the user left it.
+// Each time it is shown, a window opens with the focus where the user starts: the control the window
+// names, else the first box the user sees to type in, else the first control the user sees. Where the
+// window put the focus itself since it was last hidden, it stays; where the user left it does not.
 void Form::placeFirstFocus() {
-    if (shownBefore_) return;
-    shownBefore_ = true;
-    if (focusWidget()) return;
-    const bool named = firstFocus_ && firstFocus_->isEnabled() && !neverFirst(firstFocus_);
+    QWidget* current = focusWidget();
+    if (current && current != focusAtHide_) return;
+    const bool named = firstFocus_ && firstFocus_->isEnabled() && !neverFirst(firstFocus_) &&
+                       firstFocus_->isVisibleTo(this) && seenInWindow(firstFocus_);
     QWidget* start = named ? firstFocus_.data() : firstBoxToFill();
     if (!start) return;
     start->setFocus(Qt::TabFocusReason);
@@ -219,7 +226,7 @@ QWidget* Form::firstBoxToFill() const {
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (w->window() != this || w->focusProxy() || neverFirst(w)) continue;
         if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(this) ||
-            !seenIn(w, this))
+            !seenInWindow(w))
             continue;
         if (takesTypedText(w)) return w;
         if (!firstSeen) firstSeen = w;

@@ -53,8 +53,9 @@ class Form : public QWidget {
     // replaces it (as when Tab reaches the box), or with the caret after it, for a text that the user
     // completes ("http://").
     enum class FirstText { Selected, CaretAtEnd };
-    // The control the window opens with the focus on: where the user starts. Without one, the window
-    // opens on the first box the user sees to type in, else on the first control the user sees.
+    // The control the window opens with the focus on, each time it is shown: where the user starts.
+    // Without one (or where it lies outside the visible area), the window opens on the first box the
+    // user sees to type in, else on the first control the user sees.
     void setFirstFocus(QWidget* control, FirstText text = FirstText::Selected);
 
     virtual void Form_Load() {}
@@ -82,6 +83,9 @@ class Form : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // Tab and Shift+Tab go round the controls the user sees.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void placeChildren();
@@ -97,11 +101,11 @@ class Form : public QWidget {
     bool discarding_ = false;
     QPointer<QWidget> firstFocus_;
     FirstText firstText_ = FirstText::Selected;
-    bool shownBefore_ = false;
     // The native window went, and the next one is a replacement, not the first.
     bool nativeWindowGone_ = false;
     // The main window's new native window is to be told to the open windows once it is shown.
     bool openWindowsToTell_ = false;
+    QPointer<QWidget> focusAtHide_;  // where the focus was when the window was last hidden
 };
 
 }  // namespace platform

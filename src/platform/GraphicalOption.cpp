@@ -3,6 +3,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+#include "platform/FocusFrame.h"
 #include "platform/Form.h"
 #include "platform/OptionGroups.h"
 
@@ -30,6 +31,7 @@ class GraphicalOption : public QRadioButton {
         option.activeSubControls = QStyle::SC_None;
         option.state |=
             isChecked() || isDown() ? QStyle::State_On | QStyle::State_Sunken : QStyle::State_Raised;
+        showFocusFrame(option);
         painter.drawComplexControl(QStyle::CC_ToolButton, option);
     }
 };

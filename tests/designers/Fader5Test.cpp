@@ -404,19 +404,28 @@ TEST_F(Fader5Test, WavyFadesAtOnceAndShowsAtTheNextChange) {
         << sample(w).toStdString();
 }
 
-TEST_F(Fader5Test, WavyIsReachedByItsAccessKeyFromOutOfSight) {
+// The working "&Wavy" box and "&Fade" button lie outside the visible area: their access keys do
+// nothing, so typing goes on in the text and no wave tags appear.
+TEST_F(Fader5Test, AccessKeysOfControlsOutOfSightDoNothing) {
     Fader5& w = open();
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    type(w.Text1, "ab");
+    ASSERT_FALSE(w.client()->rect().intersects(w.Check4->geometry()));
+    ASSERT_FALSE(w.client()->rect().intersects(w.Command1->geometry()));
     w.Opt3->click();
-    QTest::keyClick(&w, Qt::Key_W, Qt::AltModifier);
-    // An access key presses its control a moment later, as a click.
-    for (int i = 0; i < 50 && !w.Check4->isChecked(); ++i) QTest::qWait(20);
-    EXPECT_TRUE(w.Check4->isChecked());
-    EXPECT_EQ(w.fadeMarkup, FadeFiveColors(0, 0, 0, 0, 0, "ab", true));
-    EXPECT_FALSE(w.client()->rect().intersects(w.Check4->geometry()));
-    EXPECT_FALSE(w.client()->rect().intersects(w.Command1->geometry()));
+    type(w.Text1, "ab");
+    for (const Qt::Key key : {Qt::Key_W, Qt::Key_F}) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        // An access key would press its control at once (it stays down a moment, then clicks).
+        EXPECT_FALSE(w.Check4->isDown() || w.Command1->isDown());
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "cdef");
+    QTest::qWait(200);  // room for a click that should not come
+    EXPECT_EQ(QApplication::focusWidget(), w.Text1);
+    EXPECT_EQ(w.Text1->toPlainText(), "abcdef");
+    EXPECT_FALSE(w.Check4->isChecked());
+    EXPECT_EQ(w.fadeMarkup, FadeFiveColors(0, 0, 0, 0, 0, "abcdef", false));
+    EXPECT_FALSE(sample(w).contains("<sup>"));
 }
 
 TEST_F(Fader5Test, AWholePageFades) {

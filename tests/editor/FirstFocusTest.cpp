@@ -1,7 +1,7 @@
 // Every window opens with the keys where the user starts, and typing right after it opens lands
 // there: in the box the window names, else the first box the user sees; the box's text is replaced
 // (or, for a start to complete, completed), never typed before. No window opens on a slider, a tab
-// strip or a control the user cannot see, except the one its design hides on purpose.
+// strip or a control the user cannot see.
 #include <QApplication>
 #include <QTest>
 #include <functional>
@@ -99,8 +99,6 @@ TEST_F(FirstFocusTest, EachWindowOpensWhereTheUserStartsAndTypingReplacesTheBoxT
          "7"},
         {"picture address", [] { toolbar(FrmWeb::ButtonPicture); }, the<Pics>(), control<Pics>(&Pics::Text1),
          "x.com/a.jpg", "http://x.com/a.jpg"},
-        {"body colours", [] { toolbar(FrmWeb::ButtonBody); }, the<FrmBody>(),
-         control<FrmBody>(&FrmBody::Check1), "", ""},
         {"find", [] { web().munfind->trigger(); }, the<Find>(), control<Find>(&Find::Check1), "", ""},
         {"highlight colours", [] { web().munhighlightcolor->trigger(); }, the<color>(),
          control<color>(&color::Command1), "", ""},
@@ -140,6 +138,9 @@ TEST_F(FirstFocusTest, EachWindowOpensWhereTheUserStartsAndTypingReplacesTheBoxT
          },
          the<FrmAutoColor>(), control<FrmAutoColor>(&FrmAutoColor::Command1), "", ""},
         {"about", [] { web().muabout->trigger(); }, the<About>(), control<About>(&About::Command1), "", ""},
+        // The background box, first in the keyboard's round, lies out of view.
+        {"body colours", [] { toolbar(FrmWeb::ButtonBody); }, the<FrmBody>(),
+         control<FrmBody>(&FrmBody::Check2), "", ""},
     };
     web().Show();
     for (const Row& r : rows) {
@@ -155,6 +156,77 @@ TEST_F(FirstFocusTest, EachWindowOpensWhereTheUserStartsAndTypingReplacesTheBoxT
         if (!r.typed.isEmpty() && focus) {
             QTest::keyClicks(focus, r.typed);
             EXPECT_EQ(textOf(r.start()), r.expected);
+        }
+        Forms::discardAll();
+        processEvents();
+        web().Show();
+    }
+}
+
+// A window hidden by its own step and shown again starts where the user starts, as at its first
+// showing, wherever the user left the keys before.
+TEST_F(FirstFocusTest, EachWindowShownAgainStartsWhereTheUserStarts) {
+    using namespace elements;
+    using namespace designers;
+    using namespace builder;
+    struct Again {
+        const char* name;
+        std::function<void()> open;  // as the user opens the window, the first time and again
+        std::function<platform::Form&()> window;
+        std::function<void()> hide;  // the window's own step that hides it
+        std::function<QWidget*()> start;
+        QString typed;
+    };
+    const Again rows[] = {
+        {"colour code", [] { web().muncolorcode->trigger(); }, the<FrmColorcode>(),
+         [] { click(window<FrmColorcode>().Command4); }, control<FrmColorcode>(&FrmColorcode::Text3),
+         "#FF0000"},
+        {"character picker", [] { click(specialList().Command1); }, the<FrmChar>(),
+         [] { click(window<FrmChar>().Command1); }, control<FrmChar>(&FrmChar::Combo1), "Wingdings"},
+        {"two cell colours",
+         [] {
+             if (!Forms::isLoaded<FrmTable>()) toolbar(FrmWeb::ButtonTable);
+             FrmTable& table = window<FrmTable>();
+             table.Check1->setChecked(false);
+             click(table.Check1);
+         },
+         the<FrmAutoColor>(), [] { click(window<FrmAutoColor>().Command1); },
+         control<FrmAutoColor>(&FrmAutoColor::Command1), ""},
+        {"builder page 1",
+         [] {
+             if (Forms::isLoaded<FrmBuild2>())
+                 click(window<FrmBuild2>().Command6);  // Back
+             else
+                 filledPage1();
+         },
+         the<FrmBuild1>(), [] { click(window<FrmBuild1>().Command1); }, control<FrmBuild1>(&FrmBuild1::Text1),
+         "Desk"},
+    };
+    web().Show();
+    for (const Again& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.open();
+        platform::Form& first = r.window();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+        ASSERT_EQ(QApplication::focusWidget(), r.start());
+        // The user goes on round the controls, then the window hides itself.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), r.start());
+        r.hide();
+        processEvents();
+        ASSERT_FALSE(first.isVisible());
+
+        r.open();
+        processEvents();
+        platform::Form& again = r.window();
+        ASSERT_EQ(&again, &first);  // the same window, shown again
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == r.start(); }))
+            << "the keys are elsewhere";
+        if (!r.typed.isEmpty()) {
+            QTest::keyClicks(QApplication::focusWidget(), r.typed);
+            EXPECT_EQ(textOf(r.start()), r.typed);
         }
         Forms::discardAll();
         processEvents();

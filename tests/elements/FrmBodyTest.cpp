@@ -141,16 +141,18 @@ TEST_F(FrmBodyTest, PresetLoadLeavesTheLinkSampleInItsColour) {
     }
 }
 
-TEST_F(FrmBodyTest, SpaceRightAfterOpeningTicksTheBackground) {
+// The background box lies out of view: Space right after opening ticks the first box the user
+// sees, never a black page background the user did not choose.
+TEST_F(FrmBodyTest, SpaceRightAfterOpeningTicksTheFirstBoxInView) {
     setSource("x");
     FrmBody& d = open();
-    ASSERT_EQ(d.focusWidget(), d.Check1);
-    EXPECT_FALSE(d.Check1->isHidden());
-    EXPECT_GE(d.Check1->y(), d.client()->height());  // below the visible area
-    QTest::keyClick(d.Check1, Qt::Key_Space);
-    EXPECT_TRUE(d.Check1->isChecked());
-    d.Command1->click();
-    EXPECT_EQ(source(), "<body bgcolor=#000000>\r\nx");
+    ASSERT_GE(d.Check1->y(), d.client()->height());  // below the visible area
+    ASSERT_EQ(d.focusWidget(), d.Check2);
+    QTest::keyClick(d.focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(d.Check1->isChecked());
+    EXPECT_TRUE(d.Check2->isChecked());
+    QTest::mouseClick(d.Command1, Qt::LeftButton);
+    EXPECT_EQ(source(), "<body text=#000000>\r\nx");
 }
 
 TEST_F(FrmBodyTest, SystemColourOnTheSwatchGivesSixDigits) {

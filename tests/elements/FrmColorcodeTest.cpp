@@ -112,4 +112,27 @@ TEST_F(FrmColorcodeTest, HiddenKeepsItsStateClosedStartsAfresh) {
     EXPECT_EQ(fresh.RedB->value(), 0);
 }
 
+// Shown again after Add to Editor, the window starts in the code box with its text selected: the
+// code typed replaces it, Enter there presses nothing, and Add to Editor inserts the new code.
+TEST_F(FrmColorcodeTest, ShownAgainTypingReplacesTheCode) {
+    setSource("x");
+    web().RichTextBox1->setSelStart(1);
+    FrmColorcode& d = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTest::mouseClick(d.Command4, Qt::LeftButton);
+    ASSERT_EQ(source(), "x#000000");
+    ASSERT_FALSE(d.isVisible());
+
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == d.Text3; }))
+        << "the keys are elsewhere";
+    QTest::keyClicks(QApplication::focusWidget(), "#FF0000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(d.Text3->text(), "#FF0000");
+    EXPECT_EQ(source(), "x#000000");
+    QTest::mouseClick(d.Command4, Qt::LeftButton);
+    EXPECT_EQ(source(), "x#000000#FF0000");
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // Rules of the control kit that every window shares: a control that is not enabled takes no mouse
 // steps, the end of typing in a combo box is no pick, combo lists open wide enough for their
-// entries, a slider shows that it has the focus, and the screen fonts are listed by their family
-// names.
+// entries, a slider, a check box and an option button show that they have the focus, and the screen
+// fonts are listed by their family names.
 #include <QAbstractItemView>
 #include <QTest>
 
@@ -148,6 +148,42 @@ TEST_F(ControlKitTest, ASliderShowsThatItHasTheFocus) {
         if (slider == colour) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), slider);
         EXPECT_TRUE(slider->grab().toImage() != unfocused) << "the slider looks as it did without the focus";
+    }
+}
+
+// However the focus came there (the window opened on it, a click), a check box or option button
+// with the focus shows it; the toolkit's style alone frames it only after a key moved the focus.
+TEST_F(ControlKitTest, ACheckBoxOrOptionButtonShowsThatItHasTheFocus) {
+    QPushButton* before = controls::button(&window, "Before", 0, 0, 1200, 375);
+    const struct {
+        const char* what;
+        QAbstractButton* control;
+    } cases[] = {
+        {"check box", controls::checkBox(&window, "Case sensitive", 0, 600, 1800, 255)},
+        {"check box with a wrapped caption",
+         controls::checkBox(&window, "Close when select copy or add editor.", 0, 1000, 1500, 510)},
+        {"check box with its caption cut off", controls::checkBox(&window, "Check2", 2000, 600, 255, 255)},
+        {"option button", controls::optionButton(&window, "One", 0, 1700, 1200, 255)},
+        {"graphical option", controls::graphicalOptionButton(&window, "align_left", "Left", 0, 2100)},
+        {"graphical check", controls::graphicalCheck(&window, "B", "Bold", 600, 2100)},
+    };
+    cases[2].control->resize(platform::tw(255), platform::tw(255));  // the caption cut, as laid out
+    showActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Put there as a window opening on it puts it.
+        before->setFocus(Qt::OtherFocusReason);
+        const QImage unfocused = c.control->grab().toImage();
+        c.control->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(c.control->hasFocus());
+        EXPECT_TRUE(c.control->grab().toImage() != unfocused) << "the focus does not show";
+        // Clicked: ticked or set, and with the focus (graphical ones take it from the keyboard only).
+        if (!(c.control->focusPolicy() & Qt::ClickFocus)) continue;
+        QTest::mouseClick(c.control, Qt::LeftButton);
+        ASSERT_TRUE(c.control->hasFocus());
+        const QImage clicked = c.control->grab().toImage();
+        QTest::mouseClick(before, Qt::LeftButton);
+        EXPECT_TRUE(c.control->grab().toImage() != clicked) << "the focus after a click does not show";
     }
 }
 

@@ -39,12 +39,11 @@ TEST_F(FirstFocusRuleTest, OpensOnTheNamedControlElseTheFirstBoxElseTheFirstCont
              f.setFirstFocus(controls::hScrollBar(f.client(), 120, 120, 1200, 240, 0, 10));
              return controls::typedCombo(f.client(), 120, 600, 1200);
          }},
-        {"a named control is taken even out of view",
+        {"a named control out of view is passed over",
          [](platform::Form& f) {
-             controls::textBox(f.client(), 120, 120, 1200, 285);
-             QCheckBox* hidden = controls::checkBox(f.client(), "Hidden", 120, 9000, 1200, 255);
-             f.setFirstFocus(hidden);
-             return hidden;
+             QLineEdit* box = controls::textBox(f.client(), 120, 120, 1200, 285);
+             f.setFirstFocus(controls::checkBox(f.client(), "Hidden", 120, 9000, 1200, 255));
+             return box;
          }},
     };
     for (const Row& r : rows) {
@@ -59,6 +58,44 @@ TEST_F(FirstFocusRuleTest, OpensOnTheNamedControlElseTheFirstBoxElseTheFirstCont
             EXPECT_EQ(box->selectedText(), box->text());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each showing, not only the first: where the user left the keys is forgotten, the box's text is
+// selected again; where the window's own code put the focus while it was hidden, it stays.
+TEST_F(FirstFocusRuleTest, ShownAgainOpensWhereTheUserStartsUnlessTheWindowPutTheFocusItself) {
+    platform::Form form;
+    QLineEdit* box = controls::textBox(form.client(), 120, 120, 1200, 285, "#FFFFFF");
+    QPushButton* add = controls::button(form.client(), "Add", 120, 600, 1200, 375);
+    QPushButton* other = controls::button(form.client(), "Other", 120, 1100, 1200, 375);
+    form.setClientTwipsSize(3000, 2000);
+    const auto showActive = [&] {
+        form.Show();
+        return QTest::qWaitForWindowActive(&form);
+    };
+    ASSERT_TRUE(showActive());
+    ASSERT_EQ(QApplication::focusWidget(), box);
+
+    // The user types, then goes on to a button, and the window is hidden.
+    QTest::keyClicks(box, "000000");
+    QTest::mouseClick(add, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), add);
+    form.Hide();
+    ASSERT_TRUE(showActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }))
+        << "the keys are elsewhere";
+    EXPECT_EQ(box->selectedText(), "000000");
+    QTest::keyClicks(box, "#FF0000");
+    EXPECT_EQ(box->text(), "#FF0000");
+
+    form.Hide();
+    other->setFocus();
+    ASSERT_TRUE(showActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == other; }))
+        << "the keys are elsewhere";
 }
 
 }  // namespace
