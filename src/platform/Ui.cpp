@@ -214,9 +214,16 @@ std::optional<FontChoice> QtUi::chooseFont(const FontChoice& initial) {
 
     QFontDialog dialog(start, askingWindow());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    // Underline and strikeout are not the editor's to set.
+    // Underline and strikeout are not the editor's to set. The sample shares its rows with their
+    // group and would collapse to a strip without it: it keeps the height the group gave it.
+    QGroupBox* effects = nullptr;
+    QGroupBox* sample = nullptr;
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
-        if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+        (group->findChildren<QCheckBox*>().isEmpty() ? sample : effects) = group;
+    if (effects) {
+        if (sample) sample->setMinimumHeight(effects->sizeHint().height());
+        effects->hide();
+    }
     // The dialog deals in whole points: a size such as 9.75 stays as it was unless a size is picked.
     bool sizePicked = false;
     const int startPoints = qRound(initial.size);
