@@ -93,8 +93,8 @@ void FrmWeb::writeShownPage(platform::Browser* browser, const QString& html) {
 }
 
 void FrmWeb::tellRefusal(platform::Browser::ReadStatus status, bool designView) {
-    const QString reason = platform::Browser::refusalReason(status, "The page",
-                                                            designView ? "the design view" : "the preview");
+    const QString reason =
+        platform::Browser::refusalReason(status, "The page", designView ? "the design view" : "the preview");
     if (reason.isEmpty()) return;
     const QString kept = designView ? " The source is kept as it was." : "";
     platform::MsgBox(reason + kept, platform::mb::OKOnly | platform::mb::Critical, "Error");

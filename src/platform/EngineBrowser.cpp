@@ -647,7 +647,6 @@ bool EngineBrowser::viewHasTheKeys() const {
     return keys && view_->isAncestorOf(keys);
 }
 
-
 // A design document written while its view has the keys takes them at once: it shows with the
 // editing caret.
 const QString& EngineBrowser::revealScript() {

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include "platform/Desktop.h"
 #include "platform/Forms.h"
 #include "platform/TypedKeys.h"
 
@@ -135,6 +136,7 @@ Form* Form::mainWindow() { return theMainWindow(); }
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (this != mainWindow()) keepInFrontOfStayOnTop(this);
     keepAboveMainWindow();
     placeFirstFocus();
 }

@@ -97,19 +97,26 @@ TEST_F(FrmTermsEngineTest, TypingAtOnceWritesIntoTheDocument) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &t; }, kWaitMs));
         QWidget* keys = QApplication::focusWidget();
         ASSERT_NE(keys, nullptr);
-        ASSERT_TRUE(t.WebBrowser1->widget()->isAncestorOf(keys)) << "the keys are in " << keys->metaObject()->className();
+        ASSERT_TRUE(t.WebBrowser1->widget()->isAncestorOf(keys))
+            << "the keys are in " << keys->metaObject()->className();
         auto& engine = static_cast<platform::EngineBrowser&>(*t.WebBrowser1);
         // The seller types once the page shows its caret.
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            return engine.runScript("document.hasFocus() && window.getSelection().rangeCount == 1").toBool();
-        }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return engine.runScript("document.hasFocus() && window.getSelection().rangeCount == 1")
+                    .toBool();
+            },
+            kWaitMs));
         QTest::keyClicks(keys, "Cash");
         // The keys reach the page in their order: once the last one is there, all are.
         QString typed;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            typed = engine.runScript("document.body.innerText").toString();
-            return typed.contains("Cash");
-        }, kWaitMs)) << typed.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                typed = engine.runScript("document.body.innerText").toString();
+                return typed.contains("Cash");
+            },
+            kWaitMs))
+            << typed.toStdString();
         QTest::mouseClick(t.Command14, Qt::LeftButton);
         EXPECT_EQ(QString::fromUtf8(readBytes(programFile("weblst.ini"))), QString::fromUtf8(r.stored));
         t.Unload();  // each row opens the editor afresh
