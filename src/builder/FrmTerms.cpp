@@ -96,7 +96,20 @@ void FrmTerms::openTerms(terms::Which which) {
         text.chop(2);
     else if (text.endsWith(u'\n'))
         text.chop(1);
+    // The seller writes the terms: the keys go to the document, which takes its caret as it is
+    // written.
+    WebBrowser1->widget()->setFocus();
     WebBrowser1->writePage(text);
+    tellIfRefused();
+}
+
+// A text the design view refuses shows an empty document; OK then stores the file's own text.
+void FrmTerms::tellIfRefused() {
+    const QString reason =
+        platform::Browser::refusalReason(WebBrowser1->writeStatus(), "The terms text", "the design view");
+    if (reason.isEmpty()) return;
+    platform::MsgBox(reason + " The editor shows it empty; OK keeps the file as it is.",
+                     platform::mb::OKOnly | platform::mb::Critical, "Error");
 }
 
 // --- formatting bar -----------------------------------------------------------------------------

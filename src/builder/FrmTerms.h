@@ -55,6 +55,7 @@ class FrmTerms : public platform::Form {
     void Command15_Click();
 
   private:
+    void tellIfRefused();
 };
 
 }  // namespace builder

@@ -113,32 +113,13 @@ void FrmWeb::writeShownPage(platform::Browser* browser, const QString& html) {
 }
 
 void FrmWeb::tellRefusal(platform::Browser::ReadStatus status, bool designView, bool editsKept) {
-    using Status = platform::Browser::ReadStatus;
-    const QString view = designView ? "the design view" : "the preview";
+    const QString reason =
+        platform::Browser::refusalReason(status, "The page", designView ? "the design view" : "the preview");
+    if (reason.isEmpty()) return;
     const QString kept = !designView ? ""
-                         : editsKept
-                             ? " Your changes stay in the design view: undo the last of them to go on."
-                             : " The source is kept as it was.";
-    QString prompt;
-    switch (status) {
-        case Status::TooLarge:
-            prompt = "The page is too large for " + view + "." + kept;
-            break;
-        case Status::TooDeep:
-            prompt = "The page nests its elements too deeply for " + view + "." + kept;
-            break;
-        case Status::TooSlow:
-            prompt = "The page takes too long to read for " + view + ": it misnests its elements too often." +
-                     kept;
-            break;
-        case Status::Unreadable:
-            prompt = "The page cannot be read back for " + view +
-                     ": it puts HTML inside an SVG or MathML element named select or html." + kept;
-            break;
-        case Status::Complete:
-            return;
-    }
-    platform::MsgBox(prompt, platform::mb::OKOnly | platform::mb::Critical, "Error");
+                         : editsKept ? " Your changes stay in the design view: undo the last of them to go on."
+                                     : " The source is kept as it was.";
+    platform::MsgBox(reason + kept, platform::mb::OKOnly | platform::mb::Critical, "Error");
 }
 
 void FrmWeb::Toolbar1_ButtonClick(int index) {

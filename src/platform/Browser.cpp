@@ -13,4 +13,21 @@ void setBrowserFactory(BrowserFactory factory) {
     installedFactory = factory ? factory : &createDeferredEngineBrowser;
 }
 
+QString Browser::refusalReason(ReadStatus status, const QString& subject, const QString& view) {
+    switch (status) {
+        case ReadStatus::TooLarge:
+            return subject + " is too large for " + view + ".";
+        case ReadStatus::TooDeep:
+            return subject + " nests its elements too deeply for " + view + ".";
+        case ReadStatus::TooSlow:
+            return subject + " takes too long to read for " + view + ": it misnests its elements too often.";
+        case ReadStatus::Unreadable:
+            return subject + " cannot be read back for " + view +
+                   ": it puts HTML inside an SVG or MathML element named select or html.";
+        case ReadStatus::Complete:
+            break;
+    }
+    return {};
+}
+
 }  // namespace platform

@@ -62,6 +62,9 @@ class Browser : public QObject {
                 return ReadStatus::TooSlow;
         }
     }
+    // Why a page was not taken, as the seller is told: "<subject> nests its elements too deeply for
+    // <view>." Empty for a page taken whole.
+    static QString refusalReason(ReadStatus status, const QString& subject, const QString& view);
     // Whether the browser took the page last written: Complete, or why it refused it (TooDeep,
     // TooSlow), showing an empty page in its place. A page the document-HTML format refuses is
     // refused whole, so that the engine never holds a tree it had to cut, nor takes minutes over one.

@@ -139,6 +139,7 @@ Browser* DeferredEngineBrowser::made() {
     // It lives as long as this browser (and, like it, outlives its widget harmlessly).
     browser->setParent(this);
     container_->layout()->addWidget(browser->widget());
+    container_->setFocusProxy(browser->widget());
     if (zoomLevel_ != 2) browser->setZoomLevel(zoomLevel_);
     if (designMode_) browser->setDesignMode(true);
     if (blankPending_) browser->Navigate(QStringLiteral("about:blank"));

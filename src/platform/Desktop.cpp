@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
@@ -58,14 +59,40 @@ QString installedFamilyOr(const QString& family, const QString& fallback) {
     return QFontDatabase::hasFamily(family) ? family : fallback;
 }
 
+namespace {
+// Marks a window that stays on top by its own nature, not for the while another one is shown.
+const char* const kStaysOnTop = "gavelryStaysOnTop";
+}  // namespace
+
 void StayOnTop(QWidget* window) {
     if (!window) return;
+    window->setProperty(kStaysOnTop, true);
     const QRect geometry = window->geometry();
     const bool visible = window->isVisible();
     window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     window->setGeometry(geometry);
     // Changing the flags hides a shown window; show it again where it was.
     if (visible) window->show();
+}
+
+bool stayOnTopWindowShown(const QWidget* except) {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != except && window->isVisible() &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return true;
+    return false;
+}
+
+void keepInFrontOfStayOnTop(QWidget* window) {
+    if (!window || window->property(kStaysOnTop).toBool()) return;
+    Qt::WindowFlags flags = window->windowFlags();
+    const bool onTop = stayOnTopWindowShown(window);
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Told to the native window as it stands: setting the widget's flags would hide the window and
+    // may give it a new native window, which forgets what the window manager was told of it.
+    window->overrideWindowFlags(flags);
+    if (QWindow* native = window->windowHandle()) native->setFlags(flags);
 }
 
 }  // namespace platform

@@ -23,5 +23,12 @@ QString installedFamilyOr(const QString& family, const QString& fallback);
 
 // Makes the window stay above the others without moving or resizing it.
 void StayOnTop(QWidget* window);
+// Whether a window of the program that stays on top is shown, other than `except`.
+bool stayOnTopWindowShown(const QWidget* except = nullptr);
+// Shows a dialog or window that is about to show in front of the program's windows that stay on
+// top, while one is shown: it stays on top too (else the window manager keeps it below them, its
+// text and buttons covered). Shown again without one, it stands among the other windows. Call it
+// before the window is mapped: before its first show, or from its show event.
+void keepInFrontOfStayOnTop(QWidget* window);
 
 }  // namespace platform

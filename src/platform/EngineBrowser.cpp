@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -134,6 +135,26 @@ class Wait {
 
 }  // namespace
 
+namespace {
+const QString kReveal = QStringLiteral("document.adoptedStyleSheets = []; true");
+// The editing caret, where the seller left it or else at the start of the document. The engine's
+// own selection of a document written or shown since the view took the keys takes no keys; one
+// set again from here does. Set once the document shows: one set while it was hidden takes none.
+const QString kCaret = QStringLiteral(
+    "(function () {"
+    "  if (!document.body) return;"
+    "  var selection = window.getSelection();"
+    "  var range = selection.rangeCount ? selection.getRangeAt(0) : null;"
+    "  if (!range || !document.body.contains(range.commonAncestorContainer)) {"
+    "    range = document.createRange();"
+    "    range.setStart(document.body, 0);"
+    "  }"
+    "  selection.removeAllRanges();"
+    "  selection.addRange(range);"
+    "})();");
+const QString kRevealWithCaret = QStringLiteral("document.adoptedStyleSheets = [];") + kCaret + u"true"_s;
+}  // namespace
+
 // The page: refuses navigation where the role asks for it and tells the browser so, so that a
 // refused Navigate does not wait for a load that never comes.
 class EnginePage : public QWebEnginePage {
@@ -187,6 +208,8 @@ void EngineBrowser::createView() {
     page_ = new EnginePage(role_, view_);
     view_->setPage(page_);
     static_cast<QVBoxLayout*>(container_->layout())->insertWidget(0, view_, 1);
+    // The keys given to the browser go to its page.
+    container_->setFocusProxy(view_);
 
     QWebEngineSettings* settings = page_->settings();
     const bool pageScripts =
@@ -256,6 +279,18 @@ bool EngineBrowser::eventFilter(QObject* watched, QEvent* event) {
                 showBlankWhenShown();
             }
             if (watched == view_ && hidden_) revealWhenIdle();
+            break;
+        case QEvent::FocusIn:
+            // The keys come to the design view other than by a click (which places the caret
+            // itself): typing goes into the document at once.
+            if (designMode_ && page_ && watched->isWidgetType() && view_ &&
+                view_->isAncestorOf(static_cast<QWidget*>(watched)) &&
+                static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+                if (hidden_)
+                    caretOnReveal_ = true;
+                else
+                    page_->runJavaScript(kCaret, QWebEngineScript::ApplicationWorld);
+            }
             break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
@@ -444,6 +479,7 @@ void EngineBrowser::closeDocument() {
     writtenStatus_ = fit == DocumentFit::Fits ? ReadStatus::Complete : refusal(fit);
     if (fit != DocumentFit::Fits) html.clear();
     writtenDocument_.clear();
+    caretOnReveal_ = designMode_ && viewHasTheKeys();
     // The document shown now is about to be replaced: laying it out would be wasted.
     ++writeGeneration_;
     hidden_ = false;
@@ -604,8 +640,17 @@ QString EngineBrowser::closeScript(const QString& html, qsizetype from) const {
            scriptLiteral(html.mid(from)) + u')';
 }
 
-namespace {
-const QString kReveal = QStringLiteral("document.adoptedStyleSheets = []; true");
+// Whether the keys of the view's window go to the view.
+bool EngineBrowser::viewHasTheKeys() const {
+    if (!view_) return false;
+    const QWidget* keys = view_->window()->focusWidget();
+    return keys && view_->isAncestorOf(keys);
+}
+
+// A design document written while its view has the keys takes them at once: it shows with the
+// editing caret.
+const QString& EngineBrowser::revealScript() {
+    return std::exchange(caretOnReveal_, false) ? kRevealWithCaret : kReveal;
 }
 
 // Shows the document once the caller is done, unless a new write has begun by then (the tab
@@ -619,13 +664,13 @@ void EngineBrowser::revealWhenIdle() {
 void EngineBrowser::revealSoon() {
     if (!hidden_ || !page_) return;
     hidden_ = false;
-    page_->runJavaScript(kReveal, QWebEngineScript::ApplicationWorld);
+    page_->runJavaScript(revealScript(), QWebEngineScript::ApplicationWorld);
 }
 
 void EngineBrowser::reveal() {
     if (!hidden_ || !page_) return;
     hidden_ = false;
-    evaluate(kReveal);
+    evaluate(revealScript());
 }
 
 Browser::DocumentRead EngineBrowser::readDocumentHtml() {

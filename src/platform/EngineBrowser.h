@@ -89,6 +89,8 @@ class EngineBrowser : public Browser {
     bool writeInChunks(const QString& html);
     // The script that writes the page from `from` on (after the pieces before it) and closes it.
     QString closeScript(const QString& html, qsizetype from) const;
+    bool viewHasTheKeys() const;
+    const QString& revealScript();
     bool readsBackOnWrite() const;
     bool writesWithoutWaiting(qsizetype size) const;
     void sendQueuedWrite();
@@ -132,6 +134,7 @@ class EngineBrowser : public Browser {
         ReadStatus::Complete;           // the last page written refused: not given to the engine
     bool unchangedSinceWrite_ = false;  // nothing may have changed the document since
     bool hidden_ = false;               // written hidden and not yet shown
+    bool caretOnReveal_ = false;        // shown, it takes the editing caret
     int writeGeneration_ = 0;
     // Sample pages written without waiting: the one the engine is taking, the one next in line.
     int writesSent_ = 0;

@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "platform/Desktop.h"
 #include "platform/Forms.h"
 #include "platform/TransientHint.h"
 #include "platform/TypedKeys.h"
@@ -146,6 +147,7 @@ Form* Form::mainWindow() { return theMainWindow(); }
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (this != mainWindow()) keepInFrontOfStayOnTop(this);
     keepAboveMainWindow();
     // Restored from the task bar, the window is where the user left it.
     if (!event->spontaneous()) placeFirstFocus();

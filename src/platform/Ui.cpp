@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/Desktop.h"
 #include "platform/Form.h"
 
 namespace platform {
@@ -94,6 +95,7 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDial
     dialog.setNameFilters(qtFilterFromPipes(request.filter).split(";;"));
     if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    keepInFrontOfStayOnTop(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty() || QFileInfo(files.first()).fileName().isEmpty())
@@ -173,6 +175,7 @@ int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
     if (defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex].first);
     // Closing the box with its close button answers Cancel where there is one, else the last button.
     box.setEscapeButton(buttons.back().first);
+    keepInFrontOfStayOnTop(&box);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
     for (const auto& b : buttons)
@@ -181,11 +184,12 @@ int QtUi::msgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(askingWindow(), title.isEmpty() ? QApplication::applicationName() : title,
-                              prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(askingWindow());
+    dialog.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    keepInFrontOfStayOnTop(&dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QString> QtUi::openFile(const FileDialogRequest& request) {
@@ -197,9 +201,10 @@ std::optional<QString> QtUi::saveFile(const FileDialogRequest& request) {
 }
 
 std::optional<QColor> QtUi::chooseColor() {
-    const QColor color = QColorDialog::getColor(Qt::black, askingWindow());
-    if (!color.isValid()) return std::nullopt;
-    return color;
+    QColorDialog dialog(Qt::black, askingWindow());
+    keepInFrontOfStayOnTop(&dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) return std::nullopt;
+    return dialog.selectedColor();
 }
 
 std::optional<FontChoice> QtUi::chooseFont(const FontChoice& initial) {
@@ -214,12 +219,20 @@ std::optional<FontChoice> QtUi::chooseFont(const FontChoice& initial) {
 
     QFontDialog dialog(start, askingWindow());
     dialog.setOption(QFontDialog::DontUseNativeDialog);
-    // Underline and strikeout are not the editor's to set.
+    // Underline and strikeout are not the editor's to set. The sample shares its rows with their
+    // group and would collapse to a strip without it: it keeps the height the group gave it.
+    QGroupBox* effects = nullptr;
+    QGroupBox* sample = nullptr;
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
-        if (!group->findChildren<QCheckBox*>().isEmpty()) group->hide();
+        (group->findChildren<QCheckBox*>().isEmpty() ? sample : effects) = group;
+    if (effects) {
+        if (sample) sample->setMinimumHeight(effects->sizeHint().height());
+        effects->hide();
+    }
     // The dialog deals in whole points: a size such as 9.75 stays as it was unless a size is picked.
     bool sizePicked = false;
     const int startPoints = qRound(initial.size);
+    keepInFrontOfStayOnTop(&dialog);
     QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&](const QFont& font) {
         if (font.pointSize() != startPoints) sizePicked = true;
     });

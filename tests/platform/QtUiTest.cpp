@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -67,6 +68,32 @@ TEST_F(QtUiTest, FontDialogOkWithoutAChangeGivesTheSameFont) {
         EXPECT_EQ(chosen->bold, initial.bold);
         EXPECT_EQ(chosen->italic, initial.italic);
         EXPECT_FALSE(effectsShown) << "underline and strikeout are on offer";
+    }
+}
+
+// The sample of the font dialog: the chosen font, in a box tall enough to show it whole, at small
+// and large sizes alike.
+TEST_F(QtUiTest, FontDialogSampleShowsTheChosenFont) {
+    if (!QFontDatabase::families().contains("DejaVu Sans")) GTEST_SKIP() << "DejaVu Sans is not installed";
+    for (const double size : {8.0, 12.0, 20.0, 28.0}) {
+        SCOPED_TRACE(size);
+        QString family, text;
+        int height = 0, textHeight = 0;
+        whenShown<QFontDialog>([&](QFontDialog& dialog) {
+            QLineEdit* sample = nullptr;
+            for (QGroupBox* group : dialog.findChildren<QGroupBox*>())
+                if (group->isVisibleTo(&dialog) && group->findChildren<QCheckBox*>().isEmpty())
+                    sample = group->findChild<QLineEdit*>();
+            ASSERT_NE(sample, nullptr) << "no sample box";
+            family = sample->font().family();
+            text = sample->text();
+            height = sample->height();
+            textHeight = QFontMetrics(sample->font()).height();
+        });
+        ASSERT_TRUE(qt.chooseFont({"DejaVu Sans", size, false, false}));
+        EXPECT_EQ(family, "DejaVu Sans");
+        EXPECT_FALSE(text.trimmed().isEmpty());
+        EXPECT_GE(height, textHeight) << "the sample is cut to a strip";
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 
@@ -111,6 +112,55 @@ inline QList<WId> stackingOrder() {
     QList<WId> windows;
     for (quint32 w : property(root, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW)) windows << w;
     return windows;
+}
+
+// The native window of a top-level window as the display knows it now (the widget's own record
+// may name one the toolkit has since replaced).
+inline WId nativeWindow(const QWidget& window) {
+    return window.windowHandle() ? window.windowHandle()->winId() : window.internalWinId();
+}
+
+// Whether the keyboard focus is in the window (on it or on a native window inside it).
+inline bool hasKeyboardFocus(const QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    xcb_window_t w = focus ? focus->focus : xcb_window_t(XCB_NONE);
+    free(focus);
+    const xcb_window_t target = xcb_window_t(nativeWindow(window));
+    while (w != XCB_NONE && w != target) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        const xcb_window_t parent =
+            tree && tree->parent != tree->root ? tree->parent : xcb_window_t(XCB_NONE);
+        free(tree);
+        w = parent;
+    }
+    return w != XCB_NONE;
+}
+
+// Asks the window manager to give the window the keys, as when the user clicks it (a request the
+// window manager takes from a pager or a click, not from the program's own activation).
+inline void activateAsTheUser(const QWidget& window) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(nativeWindow(window));
+    event.type = atom("_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 2;  // source: the user's own request
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
+// Whether the window manager stacks `upper` above `lower`, both managed.
+inline bool stackedAbove(const QWidget& upper, const QWidget& lower) {
+    const QList<WId> stack = stackingOrder();
+    const qsizetype u = stack.indexOf(nativeWindow(upper)), l = stack.indexOf(nativeWindow(lower));
+    return u >= 0 && l >= 0 && u > l;
 }
 
 // Whether the toolkit runs on an X display, as these tests need.
