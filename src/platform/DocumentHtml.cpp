@@ -203,6 +203,7 @@ std::optional<std::pair<const GumboNode*, size_t>> textDisplacedFromForm(const G
     // Decode the source before the end tag as body text ("x" keeps leading white space).
     const QByteArray sample = QByteArray("<body>x") + QByteArray(source.data(), qsizetype(endTag));
     const DocumentHtmlTree tree(sample);
+    if (!tree.output()) return std::nullopt;
     const GumboNode* body = nullptr;
     const GumboVector& top = tree.output()->root->v.element.children;
     for (unsigned i = 0; i < top.length; ++i)
@@ -679,8 +680,9 @@ CheckedPage checkedPage(const QByteArray& utf8, Source source) {
     CheckedPage page = checkPage(utf8);
     if (page.fit == DocumentFit::TooSlow && source == Source::Engine) {
         page.tree = std::make_unique<DocumentHtmlTree>(utf8);
-        page.fit = deepestElement(*page.tree->output()) > kMaxDocumentDepth ? DocumentFit::TooDeep
-                                                                            : DocumentFit::Fits;
+        page.fit = !page.tree->output()                                   ? DocumentFit::Unreadable
+                   : deepestElement(*page.tree->output()) > kMaxDocumentDepth ? DocumentFit::TooDeep
+                                                                              : DocumentFit::Fits;
         if (page.fit != DocumentFit::Fits) page.tree.reset();
     }
     if (page.tree && mayHoldForeignContent(utf8.constData(), utf8.size()) &&
@@ -709,7 +711,8 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source sou
             recorded.emplace(utf8, true, source == Source::Engine ? DocumentHtmlTree::kNoWorkLimit : page.limit);
             tree = recorded->output();
             if (tree) continue;
-            fit = DocumentFit::TooSlow;
+            fit = recorded->givenUp() && recorded->givenUp()->failedCheck ? DocumentFit::Unreadable
+                                                                            : DocumentFit::TooSlow;
             return std::nullopt;
         }
         unsettled = serializer.unsettled();

@@ -137,7 +137,7 @@ GumboOutput* DocumentHtmlTree::parse(const QByteArray& utf8, std::uint64_t workL
         work_ = work.done();
         const GumboNode* document = work.document();
         givenUp_ = GivenUp{document ? deepestElement(document) : 0, work.reached(), work.formattingElements(),
-                           document && hasBody(document)};
+                           document && hasBody(document), work.failedCheck()};
         return nullptr;
     }
     GumboOutput* output = gumbo_parse_with_options(&options_, utf8.constData(), size_t(utf8.size()));

@@ -49,6 +49,7 @@ class DocumentHtmlTree {
         std::size_t reached = 0;
         std::vector<GumboTag> formatting;
         bool hasBody = false;
+        bool failedCheck = false;  // the parser failed a check of its own state
     };
     const std::optional<GivenUp>& givenUp() const { return givenUp_; }
 

@@ -51,6 +51,10 @@ CheckedPage checkPage(const QByteArray& utf8) {
     auto tree = std::make_unique<DocumentHtmlTree>(utf8, false, page.limit);
     page.work = tree->work();
     if (const auto& givenUp = tree->givenUp()) {
+        if (givenUp->failedCheck) {
+            page.fit = DocumentFit::Unreadable;
+            return page;
+        }
         const std::string_view rest(utf8.constData() + givenUp->reached, utf8.size() - givenUp->reached);
         const bool deep = givenUp->deepest > kMaxDocumentDepth &&
                           !mayLiftNesting(rest, givenUp->formatting, givenUp->hasBody);

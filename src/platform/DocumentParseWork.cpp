@@ -142,6 +142,8 @@ void* __real_gumbo_vector_pop(void* parser, GumboVector* vector);
 void __real_gumbo_vector_insert_at(void* parser, void* element, int index, GumboVector* vector);
 void __real_gumbo_vector_remove(void* parser, void* element, GumboVector* vector);
 void* __real_gumbo_vector_remove_at(void* parser, int index, GumboVector* vector);
+[[noreturn]] void __real___assert_fail(const char* assertion, const char* file, unsigned line,
+                                       const char* function);
 int __real_gumbo_vector_index_of(GumboVector* vector, const void* element);
 GumboAttribute* __real_gumbo_get_attribute(const GumboVector* attributes, const char* name);
 
@@ -193,6 +195,14 @@ int __wrap_gumbo_vector_index_of(GumboVector* vector, const void* element) {
 GumboAttribute* __wrap_gumbo_get_attribute(const GumboVector* attributes, const char* name) {
     if (ParseWork* work = ParseWork::current()) work->attributeSearch(attributes->length);
     return __real_gumbo_get_attribute(attributes, name);
+}
+
+// gumbo 0.10 checks its own state with assertions, and some misnested foreign content (an SVG
+// element named like the HTML element the parser looks for) fails one: inside a parse, that parse
+// is left and the page refused, instead of the program ending.
+[[noreturn]] void __wrap___assert_fail(const char* assertion, const char* file, unsigned line, const char* function) {
+    if (ParseWork* work = ParseWork::current()) work->failCheck();
+    __real___assert_fail(assertion, file, line, function);
 }
 
 }  // extern "C"

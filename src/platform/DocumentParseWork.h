@@ -57,6 +57,14 @@ class ParseWork {
     // The tags of the elements in the parser's list of active formatting elements, as it stands.
     std::vector<GumboTag> formattingElements() const;
 
+    // The parser failed one of its own checks (a state it does not expect): the parse is left as
+    // when the limit is passed, instead of ending the program.
+    [[noreturn]] void failCheck() {
+        failedCheck_ = true;
+        std::longjmp(*escape_, 1);
+    }
+    bool failedCheck() const { return failedCheck_; }
+
     // Called by the arena for every allocation of the parse.
     void chargeAllocation(std::size_t bytes) { done_ += bytes / 16 + 1; }
 
@@ -80,6 +88,7 @@ class ParseWork {
     std::uint64_t limit_;
     std::jmp_buf* escape_;
     std::uint64_t done_ = 0;
+    bool failedCheck_ = false;
     const GumboNode* document_ = nullptr;
     const void* treeState_ = nullptr;
     ParseWork* outer_;

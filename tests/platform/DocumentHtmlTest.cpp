@@ -537,6 +537,13 @@ TEST(DocumentHtml, ContentThatTheParserWouldMisreadInItsMarkupIsRefused) {
         {"<svg><td><foreignObject><table>x", DocumentFit::Fits},
         {"<svg><select><foreignObject><p>x", DocumentFit::Fits},
         {"<select><option>x</select><svg><html><p>y", DocumentFit::Fits},
+        // The seller's own page in the shape the parser fails its own check on: refused, not the
+        // end of the program.
+        {"<table><td><svg><select><foreignObject><table></table></foreignObject></select></svg></td></table>",
+         DocumentFit::Unreadable},
+        {"<p>x<table><td><svg><select><foreignObject><template></template></foreignObject></select></svg></td>"
+         "</table>y",
+         DocumentFit::Unreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page.toStdString());
