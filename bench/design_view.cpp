@@ -11,12 +11,12 @@
 
 #include "builder/BuildModel.h"
 #include "builder/PageGenerator.h"
+#include "document/DocumentHtml.h"
+#include "document/DocumentHtmlTree.h"
+#include "document/DocumentNesting.h"
 #include "editor/FrmWeb.h"
 #include "files/ProgramFolder.h"
 #include "platform/Browser.h"
-#include "platform/DocumentHtml.h"
-#include "platform/DocumentHtmlTree.h"
-#include "platform/DocumentNesting.h"
 #include "platform/Forms.h"
 #include "support/Pages.h"
 
@@ -53,8 +53,8 @@ BENCHMARK(LargePageRoundTrip)
 
 // Parsing and serialising, as a design view read does after the engine hands over its markup.
 void DocumentHtmlOfAPage(benchmark::State& state) {
-    const QString page = platform::documentHtml(itemTablePage(state.range(0)), true);
-    for (auto _ : state) benchmark::DoNotOptimize(platform::documentHtml(page, true));
+    const QString page = document::documentHtml(itemTablePage(state.range(0)), true);
+    for (auto _ : state) benchmark::DoNotOptimize(document::documentHtml(page, true));
     state.SetBytesProcessed(state.iterations() * page.size());
 }
 BENCHMARK(DocumentHtmlOfAPage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
@@ -62,9 +62,9 @@ BENCHMARK(DocumentHtmlOfAPage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMi
 // The parse alone (gumbo, and freeing its tree): what DocumentHtmlOfAPage spends beyond it is
 // the serializer's.
 void ParseAPage(benchmark::State& state) {
-    const QByteArray page = platform::documentHtml(itemTablePage(state.range(0)), true).toUtf8();
+    const QByteArray page = document::documentHtml(itemTablePage(state.range(0)), true).toUtf8();
     for (auto _ : state) {
-        platform::DocumentHtmlTree tree(page);
+        document::DocumentHtmlTree tree(page);
         benchmark::DoNotOptimize(tree.output());
     }
     state.SetBytesProcessed(state.iterations() * page.size());
@@ -110,7 +110,7 @@ QString builderLayoutsPage(qsizetype units) {
 
 QString fontsThenParagraphs(int paragraphs) {
     QString fonts = "<p>";
-    for (int i = 0; i < platform::kMaxDocumentDepth - 10; ++i)
+    for (int i = 0; i < document::kMaxDocumentDepth - 10; ++i)
         fonts += QStringLiteral("<font size=%1>").arg(i);
     return fonts + "</p>" + repeated("<p>x</p>", paragraphs);
 }
@@ -172,8 +172,8 @@ void CheckAPage(benchmark::State& state) {
     const Shape& shape = checkedShapes().at(size_t(state.range(0)));
     const QByteArray page = shape.page().toUtf8();
     state.SetLabel(shape.name);
-    platform::CheckedPage checked;
-    for (auto _ : state) checked = platform::checkPage(page);
+    document::CheckedPage checked;
+    for (auto _ : state) checked = document::checkPage(page);
     static const char* verdicts[] = {"fits", "too deep", "too slow"};
     state.counters["MB"] = double(page.size()) / (1 << 20);
     state.counters["work"] = double(checked.work);

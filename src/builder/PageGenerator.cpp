@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/DocumentHtml.h"
+#include "document/DocumentHtml.h"
 
 namespace builder {
 
@@ -443,7 +443,7 @@ QString pictureSection(const BuildModel& model) {
 std::optional<QString> buildListingPage(const BuildModel& model, const TermsReader& terms) {
     const int layout = model.page2.layout;
     if (layout < kFirstLayout || layout > kLastLayout) return std::nullopt;
-    return platform::documentHtml(listingPieces(model, layout, terms), true);
+    return document::documentHtml(listingPieces(model, layout, terms), true);
 }
 
 }  // namespace builder

@@ -117,8 +117,9 @@ void FrmWeb::tellRefusal(platform::Browser::ReadStatus status, bool designView, 
         platform::Browser::refusalReason(status, "The page", designView ? "the design view" : "the preview");
     if (reason.isEmpty()) return;
     const QString kept = !designView ? ""
-                         : editsKept ? " Your changes stay in the design view: undo the last of them to go on."
-                                     : " The source is kept as it was.";
+                         : editsKept
+                             ? " Your changes stay in the design view: undo the last of them to go on."
+                             : " The source is kept as it was.";
     platform::MsgBox(reason + kept, platform::mb::OKOnly | platform::mb::Critical, "Error");
 }
 

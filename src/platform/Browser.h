@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "platform/DocumentHtml.h"
+#include "document/DocumentHtml.h"
 
 class QWidget;
 
@@ -49,14 +49,14 @@ class Browser : public QObject {
         TooLarge,    // the engine did not take the whole page (or lost it): what it shows is partial
         TooDeep,     // elements nested beyond what the document-HTML format takes
         TooSlow,     // the parse of the page would take too long (misnesting repaired again and again)
-        Unreadable,  // the parser would misread the markup of the page (see DocumentFit)
+        Unreadable,  // the parser would misread the markup of the page (see document::DocumentFit)
     };
     // The status of a page the document-HTML format refuses.
-    static ReadStatus refusal(DocumentFit fit) {
+    static ReadStatus refusal(document::DocumentFit fit) {
         switch (fit) {
-            case DocumentFit::TooDeep:
+            case document::DocumentFit::TooDeep:
                 return ReadStatus::TooDeep;
-            case DocumentFit::Unreadable:
+            case document::DocumentFit::Unreadable:
                 return ReadStatus::Unreadable;
             default:
                 return ReadStatus::TooSlow;

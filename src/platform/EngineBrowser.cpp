@@ -28,7 +28,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/DocumentHtml.h"
+#include "document/DocumentHtml.h"
 #include "platform/EnterPresses.h"
 
 using namespace Qt::StringLiterals;
@@ -475,9 +475,9 @@ void EngineBrowser::closeDocument() {
     // The engine would hold a tree it cut down (after minutes over a deeply nested page): a page
     // the document-HTML format refuses gives it an empty page, and readers get the page as written,
     // told why.
-    const DocumentFit fit = pageFit(html);
-    writtenStatus_ = fit == DocumentFit::Fits ? ReadStatus::Complete : refusal(fit);
-    if (fit != DocumentFit::Fits) html.clear();
+    const document::DocumentFit fit = document::pageFit(html);
+    writtenStatus_ = fit == document::DocumentFit::Fits ? ReadStatus::Complete : refusal(fit);
+    if (fit != document::DocumentFit::Fits) html.clear();
     writtenDocument_.clear();
     caretOnReveal_ = designMode_ && viewHasTheKeys();
     // The document shown now is about to be replaced: laying it out would be wasted.
@@ -682,7 +682,7 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
     if (writtenStatus_ != ReadStatus::Complete) return {lastWritten_, writtenStatus_};
     if (!ensureView()) {
         // No engine left: the page as last written.
-        DocumentHtmlResult result = tryDocumentHtml(lastWritten_, designMode_);
+        document::DocumentHtmlResult result = document::tryDocumentHtml(lastWritten_, designMode_);
         if (result.fits()) return {std::move(result.html), ReadStatus::Complete};
         return {lastWritten_, refusal(result.fit)};
     }
@@ -705,7 +705,7 @@ Browser::ReadStatus EngineBrowser::writeStatus() { return writtenStatus_; }
 // The engine's own markup of the page it took: refused only for its nesting (an edit may have
 // nested it too deeply), never for the parser's work.
 Browser::DocumentRead EngineBrowser::serialise(const QString& html) const {
-    DocumentHtmlResult result = engineDocumentHtml(html, designMode_);
+    document::DocumentHtmlResult result = document::engineDocumentHtml(html, designMode_);
     if (result.fits()) return {std::move(result.html), ReadStatus::Complete};
     return {lastWritten_, refusal(result.fit)};
 }

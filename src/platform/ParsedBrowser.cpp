@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/DocumentHtml.h"
+#include "document/DocumentHtml.h"
 
 namespace platform {
 
@@ -53,7 +53,7 @@ void ParsedBrowser::writeDocument(const QString& html) {
 // Nothing changes a written page here: it is parsed once, for its status and its reading alike.
 Browser::DocumentRead ParsedBrowser::readDocumentHtml() {
     if (!read_) {
-        DocumentHtmlResult result = tryDocumentHtml(html_, designMode_);
+        document::DocumentHtmlResult result = document::tryDocumentHtml(html_, designMode_);
         if (result.fits())
             read_ = DocumentRead{std::move(result.html), ReadStatus::Complete};
         else

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "builder/FrmTerms.h"
+#include "document/DocumentHtml.h"
 #include "platform/Desktop.h"
-#include "platform/DocumentHtml.h"
 #include "platform/EngineBrowser.h"
 #include "support/Fixture.h"
 
@@ -127,7 +127,7 @@ TEST_F(FrmTermsEngineTest, TypingAtOnceWritesIntoTheDocument) {
 // Terms nested deeper than the design view takes: the seller is told why the editor is empty, and
 // OK leaves the file as it was.
 TEST_F(FrmTermsEngineTest, TermsTooDeepAreToldAndKeptByOk) {
-    const int depth = platform::kMaxDocumentDepth;
+    const int depth = document::kMaxDocumentDepth;
     const QByteArray file = "\r\n<BODY>" + QByteArray("<DIV>").repeated(depth) + "deep</BODY>\r\n";
     writeBytes(programFile("weblst2.ini"), file);
     ui.expectMsgBox("nests its elements too deeply for the design view", platform::mb::OK);

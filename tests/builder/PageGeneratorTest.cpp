@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 
 #include "builder/PageGenerator.h"
-#include "platform/DocumentHtml.h"
+#include "document/DocumentHtml.h"
 #include "support/Fixture.h"
 
 using builder::BuildModel;
@@ -252,7 +252,7 @@ TEST(PageGenerator, EngineKeepsMarkersHeadFirstAndTheLayoutMarkerAfterTheBody) {
             << page->left(200).toStdString();
         EXPECT_TRUE(page->endsWith("</BODY>"));
         // What went through once comes through again unchanged.
-        EXPECT_EQ(platform::documentHtml(*page, true), *page);
+        EXPECT_EQ(document::documentHtml(*page, true), *page);
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(FrmWebDesignViewTest, APageTheParserWouldMisreadIsRefusedAndKept) {
 TEST_F(FrmWebDesignViewTest, APageWhoseReadingWouldTakeTooLongIsRefusedAtOnce) {
     FrmWeb& w = web();
     QString page = "<BODY><P>";
-    for (int i = 0; i < platform::kMaxDocumentDepth - 10; ++i)
+    for (int i = 0; i < document::kMaxDocumentDepth - 10; ++i)
         page += QStringLiteral("<FONT size=%1>").arg(i);
     page += "</P>" + QString("<P>x</P>").repeated(100000) + "</BODY>";
     w.RichTextBox1->setText(page);

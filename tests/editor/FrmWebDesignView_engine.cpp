@@ -75,7 +75,7 @@ TEST_F(FrmWebDesignViewEngineTest, APageOfManyNestedDivsIsRefusedAndAModeratelyN
 
 // A page nested a few levels short of the limit, shown in the design view.
 QString nearlyTooDeepPage(FrmWeb& w, int spare) {
-    const int depth = platform::kMaxDocumentDepth - 2 - spare;  // the root and the body are two
+    const int depth = document::kMaxDocumentDepth - 2 - spare;  // the root and the body are two
     w.RichTextBox1->setText("<HTML><BODY>" + QString("<DIV>").repeated(depth - 1) +
                             "<DIV id=deepest>deep</DIV></BODY></HTML>");
     testing_support::clickTab(w, FrmWeb::TabPreview);

@@ -10,6 +10,7 @@
 #include "builder/FrmBuild1.h"
 #include "designers/Fader5.h"
 #include "designers/FrmListChoose.h"
+#include "document/DocumentHtml.h"
 #include "editor/FrmWeb.h"
 #include "elements/FrmAddTable.h"
 #include "elements/FrmBody.h"
@@ -17,7 +18,6 @@
 #include "elements/FrmHR.h"
 #include "elements/FrmTable.h"
 #include "elements/Pics.h"
-#include "platform/DocumentHtml.h"
 #include "platform/Forms.h"
 #include "platform/ParsedBrowser.h"
 #include "support/ComboPick.h"
@@ -134,7 +134,7 @@ TEST_F(FrmWebTabsTest, UndoTakesTheWayBackFromTheDesignViewInOneStep) {
     for (Qt::Key key : {Qt::Key_Z, Qt::Key_Y}) {
         for (int i = 0; i < 20; ++i) {
             press(key);
-            EXPECT_FALSE(w.RichTextBox1->Text().contains(platform::kDesignGeneratorContent))
+            EXPECT_FALSE(w.RichTextBox1->Text().contains(document::kDesignGeneratorContent))
                 << w.RichTextBox1->Text().toStdString();
             if (key == Qt::Key_Z && i == 0) {
                 EXPECT_EQ(w.RichTextBox1->Text(), opened);

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QWebEngineView>
 
-#include "platform/DocumentHtml.h"
+#include "document/DocumentHtml.h"
 #include "platform/EngineBrowser.h"
 #include "support/Pages.h"
 
@@ -106,7 +106,7 @@ TEST_F(EngineBrowserTest, DocumentsOverTwoMegabytesRoundTrip) {
     browser->writePage(page);
     const QString html = browser->DocumentHtml();
     EXPECT_GT(html.size(), 2 * 1024 * 1024);
-    EXPECT_TRUE(html == platform::documentHtml(page, true)) << "read back " << html.size() << " characters";
+    EXPECT_TRUE(html == document::documentHtml(page, true)) << "read back " << html.size() << " characters";
 }
 
 TEST_F(EngineBrowserTest, DesignModeSurvivesWritesAndNavigation) {
@@ -430,7 +430,7 @@ TEST_F(EngineBrowserTest, TheEngineKeepsEveryNestingTheDesignViewTakes) {
                     .arg(literal(page)))
             .toInt();
     };
-    const int limit = platform::kMaxDocumentDepth;
+    const int limit = document::kMaxDocumentDepth;
     // The root element and the body are two levels.
     EXPECT_EQ(enginesDepth(divs(limit - 2)), limit);
     const int kept = enginesDepth(divs(limit + 100));
@@ -442,7 +442,7 @@ TEST_F(EngineBrowserTest, TheEngineKeepsEveryNestingTheDesignViewTakes) {
     const QString deepest = divs(limit - 2);
     browser->writePage(deepest);
     EXPECT_EQ(browser->writeStatus(), platform::Browser::ReadStatus::Complete);
-    EXPECT_EQ(browser->DocumentHtml(), platform::documentHtml(deepest, true));
+    EXPECT_EQ(browser->DocumentHtml(), document::documentHtml(deepest, true));
     // ... and one nested deeper is not handed to the engine: it is read back as written, refused.
     const QString tooDeep = divs(limit - 1);
     browser->writePage(tooDeep);
@@ -468,7 +468,7 @@ TEST_F(EngineBrowserTest, TheEngineKeepsEveryNestingTheDesignViewTakes) {
         SCOPED_TRACE(page.left(40).toStdString());
         browser->writePage(page);
         ASSERT_EQ(browser->writeStatus(), platform::Browser::ReadStatus::Complete);
-        EXPECT_TRUE(browser->DocumentHtml() == platform::documentHtml(page, true));
+        EXPECT_TRUE(browser->DocumentHtml() == document::documentHtml(page, true));
     }
 }
 

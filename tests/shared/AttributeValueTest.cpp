@@ -1,7 +1,7 @@
 // Font names as the dialogs write them after "face=": bare where a parser takes them whole.
 #include <gtest/gtest.h>
 
-#include "platform/DocumentHtml.h"
+#include "document/DocumentHtml.h"
 #include "shared/AttributeValue.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST(AttributeValue, NamesAsWrittenAndAsAParserReadsThem) {
         QString byTheBook = c.name;
         byTheBook.replace("&", "&amp;").replace("\"", "&quot;");
         const auto page = [](const QString& face) {
-            return platform::documentHtml("<body><font face=" + face + " size=3>x</font>", false);
+            return document::documentHtml("<body><font face=" + face + " size=3>x</font>", false);
         };
         EXPECT_EQ(page(c.written), page("\"" + byTheBook + "\""));
     }

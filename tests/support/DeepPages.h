@@ -5,8 +5,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "document/DocumentHtml.h"
 #include "editor/FrmWeb.h"
-#include "platform/DocumentHtml.h"
 #include "platform/Ui.h"
 #include "support/ScriptedUi.h"
 
@@ -37,7 +37,7 @@ inline void checkDeepDivsRefusedAndModerateOnesTaken(editor::FrmWeb& w, Scripted
     EXPECT_EQ(w.RichTextBox1->Text(), deep);
 
     // The root element and the body are two of the levels.
-    const int deepest = platform::kMaxDocumentDepth - 2;
+    const int deepest = document::kMaxDocumentDepth - 2;
     w.RichTextBox1->setText(divs(deepest));
     clickTab(w, FrmWeb::TabPreview);
     clickTab(w, FrmWeb::TabEditor);

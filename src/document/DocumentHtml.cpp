@@ -1,4 +1,4 @@
-#include "platform/DocumentHtml.h"
+#include "document/DocumentHtml.h"
 
 #include <gumbo.h>
 
@@ -13,12 +13,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/DocumentEscaping.h"
-#include "platform/DocumentHtmlTree.h"
-#include "platform/DocumentNesting.h"
-#include "platform/HtmlTags.h"
+#include "document/DocumentEscaping.h"
+#include "document/DocumentHtmlTree.h"
+#include "document/DocumentNesting.h"
+#include "document/HtmlTags.h"
 
-namespace platform {
+namespace document {
 namespace {
 
 // The serializer works in UTF-8, as gumbo does: one conversion in, one out.
@@ -680,7 +680,7 @@ CheckedPage checkedPage(const QByteArray& utf8, Source source) {
     CheckedPage page = checkPage(utf8);
     if (page.fit == DocumentFit::TooSlow && source == Source::Engine) {
         page.tree = std::make_unique<DocumentHtmlTree>(utf8);
-        page.fit = !page.tree->output()                                   ? DocumentFit::Unreadable
+        page.fit = !page.tree->output()                                       ? DocumentFit::Unreadable
                    : deepestElement(*page.tree->output()) > kMaxDocumentDepth ? DocumentFit::TooDeep
                                                                               : DocumentFit::Fits;
         if (page.fit != DocumentFit::Fits) page.tree.reset();
@@ -708,11 +708,12 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source sou
         serializer.run(tree, out);
         if (serializer.doubtsAttributeNames() && !recorded) {
             // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
-            recorded.emplace(utf8, true, source == Source::Engine ? DocumentHtmlTree::kNoWorkLimit : page.limit);
+            recorded.emplace(utf8, true,
+                             source == Source::Engine ? DocumentHtmlTree::kNoWorkLimit : page.limit);
             tree = recorded->output();
             if (tree) continue;
             fit = recorded->givenUp() && recorded->givenUp()->failedCheck ? DocumentFit::Unreadable
-                                                                            : DocumentFit::TooSlow;
+                                                                          : DocumentFit::TooSlow;
             return std::nullopt;
         }
         unsettled = serializer.unsettled();
@@ -813,4 +814,4 @@ DocumentFit pageFit(const QString& html) {
     return checkedPage(html.toUtf8(), Source::Page).fit;
 }
 
-}  // namespace platform
+}  // namespace document

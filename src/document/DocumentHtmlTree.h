@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace document {
 
 // A gumbo parse of UTF-8 text. Its memory comes from an arena of our own and goes all at once:
 // gumbo frees a tree by recursing into every child (which a deeply nested page turns into a
@@ -92,4 +92,4 @@ class DocumentHtmlTree {
     GumboOutput* output_;
 };
 
-}  // namespace platform
+}  // namespace document

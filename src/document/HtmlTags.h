@@ -6,7 +6,7 @@
 
 // Classes of HTML tags as the parser sees them, for the document serialiser and the check of a
 // page alike.
-namespace platform {
+namespace document {
 
 // An HTML element that has no content and no end tag (BR, IMG, ...).
 bool isVoidTag(GumboTag tag);
@@ -31,4 +31,4 @@ bool equalsLower(std::string_view text, std::string_view lower);
 // value of the element's encoding attribute, which decides for MathML's annotation-xml.
 bool isIntegrationPoint(GumboNamespaceEnum ns, GumboTag tag, std::string_view encoding);
 
-}  // namespace platform
+}  // namespace document

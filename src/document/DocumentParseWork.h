@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace document {
 
 // The work the parser may spend on a page of this many bytes: far more than any page written by
 // hand or by the builder needs (they stay below a tenth of it, whatever their size), far less than
@@ -94,4 +94,4 @@ class ParseWork {
     ParseWork* outer_;
 };
 
-}  // namespace platform
+}  // namespace document

@@ -1,13 +1,13 @@
-#include "platform/DocumentNesting.h"
+#include "document/DocumentNesting.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/DocumentParseWork.h"
-#include "platform/HtmlTags.h"
+#include "document/DocumentParseWork.h"
+#include "document/HtmlTags.h"
 
-namespace platform {
+namespace document {
 namespace {
 
 bool isRepairedWhenMisnested(GumboTag tag) {
@@ -71,4 +71,4 @@ CheckedPage checkPage(const QByteArray& utf8) {
 
 DocumentFit documentFit(const QString& html) { return checkPage(html.toUtf8()).fit; }
 
-}  // namespace platform
+}  // namespace document

@@ -4,12 +4,12 @@
 #include <QStringList>
 #include <random>
 
-#include "platform/DocumentHtml.h"
-#include "platform/DocumentHtmlTree.h"
+#include "document/DocumentHtml.h"
+#include "document/DocumentHtmlTree.h"
 #include "support/Pages.h"
 
-using platform::documentHtml;
-using platform::tryDocumentHtml;
+using document::documentHtml;
+using document::tryDocumentHtml;
 
 namespace {
 
@@ -486,7 +486,7 @@ bool doubtsAnAttributeName(const GumboNode* node) {
     const GumboVector& children =
         node->type == GUMBO_NODE_DOCUMENT ? node->v.document.children : node->v.element.children;
     if (node->type != GUMBO_NODE_DOCUMENT &&
-        platform::DocumentHtmlTree::mayHaveLeakedAttributeNames(node->v.element))
+        document::DocumentHtmlTree::mayHaveLeakedAttributeNames(node->v.element))
         return true;
     for (unsigned i = 0; i < children.length; ++i)
         if (doubtsAnAttributeName(static_cast<const GumboNode*>(children.data[i]))) return true;
@@ -503,8 +503,8 @@ TEST(DocumentHtml, OurParseBuildsTheTreeOfTheParsersDefaultsOrDoubtsIt) {
     for (const QByteArray& page : pages) {
         GumboOutput* defaults =
             gumbo_parse_with_options(&kGumboDefaultOptions, page.constData(), size_t(page.size()));
-        const platform::DocumentHtmlTree recorded(page, true);
-        const platform::DocumentHtmlTree unrecorded(page);
+        const document::DocumentHtmlTree recorded(page, true);
+        const document::DocumentHtmlTree unrecorded(page);
         EXPECT_TRUE(sameTree(recorded.output()->document, defaults->document)) << page.toStdString();
         EXPECT_TRUE(sameTree(unrecorded.output()->document, defaults->document) ||
                     doubtsAnAttributeName(unrecorded.output()->document))
@@ -515,7 +515,7 @@ TEST(DocumentHtml, OurParseBuildsTheTreeOfTheParsersDefaultsOrDoubtsIt) {
     const QByteArray leaking = "<p a a b>";
     GumboOutput* defaults =
         gumbo_parse_with_options(&kGumboDefaultOptions, leaking.constData(), size_t(leaking.size()));
-    const platform::DocumentHtmlTree unrecorded(leaking);
+    const document::DocumentHtmlTree unrecorded(leaking);
     EXPECT_FALSE(sameTree(unrecorded.output()->document, defaults->document));
     EXPECT_TRUE(doubtsAnAttributeName(unrecorded.output()->document));
     gumbo_destroy_output(&kGumboDefaultOptions, defaults);
@@ -525,7 +525,7 @@ TEST(DocumentHtml, OurParseBuildsTheTreeOfTheParsersDefaultsOrDoubtsIt) {
 // html the nearest element it chooses by, is refused; other content there, or HTML below other
 // SVG elements, is taken.
 TEST(DocumentHtml, ContentThatTheParserWouldMisreadInItsMarkupIsRefused) {
-    using platform::DocumentFit;
+    using document::DocumentFit;
     const struct {
         QString page;
         DocumentFit fit;
@@ -541,14 +541,15 @@ TEST(DocumentHtml, ContentThatTheParserWouldMisreadInItsMarkupIsRefused) {
         // end of the program.
         {"<table><td><svg><select><foreignObject><table></table></foreignObject></select></svg></td></table>",
          DocumentFit::Unreadable},
-        {"<p>x<table><td><svg><select><foreignObject><template></template></foreignObject></select></svg></td>"
+        {"<p>x<table><td><svg><select><foreignObject><template></template></foreignObject></select></svg></"
+         "td>"
          "</table>y",
          DocumentFit::Unreadable},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page.toStdString());
         EXPECT_EQ(tryDocumentHtml(c.page, true).fit, c.fit);
-        EXPECT_EQ(platform::pageFit(c.page), c.fit);
+        EXPECT_EQ(document::pageFit(c.page), c.fit);
         if (c.fit != DocumentFit::Fits) {
             EXPECT_EQ(documentHtml(c.page, true), c.page);
         }
@@ -561,16 +562,16 @@ TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {
         for (int i = 0; i < depth; ++i) page += "<" + tag + ">";
         return page + "x";
     };
-    const auto deepest = tryDocumentHtml(nested("b", platform::kMaxDocumentDepth - 2), false);
+    const auto deepest = tryDocumentHtml(nested("b", document::kMaxDocumentDepth - 2), false);
     ASSERT_TRUE(deepest.fits());
     EXPECT_TRUE(deepest.html.contains("x</B></B>"));
     EXPECT_TRUE(deepest.html.endsWith("</B></BODY>"));
-    EXPECT_EQ(tryDocumentHtml(nested("b", platform::kMaxDocumentDepth - 1), false).fit,
-              platform::DocumentFit::TooDeep);
+    EXPECT_EQ(tryDocumentHtml(nested("b", document::kMaxDocumentDepth - 1), false).fit,
+              document::DocumentFit::TooDeep);
 
     // Far deeper than the stack could take, had the parse tree been freed by recursion.
     const QString deep = nested("span", 300000);
-    EXPECT_EQ(tryDocumentHtml(deep, true).fit, platform::DocumentFit::TooDeep);
+    EXPECT_EQ(tryDocumentHtml(deep, true).fit, document::DocumentFit::TooDeep);
     EXPECT_EQ(documentHtml(deep, true), deep);  // the page as it was given
 }
 

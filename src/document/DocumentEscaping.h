@@ -5,7 +5,7 @@
 
 // How the document serialiser writes text and attribute values (UTF-8) so that the parser reads
 // back exactly what they hold.
-namespace platform {
+namespace document {
 
 inline constexpr std::string_view kCrLf = "\r\n";
 inline constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -23,4 +23,4 @@ void appendAttributeValue(std::string& out, std::string_view value);
 // Whether the text holds a character the parser takes only from a reference.
 bool holdsCharacterNeedingReference(std::string_view text);
 
-}  // namespace platform
+}  // namespace document

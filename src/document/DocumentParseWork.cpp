@@ -1,8 +1,8 @@
-#include "platform/DocumentParseWork.h"
+#include "document/DocumentParseWork.h"
 
 #include <cstddef>
 
-namespace platform {
+namespace document {
 
 namespace {
 
@@ -128,9 +128,9 @@ void ParseWork::attributeSearch(std::uint64_t attributes) {
     check();
 }
 
-}  // namespace platform
+}  // namespace document
 
-using platform::ParseWork;
+using document::ParseWork;
 
 // The calls between gumbo's parts, each counted on its way through (the linker sends them here
 // with --wrap; __real_* is the library's own).
@@ -200,7 +200,8 @@ GumboAttribute* __wrap_gumbo_get_attribute(const GumboVector* attributes, const 
 // gumbo 0.10 checks its own state with assertions, and some misnested foreign content (an SVG
 // element named like the HTML element the parser looks for) fails one: inside a parse, that parse
 // is left and the page refused, instead of the program ending.
-[[noreturn]] void __wrap___assert_fail(const char* assertion, const char* file, unsigned line, const char* function) {
+[[noreturn]] void __wrap___assert_fail(const char* assertion, const char* file, unsigned line,
+                                       const char* function) {
     if (ParseWork* work = ParseWork::current()) work->failCheck();
     __real___assert_fail(assertion, file, line, function);
 }

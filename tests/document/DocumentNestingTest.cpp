@@ -16,13 +16,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/DocumentHtml.h"
-#include "platform/DocumentNesting.h"
+#include "document/DocumentHtml.h"
+#include "document/DocumentNesting.h"
 #include "support/Watchdog.h"
 
-using platform::DocumentFit;
-using platform::documentFit;
-using platform::kMaxDocumentDepth;
+using document::DocumentFit;
+using document::documentFit;
+using document::kMaxDocumentDepth;
 
 namespace {
 
@@ -181,7 +181,7 @@ TEST(DocumentNesting, NoPageIsRefusedThatTheParserNestsWithinTheLimit) {
         const QString page =
             tagSoup(seed, 1000 + int(seed % 8) * 200, seed % 2 == 1, 250 + int(seed * 7 % 300));
         const DocumentFit expected = expectedFit(page);
-        if (documentFit(page) == expected && platform::tryDocumentHtml(page, true).fit == expected) continue;
+        if (documentFit(page) == expected && document::tryDocumentHtml(page, true).fit == expected) continue;
         ++failures;
         ADD_FAILURE() << "seed " << seed << ", parser's depth " << parsersDepth(page.toUtf8()) << "\n"
                       << page.toStdString();
@@ -303,7 +303,7 @@ TEST(DocumentNesting, WrittenPagesPassWellWithinTheirWork) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const platform::CheckedPage checked = platform::checkPage(c.page.toUtf8());
+        const document::CheckedPage checked = document::checkPage(c.page.toUtf8());
         EXPECT_EQ(checked.fit, DocumentFit::Fits);
         EXPECT_LE(checked.work, checked.limit / 10) << "work " << checked.work << " of " << checked.limit;
     }
@@ -349,7 +349,7 @@ TEST(DocumentNesting, ShapesTheParserWouldSpendMinutesOverAreRefusedWithTheirRea
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(documentFit(c.page), c.fit);
-        EXPECT_EQ(platform::tryDocumentHtml(c.page, true).fit, c.fit);
+        EXPECT_EQ(document::tryDocumentHtml(c.page, true).fit, c.fit);
     }
 }
 
@@ -358,22 +358,22 @@ TEST(DocumentNesting, ShapesTheParserWouldSpendMinutesOverAreRefusedWithTheirRea
 TEST(DocumentNesting, TheSamePageGivesTheSameFigureWhateverRunsBeside) {
     const QByteArray deepish = (repeated("<div>", 450) + repeated("<p>x", 2000)).toUtf8();
     const QByteArray sloppy = sloppyPage(64 << 10).toUtf8();
-    const platform::CheckedPage alone = platform::checkPage(deepish);
-    const platform::CheckedPage sloppyAlone = platform::checkPage(sloppy);
+    const document::CheckedPage alone = document::checkPage(deepish);
+    const document::CheckedPage sloppyAlone = document::checkPage(sloppy);
     ASSERT_GT(alone.work, 0u);
-    EXPECT_EQ(platform::checkPage(deepish).work, alone.work);
+    EXPECT_EQ(document::checkPage(deepish).work, alone.work);
 
     std::atomic<bool> stop{false};
     std::vector<std::thread> beside;
     for (int i = 0; i < 3; ++i)
         beside.emplace_back([&] {
-            while (!stop) platform::checkPage(sloppy);
+            while (!stop) document::checkPage(sloppy);
         });
     for (int i = 0; i < 5; ++i) {
-        const platform::CheckedPage again = platform::checkPage(deepish);
+        const document::CheckedPage again = document::checkPage(deepish);
         EXPECT_EQ(again.work, alone.work);
         EXPECT_EQ(again.fit, alone.fit);
-        EXPECT_EQ(platform::checkPage(sloppy).work, sloppyAlone.work);
+        EXPECT_EQ(document::checkPage(sloppy).work, sloppyAlone.work);
     }
     stop = true;
     for (std::thread& thread : beside) thread.join();

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/DocumentHtml.h"
-#include "platform/DocumentHtmlTree.h"
+#include "document/DocumentHtml.h"
+#include "document/DocumentHtmlTree.h"
 
-namespace platform {
+namespace document {
 
 // A page checked for the document-HTML format, with the parser's tree of the whole page when the
 // format takes it (the serialiser writes that tree: the page is parsed once).
@@ -24,4 +24,4 @@ struct CheckedPage {
 // deep, and nothing after that point can lift an element out of its nesting), otherwise as too slow.
 CheckedPage checkPage(const QByteArray& utf8);
 
-}  // namespace platform
+}  // namespace document

@@ -1,4 +1,4 @@
-#include "platform/DocumentHtmlTree.h"
+#include "document/DocumentHtmlTree.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -6,9 +6,9 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/DocumentParseWork.h"
+#include "document/DocumentParseWork.h"
 
-namespace platform {
+namespace document {
 
 namespace {
 
@@ -145,4 +145,4 @@ GumboOutput* DocumentHtmlTree::parse(const QByteArray& utf8, std::uint64_t workL
     return output;
 }
 
-}  // namespace platform
+}  // namespace document

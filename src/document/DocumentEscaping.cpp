@@ -1,9 +1,9 @@
-#include "platform/DocumentEscaping.h"
+#include "document/DocumentEscaping.h"
 
 #include <array>
 #include <utility>
 
-namespace platform {
+namespace document {
 namespace {
 
 // Characters that never end or change an unquoted attribute value.
@@ -136,4 +136,4 @@ void appendAttributeValue(std::string& out, std::string_view value) {
     out += '"';
 }
 
-}  // namespace platform
+}  // namespace document

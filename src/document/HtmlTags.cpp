@@ -1,6 +1,6 @@
-#include "platform/HtmlTags.h"
+#include "document/HtmlTags.h"
 
-namespace platform {
+namespace document {
 
 bool isVoidTag(GumboTag tag) {
     switch (tag) {
@@ -96,4 +96,4 @@ bool isIntegrationPoint(GumboNamespaceEnum ns, GumboTag tag, std::string_view en
     }
 }
 
-}  // namespace platform
+}  // namespace document

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace platform {
+namespace document {
 
 // The generator content a design-mode document gets when it brings none of its own.
 inline constexpr char kDesignGeneratorContent[] = "Gavelry design view";
@@ -64,4 +64,4 @@ DocumentHtmlResult engineDocumentHtml(const QString& html, bool designMode);
 // the serialiser lately wrote of a page that fits (what the design view gave back, written again).
 DocumentFit pageFit(const QString& html);
 
-}  // namespace platform
+}  // namespace document
