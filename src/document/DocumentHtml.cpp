@@ -654,23 +654,6 @@ bool misreadsItsMarkup(const GumboOutput& output) {
     return false;
 }
 
-// The deepest element of a tree: the root element counts one.
-int deepestElement(const GumboOutput& output) {
-    int deepest = 0;
-    std::vector<std::pair<const GumboNode*, int>> pending{{output.root, 1}};
-    while (!pending.empty()) {
-        const auto [node, depth] = pending.back();
-        pending.pop_back();
-        deepest = std::max(deepest, depth);
-        const GumboVector& children = node->v.element.children;
-        for (unsigned i = 0; i < children.length; ++i) {
-            const auto* child = static_cast<const GumboNode*>(children.data[i]);
-            if (isElement(child)) pending.push_back({child, depth + 1});
-        }
-    }
-    return deepest;
-}
-
 // Whose markup is parsed: a page from anywhere, or the engine's own markup of a page it took.
 enum class Source { Page, Engine };
 
@@ -680,9 +663,10 @@ CheckedPage checkedPage(const QByteArray& utf8, Source source) {
     CheckedPage page = checkPage(utf8);
     if (page.fit == DocumentFit::TooSlow && source == Source::Engine) {
         page.tree = std::make_unique<DocumentHtmlTree>(utf8);
-        page.fit = !page.tree->output()                                       ? DocumentFit::Unreadable
-                   : deepestElement(*page.tree->output()) > kMaxDocumentDepth ? DocumentFit::TooDeep
-                                                                              : DocumentFit::Fits;
+        page.fit = !page.tree->output() ? DocumentFit::Unreadable
+                   : DocumentHtmlTree::deepestElement(page.tree->output()->document) > kMaxDocumentDepth
+                       ? DocumentFit::TooDeep
+                       : DocumentFit::Fits;
         if (page.fit != DocumentFit::Fits) page.tree.reset();
     }
     if (page.tree && mayHoldForeignContent(utf8.constData(), utf8.size()) &&

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "document/DocumentHtml.h"
+#include "document/DocumentHtmlTree.h"
 #include "document/DocumentNesting.h"
 #include "support/Watchdog.h"
 
@@ -31,19 +32,7 @@ namespace {
 int parsersDepth(const QByteArray& page) {
     GumboOutput* output =
         gumbo_parse_with_options(&kGumboDefaultOptions, page.constData(), size_t(page.size()));
-    int deepest = 0;
-    std::vector<std::pair<const GumboNode*, int>> pending{{output->root, 1}};
-    while (!pending.empty()) {
-        const auto [node, depth] = pending.back();
-        pending.pop_back();
-        deepest = std::max(deepest, depth);
-        const GumboVector& children = node->v.element.children;
-        for (unsigned i = 0; i < children.length; ++i) {
-            const auto* child = static_cast<const GumboNode*>(children.data[i]);
-            if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE)
-                pending.push_back({child, depth + 1});
-        }
-    }
+    const int deepest = document::DocumentHtmlTree::deepestElement(output->document);
     gumbo_destroy_output(&kGumboDefaultOptions, output);
     return deepest;
 }

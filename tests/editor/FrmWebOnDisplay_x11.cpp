@@ -14,34 +14,20 @@
 #include <QTimer>
 
 #include "editor/FrmWeb.h"
-#include "platform/DeferredEngineBrowser.h"
 #include "support/EngineView.h"
-#include "support/Fixture.h"
+#include "support/ProgramOnX.h"
 #include "support/XDisplay.h"
 
 using editor::FrmWeb;
+using testing_support::chooseFromMenu;
 using testing_support::engineViewComesInto;
 using testing_support::engineViewIn;
 namespace x11 = testing_support::x11;
 
 namespace {
 
-// Opens a menu of the window's menu bar and picks an entry, with the mouse.
-void chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* entry) {
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, x11::kWindowManagerMs));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-}
-
-class FrmWebOnDisplayTest : public testing_support::GavelryTest {
+class FrmWebOnDisplayTest : public testing_support::ProgramOnXTest {
   protected:
-    void SetUp() override {
-        GavelryTest::SetUp();
-        ASSERT_TRUE(x11::onX()) << "runs on an X display (see tests/support/on-x11-display)";
-        platform::DeferredEngineBrowser::setModuleFile(GAVELRY_ENGINE_MODULE);
-        platform::setBrowserFactory(&platform::createDeferredEngineBrowser);
-    }
-
     // The main window on the screen.
     static FrmWeb& shownWeb() {
         FrmWeb& w = web();

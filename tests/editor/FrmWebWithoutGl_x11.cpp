@@ -10,9 +10,8 @@
 #include <QTest>
 
 #include "editor/FrmWeb.h"
-#include "platform/DeferredEngineBrowser.h"
 #include "support/EngineView.h"
-#include "support/Fixture.h"
+#include "support/ProgramOnX.h"
 #include "support/XDisplay.h"
 
 using editor::FrmWeb;
@@ -33,15 +32,7 @@ bool pageShownIn(const platform::Browser* browser) {
     return !shot.isNull() && shot.pixelColor(0, 0) == kPageColour;
 }
 
-class FrmWebWithoutGlTest : public testing_support::GavelryTest {
-  protected:
-    void SetUp() override {
-        GavelryTest::SetUp();
-        ASSERT_TRUE(x11::onX()) << "runs on an X display (see tests/support/on-x11-display)";
-        platform::DeferredEngineBrowser::setModuleFile(GAVELRY_ENGINE_MODULE);
-        platform::setBrowserFactory(&platform::createDeferredEngineBrowser);
-    }
-};
+using FrmWebWithoutGlTest = testing_support::ProgramOnXTest;
 
 TEST_F(FrmWebWithoutGlTest, TheDesignViewAndThePreviewShowThePageAndTheSourceStays) {
     FrmWeb& w = web();

@@ -13,36 +13,27 @@
 #include "editor/Find.h"
 #include "editor/FrmWeb.h"
 #include "elements/FrmHR.h"
-#include "platform/DeferredEngineBrowser.h"
 #include "platform/Forms.h"
 #include "platform/ToolBar.h"
-#include "support/Fixture.h"
+#include "support/ProgramOnX.h"
 #include "support/XDisplay.h"
 
 using editor::Find;
 using editor::FrmWeb;
+using testing_support::chooseFromMenu;
 namespace x11 = testing_support::x11;
 
 namespace {
-
-void chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* entry) {
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, x11::kWindowManagerMs));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-}
 
 // Whether the window manager shows the window in front of the find window, with the keys.
 bool inFrontWithTheKeys(const QWidget& window, const QWidget& find) {
     return x11::stackedAbove(window, find) && x11::hasKeyboardFocus(window);
 }
 
-class WindowsOverFindTest : public testing_support::GavelryTest {
+class WindowsOverFindTest : public testing_support::ProgramOnXTest {
   protected:
     void SetUp() override {
-        GavelryTest::SetUp();
-        ASSERT_TRUE(x11::onX()) << "runs on an X display (see tests/support/on-x11-display)";
-        platform::DeferredEngineBrowser::setModuleFile(GAVELRY_ENGINE_MODULE);
-        platform::setBrowserFactory(&platform::createDeferredEngineBrowser);
+        ProgramOnXTest::SetUp();
         platform::Ui::install(nullptr);  // the program's own dialogs
     }
 
