@@ -94,24 +94,35 @@ TEST_F(FrmWebOnDisplayTest, DialogsAfterTheSaveQuestionStandAboveTheMainWindow) 
     const QString saved = scratchFile("page.htm");
 
     // Each dialog, once the window manager has it on the screen: what it stands above, then the
-    // seller's answer.
+    // seller's answer. A file name's Return can be taken by the name box's completion list, which
+    // the folders' contents open and close while the seller types; the seller then presses Return
+    // once more.
     QMap<QString, WId> standsAbove;
+    int nameAnswers = 0;
     QTimer seller;
     QObject::connect(&seller, &QTimer::timeout, [&] {
         for (QWidget* shown : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QDialog*>(shown);
             if (!dialog || !dialog->isVisible() || !dialog->windowHandle()->isExposed()) continue;
-            if (standsAbove.contains(dialog->windowTitle())) {
-                ADD_FAILURE() << dialog->windowTitle().toStdString() << " stayed open after its answer";
+            const QString title = dialog->windowTitle();
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            const bool savesAgain = title == "Save As Files" && nameAnswers < 5;
+            if (standsAbove.contains(title) && !savesAgain) {
+                ADD_FAILURE() << title.toStdString() << " (" << dialog->metaObject()->className()
+                              << ") stayed open after its answer"
+                              << (name ? ", its name box holding " + name->text().toStdString() : "");
                 dialog->reject();  // so that the test ends
                 return;
             }
-            standsAbove[dialog->windowTitle()] = x11::transientFor(*dialog);
+            if (!standsAbove.contains(title)) standsAbove[title] = x11::transientFor(*dialog);
             if (auto* question = qobject_cast<QMessageBox*>(dialog)) {
                 QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
-            } else if (dialog->windowTitle() == "Save As Files") {
-                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-                QTest::keyClicks(name, saved);
+            } else if (title == "Save As Files") {
+                ++nameAnswers;
+                if (name->text() != saved) {
+                    name->selectAll();
+                    QTest::keyClicks(name, saved);
+                }
                 QTest::keyClick(name, Qt::Key_Return);
             } else {
                 QTest::keyClick(dialog, Qt::Key_Escape);
