@@ -678,11 +678,13 @@ CheckedPage checkedPage(const QByteArray& utf8, Source source) {
 }
 
 // One parse and serialisation; the reason when the page is refused. `unsettled` tells whether
-// another pass may still change the text.
+// another pass may still change the text. `checked` gets the check's own verdict, which a page
+// the serialiser then gives up on still passed.
 std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source source, bool& unsettled,
-                             DocumentFit& fit) {
+                             DocumentFit& fit, DocumentFit* checked = nullptr) {
     CheckedPage page = checkedPage(utf8, source);
     fit = page.fit;
+    if (checked) *checked = page.fit;
     if (!page.tree) return std::nullopt;
     const GumboOutput* tree = page.tree->output();
     std::optional<DocumentHtmlTree> recorded;
@@ -705,27 +707,38 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source sou
     }
 }
 
-// Texts the serialiser lately wrote of pages that fit, by length and hash: such a text fits too
-// (its parse builds the tree it was written from, or was checked), so writing it into a browser
-// again (the design view's page, back from the source) costs no parse.
+// Texts the serialiser lately wrote of pages that fit, by length, hash and mode: such a text fits
+// too (its parse builds the tree it was written from, or was checked), and serialised again in
+// the same mode it gives itself. So writing it into a browser again (the design view's page, back
+// from the source) costs no parse.
 class WrittenTexts {
   public:
-    void add(const QString& text) {
-        const Key key = keyOf(text);
+    void add(const QString& text, bool designMode) {
+        const Key key = keyOf(text, designMode);
         const std::lock_guard lock(mutex_);
         if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) return;
         keys_[next_] = key;
         next_ = (next_ + 1) % keys_.size();
     }
-    bool contains(const QString& text) const {
-        const Key key = keyOf(text);
+    bool contains(const QString& text, std::optional<bool> designMode = std::nullopt) const {
+        const Key key = keyOf(text, designMode.value_or(false));
         const std::lock_guard lock(mutex_);
-        return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+        return std::any_of(keys_.begin(), keys_.end(), [&](const Key& held) {
+            return held.size == key.size && held.hash == key.hash &&
+                   (!designMode || held.designMode == key.designMode);
+        });
     }
 
   private:
-    using Key = std::pair<qsizetype, size_t>;
-    static Key keyOf(const QString& text) { return {text.size(), qHash(QStringView(text), 0x5eed)}; }
+    struct Key {
+        qsizetype size = -1;
+        size_t hash = 0;
+        bool designMode = false;
+        bool operator==(const Key&) const = default;
+    };
+    static Key keyOf(const QString& text, bool designMode) {
+        return {text.size(), qHash(QStringView(text), 0x5eed), designMode};
+    }
     mutable std::mutex mutex_;
     std::array<Key, 8> keys_{};
     size_t next_ = 0;
@@ -736,10 +749,12 @@ WrittenTexts& writtenTexts() {
     return texts;
 }
 
-DocumentHtmlResult documentHtmlOf(const QString& html, bool designMode, Source source) {
+// The page in the format; `checked` gets the verdict of the check alone.
+DocumentHtmlResult documentHtmlOf(const QString& html, bool designMode, Source source,
+                                  DocumentFit* checked = nullptr) {
     bool unsettled = false;
     DocumentFit fit = DocumentFit::Fits;
-    std::optional<Out> out = serialise(html.toUtf8(), designMode, source, unsettled, fit);
+    std::optional<Out> out = serialise(html.toUtf8(), designMode, source, unsettled, fit, checked);
     if (!out) return {fit, QString()};
     // A tree markup cannot say comes out as the tree its markup says; a pass or two settles it, so
     // that serialising the serialisation gives the same text. The markup of a settled tree parses
@@ -761,7 +776,7 @@ DocumentHtmlResult documentHtmlOf(const QString& html, bool designMode, Source s
         fitsItself = !unsettled;
     }
     QString text = QString::fromUtf8(out->data(), qsizetype(out->size()));
-    if (fitsItself) writtenTexts().add(text);
+    if (fitsItself) writtenTexts().add(text, designMode);
     return {DocumentFit::Fits, std::move(text)};
 }
 
@@ -770,10 +785,19 @@ DocumentHtmlResult documentHtmlOf(const QString& html, bool designMode, Source s
 // page of this few tags nests well within the limit, and its parse is short whatever its shape.
 constexpr qsizetype kFewTags = 100;
 
-bool holdsFewTags(const QString& html) {
+// Whether the page holds few tags, none of which may start SVG or MathML: it fits without a parse.
+bool fitsByItsTags(const QString& html) {
+    const QStringView text(html);
+    const auto lower = [&](qsizetype at) {
+        return at < text.size() ? char16_t(text[at].unicode() | 0x20) : 0;
+    };
     qsizetype tags = 0;
-    for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', at + 1))
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
         if (++tags > kFewTags) return false;
+        if ((lower(at + 1) == 's' && lower(at + 2) == 'v' && lower(at + 3) == 'g') ||
+            (lower(at + 1) == 'm' && lower(at + 2) == 'a' && lower(at + 3) == 't' && lower(at + 4) == 'h'))
+            return false;
+    }
     return true;
 }
 
@@ -793,9 +817,16 @@ QString documentHtml(const QString& html, bool designMode) {
 }
 
 DocumentFit pageFit(const QString& html) {
-    if (holdsFewTags(html) && !mayHoldForeignContent(html.utf16(), html.size())) return DocumentFit::Fits;
-    if (writtenTexts().contains(html)) return DocumentFit::Fits;
+    if (fitsByItsTags(html) || writtenTexts().contains(html)) return DocumentFit::Fits;
     return checkedPage(html.toUtf8(), Source::Page).fit;
+}
+
+WrittenPage pageFitWithDocumentHtml(const QString& html, bool designMode) {
+    if (writtenTexts().contains(html, designMode)) return {DocumentFit::Fits, html};
+    DocumentFit checked = DocumentFit::Fits;
+    DocumentHtmlResult result = documentHtmlOf(html, designMode, Source::Page, &checked);
+    if (!result.fits()) return {checked, std::nullopt};
+    return {DocumentFit::Fits, std::move(result.html)};
 }
 
 }  // namespace document

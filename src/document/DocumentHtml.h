@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace document {
 
@@ -63,5 +64,14 @@ DocumentHtmlResult engineDocumentHtml(const QString& html, bool designMode);
 // writes of it. Decided without a parse where that is certain: a page of few tags, or a text
 // the serialiser lately wrote of a page that fits (what the design view gave back, written again).
 DocumentFit pageFit(const QString& html);
+
+// A page as a browser whose page is read back is about to take it: whether it may (pageFit), and
+// from the same parse what the format makes of it, which is what the browser gives back while
+// nothing has changed its page. No text when the serialiser gives up on a page that passed.
+struct WrittenPage {
+    DocumentFit fit = DocumentFit::Fits;
+    std::optional<QString> html;
+};
+WrittenPage pageFitWithDocumentHtml(const QString& html, bool designMode);
 
 }  // namespace document

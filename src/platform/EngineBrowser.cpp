@@ -448,6 +448,11 @@ QString EngineBrowser::locationUrl() const {
 }
 
 void EngineBrowser::setDesignMode(bool on) {
+    if (on != designMode_ && writtenDocumentHtml_) {
+        // The page was put in the format of the other mode: the engine's markup is read instead.
+        writtenDocumentHtml_.reset();
+        unchangedSinceWrite_ = false;
+    }
     designMode_ = on;
     // A view not made yet takes the mode with its first document.
     if (!viewMade_) return;
@@ -475,10 +480,17 @@ void EngineBrowser::closeDocument() {
     // The engine would hold a tree it cut down (after minutes over a deeply nested page): a page
     // the document-HTML format refuses gives it an empty page, and readers get the page as written,
     // told why.
-    const document::DocumentFit fit = document::pageFit(html);
-    writtenStatus_ = fit == document::DocumentFit::Fits ? ReadStatus::Complete : refusal(fit);
-    if (fit != document::DocumentFit::Fits) html.clear();
+    // The design view's page comes back in the format from the parse that checks it, while
+    // nothing changes it: the way back costs no parse of the engine's markup.
+    document::WrittenPage checked;
+    if (readsBackOnWrite())
+        checked = document::pageFitWithDocumentHtml(html, designMode_);
+    else
+        checked.fit = document::pageFit(html);
+    writtenStatus_ = checked.fit == document::DocumentFit::Fits ? ReadStatus::Complete : refusal(checked.fit);
+    if (checked.fit != document::DocumentFit::Fits) html.clear();
     writtenDocument_.clear();
+    writtenDocumentHtml_ = std::move(checked.html);
     caretOnReveal_ = designMode_ && viewHasTheKeys();
     // The document shown now is about to be replaced: laying it out would be wasted.
     ++writeGeneration_;
@@ -635,7 +647,7 @@ QString EngineBrowser::closeScript(const QString& html, qsizetype from) const {
                "})(%1, %2, %4, ")
                .arg(designMode_ ? QStringLiteral("'on'") : QStringLiteral("'off'"),
                     showsOnlyWrittenPages(role_) ? QStringLiteral("true") : QStringLiteral("false"),
-                    readsBackOnWrite() ? kReadDocument : QStringLiteral("''"),
+                    readsBackOnWrite() && !writtenDocumentHtml_ ? kReadDocument : QStringLiteral("''"),
                     from == 0 ? QStringLiteral("true") : QStringLiteral("false")) +
            scriptLiteral(html.mid(from)) + u')';
 }
@@ -688,8 +700,12 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
     }
     if (!writeComplete_ || rendererGone_) return {lastWritten_, ReadStatus::TooLarge};
     // Page scripts are off here and nothing has touched the document since it was written, so it
-    // is still what the engine gave right after the write.
-    if (unchangedSinceWrite_ && readsBackOnWrite()) return serialise(writtenDocument_);
+    // is still the page written: in the format from the check's parse, or as the engine gave it
+    // right after the write.
+    if (unchangedSinceWrite_ && readsBackOnWrite()) {
+        if (writtenDocumentHtml_) return {*writtenDocumentHtml_, ReadStatus::Complete};
+        return serialise(writtenDocument_);
+    }
     ensureDocument();
     if (!self) return {};
     // Comments beside the root element belong to the document too.

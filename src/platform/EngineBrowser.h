@@ -128,7 +128,10 @@ class EngineBrowser : public Browser {
     bool rendererGone_ = false;
     QString pendingWrite_;
     QString lastWritten_;
-    QString writtenDocument_;    // the engine's markup of it, taken right after writing
+    QString writtenDocument_;  // the engine's markup of it, taken right after writing
+    // The page written in the document-HTML format, from the parse that checked it; the engine's
+    // markup is then not taken.
+    std::optional<QString> writtenDocumentHtml_;
     bool writeComplete_ = true;  // the engine took the last page written whole
     ReadStatus writtenStatus_ =
         ReadStatus::Complete;           // the last page written refused: not given to the engine

@@ -556,6 +556,30 @@ TEST(DocumentHtml, ContentThatTheParserWouldMisreadInItsMarkupIsRefused) {
     }
 }
 
+// A page about to go to the design view: the check's verdict and, from the same parse, the page in
+// the format of the mode asked, even for a text the serialiser just wrote in the other mode.
+TEST(DocumentHtml, APageCheckedForTheDesignViewComesWithItsFormat) {
+    using document::DocumentFit;
+    QString deep;
+    for (int i = 0; i < document::kMaxDocumentDepth + 5; ++i) deep += "<div>";
+    const QString writtenPlain = documentHtml("<P>plain<B>bold</P>", false);
+    const QString writtenDesign = documentHtml("<P>design<B>bold</P>", true);
+    const QString pages[] = {"<P>a<B>b</P>c", writtenPlain, writtenDesign, deep,
+                             "<table><td><svg><select><foreignObject><template>"};
+    for (const QString& page : pages) {
+        for (bool designMode : {true, false}) {
+            SCOPED_TRACE(page.left(60).toStdString() + (designMode ? " design" : " plain"));
+            const document::WrittenPage checked = document::pageFitWithDocumentHtml(page, designMode);
+            EXPECT_EQ(checked.fit, document::pageFit(page));
+            const document::DocumentHtmlResult result = tryDocumentHtml(page, designMode);
+            EXPECT_EQ(checked.html.has_value(), result.fits());
+            if (checked.html) {
+                EXPECT_EQ(checked.html->toStdString(), result.html.toStdString());
+            }
+        }
+    }
+}
+
 TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {
     auto nested = [](const QString& tag, int depth) {
         QString page;

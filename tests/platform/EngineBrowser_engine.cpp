@@ -371,9 +371,10 @@ TEST_F(EngineBrowserTest, DesignAndSampleViewsStayOnTheWrittenPage) {
     }
 }
 
-// The design view answers a read right after a write from the text it was given, without waiting
-// for the engine; that must be exactly what the engine itself would give.
-TEST_F(EngineBrowserTest, ReadingAnUntouchedPageGivesWhatTheEngineGives) {
+// The design view answers a read right after a write from the parse that checked the page,
+// without asking the engine: the page in the document-HTML format, as the format makes it of the
+// text. Switched to the other mode, it reads the engine's document in that mode.
+TEST_F(EngineBrowserTest, ReadingAnUntouchedPageGivesThePageInTheFormat) {
     QString rows = "<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n";
     for (int i = 0; i < 2000; ++i)
         rows +=
@@ -394,10 +395,19 @@ TEST_F(EngineBrowserTest, ReadingAnUntouchedPageGivesWhatTheEngineGives) {
         for (const QString& page : pages) {
             SCOPED_TRACE(page.left(60).toStdString());
             browser->writePage(page);
-            const QString untouched = browser->DocumentHtml();
-            browser->runScript("true");  // from now on the engine is asked
-            EXPECT_EQ(untouched.toStdString(), browser->DocumentHtml().toStdString());
+            EXPECT_EQ(browser->DocumentHtml().toStdString(),
+                      document::documentHtml(page, designMode).toStdString());
+            // Read twice, the same.
+            EXPECT_EQ(browser->DocumentHtml().toStdString(),
+                      document::documentHtml(page, designMode).toStdString());
         }
+    }
+    for (bool designMode : {true, false}) {
+        browser->setDesignMode(designMode);
+        browser->writePage("<P>x</P>");
+        browser->setDesignMode(!designMode);
+        EXPECT_EQ(browser->DocumentHtml().contains(document::kDesignGeneratorContent), !designMode)
+            << browser->DocumentHtml().toStdString();
     }
 }
 
