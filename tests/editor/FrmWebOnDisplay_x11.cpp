@@ -116,6 +116,11 @@ TEST_F(FrmWebOnDisplayTest, DialogsAfterTheSaveQuestionStandAboveTheMainWindow) 
             }
             if (!standsAbove.contains(title)) standsAbove[title] = x11::transientFor(*dialog);
             if (auto* question = qobject_cast<QMessageBox*>(dialog)) {
+                if (!question->button(QMessageBox::Yes)) {
+                    ADD_FAILURE() << title.toStdString() << " told: " << question->text().toStdString();
+                    question->reject();
+                    return;
+                }
                 QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
             } else if (title == "Save As Files") {
                 ++nameAnswers;
