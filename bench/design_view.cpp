@@ -81,17 +81,6 @@ struct Shape {
 };
 QString repeated(const QString& piece, int times) { return piece.repeated(times); }
 
-QString sloppyPage(qsizetype units) {
-    static const char* colours[] = {"red",   "blue",   "green", "navy",   "maroon", "purple",
-                                    "olive", "teal",   "gray",  "silver", "lime",   "fuchsia",
-                                    "aqua",  "yellow", "black", "white"};
-    QString row;
-    for (const char* colour : colours)
-        row += QStringLiteral("<p><font color=%1>Some text <b>bold <i>both</b> italic</i> more</td>\r\n")
-                   .arg(colour);
-    return repeatedPage("<html><body>\r\n", row, "</body></html>", units);
-}
-
 // The builder's layouts that close all they open (the others leave a table open in every copy).
 QString builderLayoutsPage(qsizetype units) {
     builder::BuildModel model;

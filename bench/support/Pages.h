@@ -2,14 +2,10 @@
 
 #include <QString>
 
-// A large page for the benchmarks: the head, then the row repeated until the page holds at least
-// `units` UTF-16 code units, then the tail.
-inline QString repeatedPage(const QString& head, const QString& row, const QString& tail, qsizetype units) {
-    QString page = head;
-    page.reserve(units + row.size() + tail.size());
-    while (page.size() < units) page += row;
-    return page + tail;
-}
+#include "support/SellersPages.h"  // the tests' folder: shared with them
+
+using testing_support::repeatedPage;
+using testing_support::sloppyPage;
 
 // A listing page of item rows in one table, as the tab-switch benchmarks write it into the design view.
 inline QString itemTablePage(qsizetype units) {

@@ -19,11 +19,14 @@
 #include "document/DocumentHtml.h"
 #include "document/DocumentHtmlTree.h"
 #include "document/DocumentNesting.h"
+#include "support/SellersPages.h"
 #include "support/Watchdog.h"
 
 using document::DocumentFit;
 using document::documentFit;
 using document::kMaxDocumentDepth;
+using testing_support::repeatedPage;
+using testing_support::sloppyPage;
 
 namespace {
 
@@ -232,27 +235,6 @@ TEST(DocumentNesting, ShapesTheParserNestsOtherwiseAreToldAsItNestsThem) {
 }
 
 // A page of `bytes` or a little more: `row` repeated inside `head` and `tail`.
-QString filled(const QString& head, const QString& row, const QString& tail, qsizetype bytes) {
-    QString page = head;
-    page.reserve(bytes + row.size() + tail.size());
-    while (page.size() < bytes) page += row;
-    return page + tail;
-}
-
-// A hand-written page as sellers write them: paragraphs each opening a FONT in one of 16 colours
-// and never closing it (the parser reopens up to three of each in every paragraph after), B and I
-// misnested, a stray </td>.
-QString sloppyPage(qsizetype bytes) {
-    static const char* colours[] = {"red",   "blue",   "green", "navy",   "maroon", "purple",
-                                    "olive", "teal",   "gray",  "silver", "lime",   "fuchsia",
-                                    "aqua",  "yellow", "black", "white"};
-    QString row;
-    for (const char* colour : colours)
-        row += QStringLiteral("<p><font color=%1>Some text <b>bold <i>both</b> italic</i> more</td>\r\n")
-                   .arg(colour);
-    return filled("<html><body>\r\n", row, "</body></html>", bytes);
-}
-
 // The builder's own layouts, each written as it makes them, repeated: the two that close all they
 // open (the others leave a table open, so that their copies nest one in the other).
 QString builderLayoutsPage(qsizetype bytes) {
@@ -262,7 +244,7 @@ QString builderLayoutsPage(qsizetype bytes) {
         if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << file.fileName().toStdString();
         layouts += QString::fromUtf8(file.readAll());
     }
-    return filled("<HTML><HEAD><TITLE>Item</TITLE></HEAD>\r\n", layouts, "</HTML>", bytes);
+    return repeatedPage("<HTML><HEAD><TITLE>Item</TITLE></HEAD>\r\n", layouts, "</HTML>", bytes);
 }
 
 // Attributes a0, a1, ...: each in a tag of its own when `tag` is given, all in one otherwise.
@@ -281,12 +263,13 @@ TEST(DocumentNesting, WrittenPagesPassWellWithinTheirWork) {
         const char* name;
         QString page;
     } cases[] = {
-        {"ItemTable", filled("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n",
-                             "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
-                             "<TD align=right>12.50</TD></TR>\r\n",
-                             "</TABLE></BODY></HTML>", kBytes)},
+        {"ItemTable",
+         repeatedPage("<HTML><HEAD><TITLE>Item</TITLE></HEAD><BODY><TABLE width=\"100%\">\r\n",
+                      "<TR><TD><FONT face=Arial color=#003399 size=2><B>Vintage camera</B></FONT></TD>"
+                      "<TD align=right>12.50</TD></TR>\r\n",
+                      "</TABLE></BODY></HTML>", kBytes)},
         {"CellsLeftOpen",
-         filled("<table>\r\n", "<tr><td>a<td>b<td><font color=red>c</font>\r\n", "</table>", kBytes)},
+         repeatedPage("<table>\r\n", "<tr><td>a<td>b<td><font color=red>c</font>\r\n", "</table>", kBytes)},
         {"BuilderLayoutsRepeated", builderLayoutsPage(kBytes)},
         {"SloppyHandWritten", sloppyPage(kBytes)},
     };
