@@ -55,7 +55,7 @@ class FocusRing : public QWidget {
 
     void follow() {
         if (!area_) return;
-        if (!focusWithinArea()) {
+        if (!focusWithinArea() || !area_->parentWidget()) {
             hide();
             return;
         }

@@ -123,7 +123,8 @@ TEST_F(Fader5EngineTest, TheSampleViewReachedByTabShowsTheFocus) {
         return keys && (keys == view || view->isAncestorOf(keys));
     };
     w.Text1->setFocus();
-    for (int tab = 0; tab < 100 && !keysInView(); ++tab) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int tab = 0; tab < 100 && !keysInView(); ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(keysInView()) << "Tab does not reach the sample view";
     EXPECT_TRUE(look() != unfocused) << "the sample view shows no focus";
     QTest::mouseClick(w.Text1, Qt::LeftButton);

@@ -196,7 +196,8 @@ TEST_F(ControlKitTest, AListBoxOrABrowserReachedByTabShowsThatItHasTheFocus) {
     platform::ListBox* rows = controls::listBox(&window, 1800, 600, 1500, 900);
     for (const char* row : {"Item", "Payment", "Shipping"}) rows->AddItem(row);
     platform::Browser* browser = platform::createBrowser(platform::BrowserRole::SampleView, &window);
-    browser->widget()->setGeometry(platform::tw(3600), platform::tw(600), platform::tw(1500), platform::tw(900));
+    browser->widget()->setGeometry(platform::tw(3600), platform::tw(600), platform::tw(1500),
+                                   platform::tw(900));
     // The page inside the browser's widget takes the keys, as the engine's view does.
     auto* page = new QWidget(browser->widget());
     page->setFocusPolicy(Qt::StrongFocus);
