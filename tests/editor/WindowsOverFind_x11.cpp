@@ -130,15 +130,14 @@ TEST_F(WindowsOverFindTest, WindowOpenedWhileFindWasOpenNoLongerStaysOnTopOnceFi
         return x11::windowManagerState(window).contains("_NET_WM_STATE_ABOVE");
     };
     ASSERT_TRUE(x11::eventually([&] { return above(*hr); }));
-})) << x11::windowManagerState(*hr).join(" ").toStdString() << " find: " << x11::windowManagerState(*find).join(" ").toStdString() << " ids " << hr->internalWinId() << " " << x11::nativeWindow(*hr) << " flags " << hr->windowFlags().testFlag(Qt::WindowStaysOnTopHint) << hr->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
-ASSERT_TRUE(above(*find));
+    ASSERT_TRUE(above(*find));
 
-QTest::mouseClick(find->Command5, Qt::LeftButton);  // Cancel
-ASSERT_TRUE(x11::eventually([] { return platform::Forms::find<Find>() == nullptr; }));
-EXPECT_TRUE(x11::eventually([&] { return !above(*hr); }))
-    << "the rule window still stays above every other window: "
-    << x11::windowManagerState(*hr).join(' ').toStdString();
-EXPECT_TRUE(hr->isVisible());
+    QTest::mouseClick(find->Command5, Qt::LeftButton);  // Cancel
+    ASSERT_TRUE(x11::eventually([] { return platform::Forms::find<Find>() == nullptr; }));
+    EXPECT_TRUE(x11::eventually([&] { return !above(*hr); }))
+        << "the rule window still stays above every other window: "
+        << x11::windowManagerState(*hr).join(' ').toStdString();
+    EXPECT_TRUE(hr->isVisible());
 }
 
 }  // namespace
