@@ -1,5 +1,9 @@
 #include "platform/Browser.h"
 
+#include <QWidget>
+
+#include "platform/FocusRing.h"
+
 namespace platform {
 namespace {
 
@@ -7,7 +11,13 @@ BrowserFactory installedFactory = &createDeferredEngineBrowser;
 
 }  // namespace
 
-Browser* createBrowser(BrowserRole role, QWidget* parent) { return installedFactory(role, parent); }
+// The page draws no focus of its own: the view shows that the keys are in it, as every control
+// that Tab reaches does.
+Browser* createBrowser(BrowserRole role, QWidget* parent) {
+    Browser* browser = installedFactory(role, parent);
+    if (browser && parent) showFocusRing(browser->widget());
+    return browser;
+}
 
 void setBrowserFactory(BrowserFactory factory) {
     installedFactory = factory ? factory : &createDeferredEngineBrowser;

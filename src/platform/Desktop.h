@@ -21,9 +21,11 @@ QStringList plainFamilyNames(const QStringList& qtFamilies);
 // The family when it is installed, else the fallback.
 QString installedFamilyOr(const QString& family, const QString& fallback);
 
-// Makes the window stay above the others without moving or resizing it.
+// Makes the window stay above the others without moving or resizing it. When it closes (or hides)
+// and no other such window is shown, the windows that stood in front of it only for its sake (see
+// keepInFrontOfStayOnTop) no longer stay on top.
 void StayOnTop(QWidget* window);
-// Whether a window of the program that stays on top is shown, other than `except`.
+// Whether a window of the program that stays on top in its own right is shown, other than `except`.
 bool stayOnTopWindowShown(const QWidget* except = nullptr);
 // Shows a dialog or window that is about to show in front of the program's windows that stay on
 // top, while one is shown: it stays on top too (else the window manager keeps it below them, its

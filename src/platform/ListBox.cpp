@@ -1,11 +1,14 @@
 #include "platform/ListBox.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/Events.h"
+#include "platform/FocusFrame.h"
 #include "platform/Form.h"
 
 namespace platform {
@@ -84,6 +87,11 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new RowSizes(this));
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &ListBox::reportPick);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::reportPick);
+    // The frame round the rows (see paintEvent) comes or goes with a current row.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                if (now.isValid() != before.isValid()) viewport()->update();
+            });
 }
 
 int ListBox::ListIndex() const {
@@ -130,6 +138,20 @@ void ListBox::focusInEvent(QFocusEvent* event) {
     const QSignalBlocker quiet(selectionModel());
     QListWidget::focusInEvent(event);
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+// The style frames the current row of a list with the focus; a list box that the focus reached
+// without one (see focusInEvent) would show nothing, and Down or a typed letter would act unseen.
+void ListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid()) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    showFocusFrame(frame);
+    frame.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    frame.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

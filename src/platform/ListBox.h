@@ -21,7 +21,7 @@ MouseArgs mouseArgs(const QMouseEvent* event);
 // takes the press (so before a Click that the press causes), MouseUp after the list has taken the
 // release (so after a check box in the list has toggled). Click is a change of the row the list
 // shows selected, by the user or by code (see events::onListClick); the focus alone changes
-// nothing.
+// nothing. With the focus and no current row to frame, a focus frame goes round its rows.
 class ListBox : public QListWidget {
     Q_OBJECT
   public:
@@ -48,6 +48,7 @@ class ListBox : public QListWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void reportPick();

@@ -98,4 +98,37 @@ TEST_F(Fader5EngineTest, DescriptionShowsInTheDesignViewAndPreview) {
         EXPECT_EQ(script(b, "document.body.innerText"), "Title\n\nnew text");
 }
 
+// The sample view in the engine takes the keys by Tab like any control, and its page draws no
+// focus: the view shows it has the keys, and looks as before once they leave.
+TEST_F(Fader5EngineTest, TheSampleViewReachedByTabShowsTheFocus) {
+    Fader5& w = openWithSelected("<P>Item</P>");
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QWidget* view = w.WebBrowser1->widget();
+    const QRect area(view->mapTo(&w, QPoint()), view->size());
+    const auto look = [&] { return w.grab(area).toImage(); };
+    // The sample drawn and settled before it is compared.
+    QImage unfocused;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage earlier = look();
+            QTest::qWait(300);
+            unfocused = look();
+            return unfocused == earlier;
+        },
+        20000));
+
+    const auto keysInView = [&] {
+        const QWidget* keys = QApplication::focusWidget();
+        return keys && (keys == view || view->isAncestorOf(keys));
+    };
+    w.Text1->setFocus();
+    for (int tab = 0; tab < 100 && !keysInView(); ++tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(keysInView()) << "Tab does not reach the sample view";
+    EXPECT_TRUE(look() != unfocused) << "the sample view shows no focus";
+    QTest::mouseClick(w.Text1, Qt::LeftButton);
+    EXPECT_TRUE(look() == unfocused) << "the focus still shows after it left";
+}
+
 }  // namespace

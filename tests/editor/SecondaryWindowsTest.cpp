@@ -12,8 +12,10 @@
 #include "editor/FrmWeb.h"
 #include "editor/FrmWord.h"
 #include "editor/color.h"
+#include "elements/FrmHR.h"
 #include "elements/FrmTable.h"
 #include "platform/Forms.h"
+#include "platform/ToolBar.h"
 #include "support/Fixture.h"
 
 using editor::FrmWeb;
@@ -100,6 +102,41 @@ TEST_F(SecondaryWindowsTest, AWindowOpenedAgainComesToTheFrontWithTheFocus) {
     EXPECT_FALSE(words.isMinimized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&words));
     EXPECT_EQ(&Forms::get<editor::FrmWord>(), &words);  // the same window, not a second one
+}
+
+// A window opened while a stay-on-top window is open stays on top with it, so that it comes in
+// front; once no window that stays on top in its own right is open, it stands among the others
+// again (else it would cover other programs' windows). Those windows keep their own flag.
+TEST_F(SecondaryWindowsTest, AWindowStaysOnTopOnlyWhileAStayOnTopWindowIsOpen) {
+    FrmWeb& main = shownMain();
+    main.munfind->trigger();
+    main.munhighlightcolor->trigger();
+    editor::Find& find = Forms::get<editor::Find>();
+    editor::color& colours = Forms::get<editor::color>();
+    QTest::mouseClick(main.Toolbar1->widgetForAction(main.Toolbar1->button(FrmWeb::ButtonRule)),
+                      Qt::LeftButton);
+    elements::FrmHR& rule = Forms::get<elements::FrmHR>();
+    ASSERT_TRUE(rule.isVisible());
+    const auto onTop = [](const QWidget& w) { return w.windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+    ASSERT_TRUE(onTop(rule));
+
+    QTest::mouseClick(find.Command5, Qt::LeftButton);  // Cancel
+    processEvents();
+    ASSERT_EQ(Forms::find<editor::Find>(), nullptr);
+    EXPECT_TRUE(onTop(rule)) << "the colour window is still open";
+    EXPECT_TRUE(onTop(colours));
+
+    QTest::mouseClick(colours.Command2, Qt::LeftButton);  // Cancel
+    processEvents();
+    ASSERT_EQ(Forms::find<editor::color>(), nullptr);
+    EXPECT_FALSE(onTop(rule));
+    ASSERT_NE(rule.windowHandle(), nullptr);
+    EXPECT_FALSE(rule.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // Find opened again stays on top in its own right; the rule window is left where it is.
+    main.munfind->trigger();
+    EXPECT_TRUE(onTop(Forms::get<editor::Find>()));
+    EXPECT_FALSE(onTop(rule));
 }
 
 }  // namespace

@@ -116,4 +116,28 @@ TEST_F(WindowsOverFindTest, WindowOpenedWhileFindIsOpenComesInFrontOfIt) {
         << "the rule window is behind the find window or without the keys";
 }
 
+// With Find closed, the rule window that came in front of it stands among the other windows again:
+// the window manager no longer keeps it above every other program's windows.
+TEST_F(WindowsOverFindTest, WindowOpenedWhileFindWasOpenNoLongerStaysOnTopOnceFindCloses) {
+    FrmWeb& w = webWithFindOpenAndPageChanged();
+    Find* find = platform::Forms::find<Find>();
+    ASSERT_NE(find, nullptr);
+    QTest::mouseClick(w.Toolbar1->widgetForAction(w.Toolbar1->button(FrmWeb::ButtonRule)), Qt::LeftButton);
+    auto* hr = platform::Forms::find<elements::FrmHR>();
+    ASSERT_NE(hr, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hr, x11::kWindowManagerMs));
+    const auto above = [](const QWidget& window) {
+        return x11::windowManagerState(window).contains("_NET_WM_STATE_ABOVE");
+    };
+    ASSERT_TRUE(x11::eventually([&] { return above(*hr); }));
+    ASSERT_TRUE(above(*find));
+
+    QTest::mouseClick(find->Command5, Qt::LeftButton);  // Cancel
+    ASSERT_TRUE(x11::eventually([] { return platform::Forms::find<Find>() == nullptr; }));
+    EXPECT_TRUE(x11::eventually([&] { return !above(*hr); }))
+        << "the rule window still stays above every other window: "
+        << x11::windowManagerState(*hr).join(' ').toStdString();
+    EXPECT_TRUE(hr->isVisible());
+}
+
 }  // namespace

@@ -419,6 +419,24 @@ TEST_F(FrmTableTest, OnlyARowShownSelectedIsPicked) {
     EXPECT_EQ(table(w), before);
 }
 
+// Tab reaches each cell list with no row current: the list still shows that it has the keys, so
+// that Down (which picks the first row) does not act unseen.
+TEST_F(FrmTableTest, EachCellListReachedByTabShowsTheFocus) {
+    FrmTable& w = open();
+    addRow(w, "Item", "New");
+    const struct {
+        const char* what;
+        QWidget* from;
+        platform::ListBox* list;
+    } steps[] = {{"left cells", w.Text2, w.List1}, {"right cells", w.List1, w.List2}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        const QImage unfocused = step.list->grab().toImage();
+        testing_support::tabIntoList(step.from, step.list);
+        EXPECT_TRUE(step.list->grab().toImage() != unfocused) << "the list shows no focus";
+    }
+}
+
 TEST_F(FrmTableTest, TwoCellColors) {
     FrmTable& w = open();
     addRow(w, "a", "1");

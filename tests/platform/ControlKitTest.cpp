@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QTest>
 
+#include "platform/Browser.h"
 #include "platform/ColorSliderTrio.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
@@ -185,6 +186,45 @@ TEST_F(ControlKitTest, ACheckBoxOrOptionButtonShowsThatItHasTheFocus) {
         QTest::mouseClick(before, Qt::LeftButton);
         EXPECT_TRUE(c.control->grab().toImage() != clicked) << "the focus after a click does not show";
     }
+}
+
+// A list box reached by Tab has no current row for the style to frame, and a browser's page draws
+// no focus: each still shows that the keys are in it, and looks as before once they leave.
+TEST_F(ControlKitTest, AListBoxOrABrowserReachedByTabShowsThatItHasTheFocus) {
+    QPushButton* before = controls::button(&window, "Before", 0, 0, 1200, 375);
+    platform::ListBox* empty = controls::listBox(&window, 0, 600, 1500, 900);
+    platform::ListBox* rows = controls::listBox(&window, 1800, 600, 1500, 900);
+    for (const char* row : {"Item", "Payment", "Shipping"}) rows->AddItem(row);
+    platform::Browser* browser = platform::createBrowser(platform::BrowserRole::SampleView, &window);
+    browser->widget()->setGeometry(platform::tw(3600), platform::tw(600), platform::tw(1500),
+                                   platform::tw(900));
+    // The page inside the browser's widget takes the keys, as the engine's view does.
+    auto* page = new QWidget(browser->widget());
+    page->setFocusPolicy(Qt::StrongFocus);
+    page->setGeometry(browser->widget()->rect());
+    const struct {
+        const char* what;
+        QWidget* control;
+        QWidget* keys;
+    } cases[] = {
+        {"empty list box", empty, empty},
+        {"list box with rows, none current", rows, rows},
+        {"browser", browser->widget(), page},
+    };
+    showActive();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect area = c.control->geometry();
+        before->setFocus();
+        const QImage unfocused = window.grab(area).toImage();
+        for (int tab = 0; tab < 3 && QApplication::focusWidget() != c.keys; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), c.keys);
+        EXPECT_TRUE(window.grab(area).toImage() != unfocused) << "the focus does not show";
+        QTest::mouseClick(before, Qt::LeftButton);
+        EXPECT_TRUE(window.grab(area).toImage() == unfocused) << "the focus still shows after it left";
+    }
+    EXPECT_EQ(rows->currentRow(), -1);
 }
 
 TEST_F(ControlKitTest, ScreenFontsAreNamedByTheirFamiliesEachOnce) {

@@ -67,6 +67,12 @@ inline QList<quint32> property(WId window, xcb_atom_t name, xcb_atom_t type) {
     return items;
 }
 
+// The native window of a top-level window as the display knows it now (the widget's own record
+// may name one the toolkit has since replaced).
+inline WId nativeWindow(const QWidget& window) {
+    return window.windowHandle() ? window.windowHandle()->winId() : window.internalWinId();
+}
+
 // The native window the window manager reads as the window's transient parent; 0 when none.
 inline WId transientFor(const QWidget& window) {
     const QList<quint32> parent =
@@ -77,7 +83,7 @@ inline WId transientFor(const QWidget& window) {
 // The window manager's record of the window's state (_NET_WM_STATE), as the atoms' names.
 inline QStringList windowManagerState(const QWidget& window) {
     QStringList names;
-    for (quint32 state : property(window.internalWinId(), atom("_NET_WM_STATE"), XCB_ATOM_ATOM))
+    for (quint32 state : property(nativeWindow(window), atom("_NET_WM_STATE"), XCB_ATOM_ATOM))
         names << atomName(state);
     return names;
 }
@@ -112,12 +118,6 @@ inline QList<WId> stackingOrder() {
     QList<WId> windows;
     for (quint32 w : property(root, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW)) windows << w;
     return windows;
-}
-
-// The native window of a top-level window as the display knows it now (the widget's own record
-// may name one the toolkit has since replaced).
-inline WId nativeWindow(const QWidget& window) {
-    return window.windowHandle() ? window.windowHandle()->winId() : window.internalWinId();
 }
 
 // Whether the keyboard focus is in the window (on it or on a native window inside it).
