@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 #include <algorithm>
-#include <initializer_list>
 #include <csetjmp>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -44,11 +44,13 @@ std::string probeMismatch(const ParseWork& work, const GumboOutput* output) {
     if (seen.size() != expected.size()) return "the parser asked for another number of tokens";
     for (std::size_t i = 0; i < seen.size(); ++i) {
         if (seen[i].tokenAt != expected[i].tokenAt) return "a token's text is not where the page has it";
-        if (seen[i].open != expected[i].open) return "the stack of open elements does not hold the elements open";
+        if (seen[i].open != expected[i].open)
+            return "the stack of open elements does not hold the elements open";
         if (seen[i].formatting != expected[i].formatting)
             return "the list of formatting elements does not hold the formatting elements open";
     }
-    if (work.tokenizerAttributes() != 2) return "the tokenizer's state does not hold the attributes it gathers";
+    if (work.tokenizerAttributes() != 2)
+        return "the tokenizer's state does not hold the attributes it gathers";
     return {};
 }
 
@@ -170,9 +172,10 @@ DocumentHtmlTree::DocumentHtmlTree(const QByteArray& utf8, bool recordErrors, st
     // memory in every parse after.
     static const std::string mismatch = parserLayoutMismatch(kGumboLayout);
     if (!mismatch.empty())
-        qFatal("The count of the parser's work cannot read the HTML parser linked (gumbo other than 0.10.1 "
-               "as this program knows it): %s.",
-               mismatch.c_str());
+        qFatal(
+            "The count of the parser's work cannot read the HTML parser linked (gumbo other than 0.10.1 "
+            "as this program knows it): %s.",
+            mismatch.c_str());
     init(recordErrors);
     ParseWork::Limits limits;
     if (workLimit != kNoWorkLimit) limits = {workLimit, parseMemoryLimit(std::size_t(utf8.size()))};
@@ -211,7 +214,8 @@ GumboOutput* DocumentHtmlTree::parse(const QByteArray& utf8, ParseWork::Limits l
             probe->mismatch = "the probe's parse was given up";
             return nullptr;
         }
-        if (!work.layoutMismatch().empty()) qFatal("The parser's state is not as checked: %s.", work.layoutMismatch().c_str());
+        if (!work.layoutMismatch().empty())
+            qFatal("The parser's state is not as checked: %s.", work.layoutMismatch().c_str());
         const GumboNode* document = work.document();
         givenUp_ = GivenUp{document ? deepestElement(document) : 0, work.reached(), work.formattingElements(),
                            document && hasBody(document), work.failedCheck()};

@@ -14,8 +14,8 @@ namespace document {
 struct CheckedPage {
     DocumentFit fit = DocumentFit::Fits;
     std::unique_ptr<DocumentHtmlTree> tree;
-    std::uint64_t work = 0;   // the parser's work on the page (up to where it was given up)
-    std::uint64_t limit = 0;  // the work the page's size allows (parseWorkLimit)
+    std::uint64_t work = 0;         // the parser's work on the page (up to where it was given up)
+    std::uint64_t limit = 0;        // the work the page's size allows (parseWorkLimit)
     std::uint64_t memory = 0;       // the memory the parser built for it (likewise)
     std::uint64_t memoryLimit = 0;  // the memory the page's size allows (parseMemoryLimit)
 };

@@ -66,18 +66,23 @@ bool ParseWork::isAllocation(const void* block, std::size_t size) const {
 // the layout says before anything of it is read.
 void ParseWork::learnLayout(void* parser) {
     const auto fail = [&](const char* what) { mismatch_ = what; };
-    for (const std::size_t offset : {layout_.options, layout_.output, layout_.tokenizerState, layout_.treeState})
+    for (const std::size_t offset :
+         {layout_.options, layout_.output, layout_.tokenizerState, layout_.treeState})
         if (offset + sizeof(void*) > kParserBytes) return fail("a field of the parser lies beyond it");
-    if (pointerAt(parser, layout_.options) != options_) return fail("the parser's options are not the ones given");
+    if (pointerAt(parser, layout_.options) != options_)
+        return fail("the parser's options are not the ones given");
     const auto* output = static_cast<const GumboOutput*>(pointerAt(parser, layout_.output));
-    if (!isAllocation(output, sizeof(GumboOutput))) return fail("the parser's output is not an output of this parse");
+    if (!isAllocation(output, sizeof(GumboOutput)))
+        return fail("the parser's output is not an output of this parse");
     const auto* tokenizer = static_cast<const char*>(pointerAt(parser, layout_.tokenizerState));
     if (!isAllocation(tokenizer, layout_.tokenizerStateBytes))
         return fail("the tokenizer's state is not an allocation of its size");
     const auto* tree = static_cast<const char*>(pointerAt(parser, layout_.treeState));
-    if (!isAllocation(tree, layout_.treeStateBytes)) return fail("the tree's state is not an allocation of its size");
+    if (!isAllocation(tree, layout_.treeStateBytes))
+        return fail("the tree's state is not an allocation of its size");
     for (const std::size_t offset : {layout_.openElements, layout_.activeFormattingElements})
-        if (offset + sizeof(GumboVector) > layout_.treeStateBytes) return fail("a stack lies beyond the tree's state");
+        if (offset + sizeof(GumboVector) > layout_.treeStateBytes)
+            return fail("a stack lies beyond the tree's state");
     if (!isAllocation(output->document, sizeof(GumboNode)) || output->document->type != GUMBO_NODE_DOCUMENT ||
         output->root)
         return fail("the output holds no document alone");
@@ -103,7 +108,8 @@ bool ParseWork::isStack(const GumboVector* vector) const {
 
 bool ParseWork::isTokenizersAttributes(const GumboVector* vector) {
     const char* at = reinterpret_cast<const char*>(vector);
-    if (!layoutKnown_ || at < tokenizerState_ || at >= tokenizerState_ + layout_.tokenizerStateBytes) return false;
+    if (!layoutKnown_ || at < tokenizerState_ || at >= tokenizerState_ + layout_.tokenizerStateBytes)
+        return false;
     ++tokenizerAttributes_;
     return true;
 }
