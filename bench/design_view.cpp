@@ -73,8 +73,9 @@ BENCHMARK(ParseAPage)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond
 
 // The check of a page (the parse the design view and the preview decide by), for pages as sellers
 // and the builder write them and for the shapes the parser would spend minutes over: the parser's
-// work against what the page's size allows, the verdict, and the time the check takes. Written
-// pages stay below a tenth of their limit; the others are decided within about a second a megabyte.
+// work and memory against what the page's size allows, the verdict, and the time the check takes.
+// Written pages stay below a tenth of their work limit and two thirds of their memory limit; the
+// others are decided within about a second a megabyte.
 struct Shape {
     const char* name;
     std::function<QString()> page;
@@ -95,6 +96,14 @@ QString builderLayoutsPage(qsizetype units) {
         layouts += builder::buildListingPage(model, terms).value_or(QString());
     }
     return repeatedPage("", layouts, "", units);
+}
+
+// A paragraph leaving `fonts` distinct FONTs open, then paragraphs up to `units`: every paragraph
+// copies them all.
+QString fontsThenParagraphs(int fonts, qsizetype units) {
+    QString open = "<p>";
+    for (int i = 0; i < fonts; ++i) open += QStringLiteral("<font size=%1>").arg(i);
+    return repeatedPage(open + "</p>", "<p>x</p>", "", units);
 }
 
 QString fontsThenParagraphs(int paragraphs) {
@@ -122,6 +131,13 @@ const std::vector<Shape>& checkedShapes() {
         {"builder layouts repeated 30 MB", [] { return builderLayoutsPage(30 << 20); }},
         {"sloppy hand-written 1 MB", [] { return sloppyPage(1 << 20); }},
         {"sloppy hand-written 5 MB", [] { return sloppyPage(5 << 20); }},
+        {"cells left open 10 MB",
+         [] {
+             return repeatedPage("<table>\r\n", "<tr><td>a<td>b<td><font color=red>c</font>\r\n", "</table>",
+                                 10 << 20);
+         }},
+        {"60 fonts reopened in paragraphs to 1 MB", [] { return fontsThenParagraphs(60, 1 << 20); }},
+        {"120 fonts reopened in paragraphs to 256 KB", [] { return fontsThenParagraphs(120, 256 << 10); }},
         {"divs 100,000", [] { return "<body>" + repeated("<div>", 100000) + "x"; }},
         {"divs 30,000, then a frameset", [] { return repeated("<div>", 30000) + "<frameset>"; }},
         {"divs moved out of a table", [] { return "<table>" + repeated("<div>", 100000); }},
@@ -163,15 +179,16 @@ void CheckAPage(benchmark::State& state) {
     state.SetLabel(shape.name);
     document::CheckedPage checked;
     for (auto _ : state) checked = document::checkPage(page);
-    static const char* verdicts[] = {"fits", "too deep", "too slow"};
+    static const char* verdicts[] = {"fits", "too deep", "too slow", "unreadable"};
     state.counters["MB"] = double(page.size()) / (1 << 20);
     state.counters["work"] = double(checked.work);
     state.counters["limit"] = double(checked.limit);
     state.counters["work/limit"] = double(checked.work) / double(checked.limit);
+    state.counters["memory/limit"] = double(checked.memory) / double(checked.memoryLimit);
     state.SetLabel(std::string(shape.name) + ": " + verdicts[int(checked.fit)]);
 }
 BENCHMARK(CheckAPage)
-    ->DenseRange(0, 22)
+    ->DenseRange(0, 25)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->MeasureProcessCPUTime()

@@ -19,7 +19,7 @@ inline constexpr int kMaxDocumentDepth = 500;
 enum class DocumentFit {
     Fits,
     TooDeep,  // the parser nests elements deeper than kMaxDocumentDepth
-    TooSlow,  // the parser would take too long over it: misnesting it repairs again and again
+    TooSlow,  // the parser would take too long or build too much: misnesting it repairs again and again
     // The parser cannot read the page's markup back: HTML content whose end tag (TABLE, SELECT,
     // TEMPLATE) makes it choose its mode by an SVG or MathML element named select or html, which it
     // takes for the HTML one. It then misplaces what follows, or fails outright.

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "document/DocumentParseWork.h"
 
 namespace document {
 
@@ -26,7 +29,10 @@ namespace document {
 // errors recorded.
 //
 // The parser's work is counted (see ParseWork); the parse is given up once it passes the work
-// limit given: output() is then null, and givenUp() tells how far it came.
+// limit given, or, with a work limit, the memory the page's size allows (parseMemoryLimit):
+// output() is then null, and givenUp() tells how far it came. Before the first parse, the mirror of
+// the parser's state the count reads is checked against the library linked; where they differ,
+// the program stops with the reason.
 class DocumentHtmlTree {
   public:
     static constexpr std::uint64_t kNoWorkLimit = UINT64_MAX;
@@ -37,8 +43,14 @@ class DocumentHtmlTree {
     DocumentHtmlTree& operator=(const DocumentHtmlTree&) = delete;
 
     const GumboOutput* output() const { return output_; }
-    // The parser's work on the page (up to where it was given up).
+    // The parser's work on the page, and the memory it built (up to where it was given up).
     std::uint64_t work() const { return work_; }
+    std::uint64_t memory() const { return memory_; }
+
+    // Why gumbo as linked does not lay out its state as `layout` says, found from a parse of a
+    // small page: the fields read are where they must be and hold what they must; empty when
+    // they are. Nothing is read where it is not known to be part of that parse.
+    static std::string parserLayoutMismatch(const ParserLayout& layout);
 
     // A parse given up: the deepest element of the tree as far as the parser had built it (the
     // root element counts one), how many bytes of the text the tokenizer had read by then, the
@@ -73,6 +85,7 @@ class DocumentHtmlTree {
         void release(void* pointer);
 
       private:
+        void* take(size_t size, ParseWork* work);
         static constexpr size_t kHeader = 16;  // the block's size, keeping the alignment malloc gives
         static constexpr size_t kSmall = 256;  // freed blocks up to this size are used again
         static constexpr size_t kBlock = 1 << 20;
@@ -83,11 +96,18 @@ class DocumentHtmlTree {
         std::array<void*, kSmall / 16 + 1> freed_{};
     };
 
-    GumboOutput* parse(const QByteArray& utf8, std::uint64_t workLimit);
+    struct Probe {
+        const ParserLayout& layout;
+        std::string mismatch;
+    };
+    DocumentHtmlTree(const QByteArray& utf8, Probe& probe);
+    void init(bool recordErrors);
+    GumboOutput* parse(const QByteArray& utf8, ParseWork::Limits limits, Probe* probe = nullptr);
 
     Arena arena_;
     GumboOptions options_;
     std::uint64_t work_ = 0;
+    std::uint64_t memory_ = 0;
     std::optional<GivenUp> givenUp_;
     GumboOutput* output_;
 };

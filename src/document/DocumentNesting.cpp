@@ -48,8 +48,10 @@ bool mayLiftNesting(std::string_view rest, const std::vector<GumboTag>& listed, 
 CheckedPage checkPage(const QByteArray& utf8) {
     CheckedPage page;
     page.limit = parseWorkLimit(std::size_t(utf8.size()));
+    page.memoryLimit = parseMemoryLimit(std::size_t(utf8.size()));
     auto tree = std::make_unique<DocumentHtmlTree>(utf8, false, page.limit);
     page.work = tree->work();
+    page.memory = tree->memory();
     if (const auto& givenUp = tree->givenUp()) {
         if (givenUp->failedCheck) {
             page.fit = DocumentFit::Unreadable;

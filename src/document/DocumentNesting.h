@@ -14,14 +14,17 @@ namespace document {
 struct CheckedPage {
     DocumentFit fit = DocumentFit::Fits;
     std::unique_ptr<DocumentHtmlTree> tree;
-    std::uint64_t work = 0;   // the parser's work on the page (up to where it was given up)
-    std::uint64_t limit = 0;  // the work the page's size allows (parseWorkLimit)
+    std::uint64_t work = 0;         // the parser's work on the page (up to where it was given up)
+    std::uint64_t limit = 0;        // the work the page's size allows (parseWorkLimit)
+    std::uint64_t memory = 0;       // the memory the parser built for it (likewise)
+    std::uint64_t memoryLimit = 0;  // the memory the page's size allows (parseMemoryLimit)
 };
 
 // The one check of a page, behind documentFit() and the serialiser: the parser's own tree decides,
-// parsed within the work the page's size allows. A parse that passes it is given up: the page is
-// told as nested too deeply where that is certain already (the tree as far as it was built is too
-// deep, and nothing after that point can lift an element out of its nesting), otherwise as too slow.
+// parsed within the work and the memory the page's size allows. A parse that passes either is
+// given up: the page is told as nested too deeply where that is certain already (the tree as far
+// as it was built is too deep, and nothing after that point can lift an element out of its
+// nesting), otherwise as too slow.
 CheckedPage checkPage(const QByteArray& utf8);
 
 }  // namespace document

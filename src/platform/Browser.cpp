@@ -30,7 +30,8 @@ QString Browser::refusalReason(ReadStatus status, const QString& subject, const 
         case ReadStatus::TooDeep:
             return subject + " nests its elements too deeply for " + view + ".";
         case ReadStatus::TooSlow:
-            return subject + " takes too long to read for " + view + ": it misnests its elements too often.";
+            return subject + " would take too long or too much memory to show in " + view +
+                   ": it misnests its elements too often.";
         case ReadStatus::Unreadable:
             return subject + " cannot be read back for " + view +
                    ": it puts HTML inside an SVG or MathML element named select or html.";

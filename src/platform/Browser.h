@@ -48,7 +48,7 @@ class Browser : public QObject {
         Complete,
         TooLarge,    // the engine did not take the whole page (or lost it): what it shows is partial
         TooDeep,     // elements nested beyond what the document-HTML format takes
-        TooSlow,     // the parse of the page would take too long (misnesting repaired again and again)
+        TooSlow,     // the parse would take too long or too much memory (misnesting repaired again and again)
         Unreadable,  // the parser would misread the markup of the page (see document::DocumentFit)
     };
     // The status of a page the document-HTML format refuses.

@@ -497,8 +497,10 @@ bool doubtsAnAttributeName(const GumboNode* node) {
 // defaults (malloc, every error recorded). Not recording errors changes the tree only where a
 // valueless duplicate attribute leaks its name into the next one, and there it must be doubted.
 TEST(DocumentHtml, OurParseBuildsTheTreeOfTheParsersDefaultsOrDoubtsIt) {
+    // A control character first: recorded while the tokenizer starts, before the parser's state is set.
     std::vector<QByteArray> pages = {QByteArray(kVariedPage), "<table><tr><td nowrap nowrap align=center>x",
-                                     "<p a a/b c=1>", "<meta name=generator x x\tcontent=y>"};
+                                     "<p a a/b c=1>", "<meta name=generator x x\tcontent=y>",
+                                     "\x01<p nowrap nowrap align=center>x"};
     for (unsigned seed = 0; seed < 2000; ++seed) pages.push_back(generatedPage(seed).toUtf8());
     for (const QByteArray& page : pages) {
         GumboOutput* defaults =

@@ -256,7 +256,7 @@ QString attributes(int count, const QString& tag) {
 }
 
 // Pages as sellers and the builder write them pass with room to spare: the parser's work on them
-// stays below a tenth of what their size allows.
+// stays below a tenth of what their size allows, the memory it builds below two thirds.
 TEST(DocumentNesting, WrittenPagesPassWellWithinTheirWork) {
     constexpr qsizetype kBytes = 1 << 20;
     const struct {
@@ -278,7 +278,16 @@ TEST(DocumentNesting, WrittenPagesPassWellWithinTheirWork) {
         const document::CheckedPage checked = document::checkPage(c.page.toUtf8());
         EXPECT_EQ(checked.fit, DocumentFit::Fits);
         EXPECT_LE(checked.work, checked.limit / 10) << "work " << checked.work << " of " << checked.limit;
+        EXPECT_LE(checked.memory, checked.memoryLimit * 2 / 3)
+            << "memory " << checked.memory << " of " << checked.memoryLimit;
     }
+}
+
+// A paragraph leaving `fonts` distinct FONTs open, then paragraphs up to `units`.
+QString fontsThenParagraphs(int fonts, qsizetype units) {
+    QString open = "<p>";
+    for (int i = 0; i < fonts; ++i) open += QStringLiteral("<font size=%1>").arg(i);
+    return repeatedPage(open + "</p>", "<p>x</p>", "", units);
 }
 
 // Shapes the parser would spend minutes over (found by fuzzing, or by sellers' mistakes grown
@@ -316,6 +325,10 @@ TEST(DocumentNesting, ShapesTheParserWouldSpendMinutesOverAreRefusedWithTheirRea
         // attribute of a BODY among those the body has.
         {"ATagWithThirtyThousandAttributes", "<a" + attributes(30000, "") + ">", DocumentFit::TooSlow},
         {"BodiesAddingAnAttributeEach", attributes(20000, "<body"), DocumentFit::TooSlow},
+        // Every paragraph reopens the fonts left open before it: little work, but each copy some
+        // 500 bytes, gigabytes for a page of a megabyte.
+        {"SixtyFontsReopenedIn64KB", fontsThenParagraphs(60, 64 << 10), DocumentFit::TooSlow},
+        {"HundredTwentyFontsReopenedIn64KB", fontsThenParagraphs(120, 64 << 10), DocumentFit::TooSlow},
     };
     const testing_support::Watchdog watchdog(std::chrono::seconds(120), "the check of a pathological page");
     for (const auto& c : cases) {

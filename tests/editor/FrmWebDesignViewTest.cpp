@@ -90,7 +90,7 @@ TEST_F(FrmWebDesignViewTest, APageWhoseReadingWouldTakeTooLongIsRefusedAtOnce) {
         page += QStringLiteral("<FONT size=%1>").arg(i);
     page += "</P>" + QString("<P>x</P>").repeated(100000) + "</BODY>";
     w.RichTextBox1->setText(page);
-    ui.expectMsgBox("takes too long to read for the design view", mb::OK);
+    ui.expectMsgBox("would take too long or too much memory to show in the design view", mb::OK);
     clickTab(w, FrmWeb::TabPreview);
     ui.verifyAllUsed();
     clickTab(w, FrmWeb::TabEditor);
