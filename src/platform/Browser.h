@@ -79,7 +79,7 @@ class Browser : public QObject {
     QString DocumentHtml() { return readDocumentHtml().html; }
     // Whether anything (the seller's input, an editing command, a script) may have changed the
     // document since the page was written; false only when it is surely the page written.
-    virtual bool mayHaveChangedSinceWrite() const { return true; }  // TEMP until the engine browser says
+    virtual bool mayHaveChangedSinceWrite() const = 0;
 
     // Editing commands of a design-mode document; false when the document refuses the command.
     virtual bool ExecCommand(const QString& name) = 0;

@@ -65,13 +65,14 @@ TEST_F(FrmWebDesignEditsTest, EveryCommandThatReplacesThePageAsksAboutADesignVie
         SCOPED_TRACE(r.name);
         FrmWeb& w = web();
         const QString path = openSavedPageInDesignView();
+        const QString saved = fileText(path);
         editInDesignView();
 
         ui.expectMsgBox("File has changed", mb::Cancel);
         (w.*r.command)->trigger();
         ui.verifyAllUsed();
         ASSERT_TRUE(platform::Forms::isLoaded<FrmWeb>());
-        EXPECT_EQ(fileText(path), kPage);
+        EXPECT_EQ(fileText(path), saved);
         clickTab(w, FrmWeb::TabEditor);
         EXPECT_TRUE(w.RichTextBox1->Text().contains(kEdit));
 
@@ -101,6 +102,7 @@ TEST_F(FrmWebDesignEditsTest, AVisitWithoutAnEditAsksNothing) {
 TEST_F(FrmWebDesignEditsTest, ARefusedWayBackCancelsTheCommand) {
     FrmWeb& w = web();
     const QString path = openSavedPageInDesignView();
+    const QString saved = fileText(path);
     editInDesignView(QString("<B>").repeated(document::kMaxDocumentDepth) + "deep");
     const QString stays = "Your changes stay in the design view";
 
@@ -114,7 +116,7 @@ TEST_F(FrmWebDesignEditsTest, ARefusedWayBackCancelsTheCommand) {
     EXPECT_FALSE(w.close());
     ui.verifyAllUsed();
 
-    EXPECT_EQ(fileText(path), kPage);
+    EXPECT_EQ(fileText(path), saved);
     EXPECT_EQ(w.SSTab1->Tab(), FrmWeb::TabPreview);
     EXPECT_TRUE(design().writtenHtml().contains("deep"));
 }
