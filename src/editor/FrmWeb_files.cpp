@@ -41,8 +41,9 @@ FrmWeb::DesignViewRead FrmWeb::readDesignView(QString& html, bool tellSourceStan
         // seller may let them go.
         const QString reason = platform::Browser::refusalReason(read.status, "The page", "the design view");
         const int answer = platform::MsgBox(
-            reason + " The changes made there since the page was shown ended with it.\r\n"
-                     "Go on with the source as it was?",
+            reason +
+                " The changes made there since the page was shown ended with it.\r\n"
+                "Go on with the source as it was?",
             platform::mb::YesNo | platform::mb::Critical | platform::mb::DefaultButton2, "Error");
         return answer == platform::mb::Yes ? DesignViewRead::SourceStands : DesignViewRead::Kept;
     }
@@ -82,7 +83,8 @@ bool FrmWeb::differsFromSource(const QString& designHtml) const {
 
 bool FrmWeb::designViewHoldsEdit() {
     using Status = platform::Browser::ReadStatus;
-    if (WebBrowser1->writeStatus() != Status::Complete || !WebBrowser1->mayHaveChangedSinceWrite()) return false;
+    if (WebBrowser1->writeStatus() != Status::Complete || !WebBrowser1->mayHaveChangedSinceWrite())
+        return false;
     const platform::Browser::DocumentRead read = WebBrowser1->readDocumentHtml();
     switch (read.status) {
         case Status::Complete:

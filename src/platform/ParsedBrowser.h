@@ -80,7 +80,7 @@ class ParsedBrowser : public Browser {
     QPointer<QWidget> widget_;
     QString location_;
     QString html_;
-    QString written_;                    // the page as written, before any edit
+    QString written_;                   // the page as written, before any edit
     std::optional<DocumentRead> read_;  // the document, as read once asked
     std::optional<ReadStatus> writtenStatus_;
     std::optional<ReadStatus> readFailure_;

@@ -53,7 +53,7 @@ class FrmWebDesignEditsTest : public testing_support::GavelryTest {
 TEST_F(FrmWebDesignEditsTest, EveryCommandThatReplacesThePageAsksAboutADesignViewEdit) {
     struct Row {
         const char* name;
-        QAction* FrmWeb::* command;
+        QAction* FrmWeb::*command;
         bool dialogAfterYes;  // Open asks for the file to open once the page is saved
     };
     const Row rows[] = {

@@ -24,6 +24,14 @@ class FrmWebDesignViewEngineTest : public testing_support::GavelryTest {
         useEngineBrowsers();
         web().Show();
     }
+    // As the seller's drag over the first paragraph would select it.
+    static void selectTheParagraph(FrmWeb& w) {
+        ASSERT_TRUE(static_cast<platform::EngineBrowser*>(w.WebBrowser1)
+                        ->runScript("var r = document.createRange();"
+                                    "r.selectNodeContents(document.querySelector('p'));"
+                                    "getSelection().removeAllRanges(); getSelection().addRange(r); true")
+                        .toBool());
+    }
 };
 
 TEST_F(FrmWebDesignViewEngineTest, ADesignViewWhoseRendererDiedKeepsTheSource) {
@@ -58,8 +66,9 @@ TEST_F(FrmWebDesignViewEngineTest, APageProcessEndedAfterAnEditAsksBeforeTheSour
     const QString page = "<HTML><BODY><P>the seller's page</P></BODY></HTML>";
     w.RichTextBox1->setText(page);
     testing_support::clickTab(w, FrmWeb::TabPreview);
-    w.Command4->click();  // a rule from the formatting bar
-    ASSERT_TRUE(w.WebBrowser1->DocumentHtml().contains("<HR>"));
+    selectTheParagraph(w);
+    w.Command1->click();  // Bold from the formatting bar
+    ASSERT_TRUE(w.WebBrowser1->DocumentHtml().contains("<B>the seller's page</B>"));
 
     QWebEnginePage* engine = static_cast<platform::EngineBrowser*>(w.WebBrowser1)->view()->page();
     QSignalSpy died(engine, &QWebEnginePage::renderProcessTerminated);
@@ -89,10 +98,7 @@ TEST_F(FrmWebDesignViewEngineTest, AnEditInTheDesignViewIsAChangeOfThePage) {
     w.MnOpen->trigger();
     ASSERT_TRUE(w.mnsave_Click());
     testing_support::clickTab(w, FrmWeb::TabPreview);
-    auto& engine = static_cast<platform::EngineBrowser&>(*w.WebBrowser1);
-    ASSERT_TRUE(engine.runScript("var r = document.createRange(); r.selectNodeContents(document.querySelector('p'));"
-                                 "getSelection().removeAllRanges(); getSelection().addRange(r); true")
-                    .toBool());
+    selectTheParagraph(w);
     w.Command6->click();
 
     ui.expectMsgBox("File has changed", mb::Cancel);
