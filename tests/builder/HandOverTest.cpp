@@ -235,6 +235,7 @@ TEST_F(HandOverTest, ADesignViewEditIsNotReplacedWithoutAskingNorPastARefusedWay
         EXPECT_EQ(w.SSTab1->Tab(), FrmWeb::TabPreview);
         EXPECT_EQ(w.RichTextBox1->Text(), page);
         EXPECT_TRUE(design.writtenHtml().contains(r.edit));
+        ASSERT_EQ(Forms::find<FrmBuild2>(), &p2);
         EXPECT_TRUE(p2.isVisible() && p2.isEnabled());
         ui.expectMsgBox("Are you sure you wish cancel it ?", mb::Yes);
         p2.Command4->click();
