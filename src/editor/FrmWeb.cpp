@@ -455,7 +455,7 @@ void FrmWeb::Checksafe() {
 void FrmWeb::Form_QueryUnload(bool& cancel) {
     SaveCancelled = false;
     SaveDeclined = false;
-    if (Changed) Checksafe();
+    if (pageChanged()) Checksafe();
     if (SaveCancelled) cancel = true;
 }
 

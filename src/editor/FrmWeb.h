@@ -343,7 +343,24 @@ class FrmWeb : public platform::Form, public shared::PageSurface {
                        // `html` is the page as last written
         Kept,          // it cannot give its page back (told): the seller's edits stay there
     };
-    DesignViewRead readDesignView(QString& html);
+    // Tells why it gives no page: always where the design view keeps the page, and where the
+    // source stands when `tellSourceStands`. A page process that ended with the seller's edits is
+    // asked about: going on with the source is the seller's choice.
+    DesignViewRead readDesignView(QString& html, bool tellSourceStands);
+    // Puts the design view's page into the source, stamped, as one step of undo.
+    void putDesignPageIntoSource(const QString& html);
+    // Whether the design view holds an edit that the source lacks; one that may hold an edit but
+    // cannot be read back now counts as holding one. A click alone is no edit: what the view gives
+    // back is compared with the source.
+    bool designViewHoldsEdit();
+    // The same while the " Preview" tab shows the design view: the page counts as changed then.
+    bool designViewHoldsUnsavedEdit();
+    bool differsFromSource(const QString& designHtml) const;
+    // Whether the page holds work not saved: in the source, or in the design view.
+    bool pageChanged();
+    // The design view takes input only while it holds a page of the seller's: after a page it
+    // refused it shows an empty one, and what was typed there could never reach the source.
+    void followDesignViewPage();
     // Sets the source's text to empty, then to the design view's HTML. False when the design view
     // keeps the page (told): the step that asked (a switch, a save) does not happen then.
     bool copyDesignViewToSource();

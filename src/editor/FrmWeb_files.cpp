@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "document/DocumentHtml.h"
 #include "editor/FrmWeb.h"
 #include "files/TextFile.h"
 #include "platform/Ui.h"
@@ -22,41 +23,84 @@ void showSaveError() {
 
 void FrmWeb::setPageCaption(const QString& fileName) { setCaption(fileName + " - " + kProgramName); }
 
-FrmWeb::DesignViewRead FrmWeb::readDesignView(QString& html) {
+FrmWeb::DesignViewRead FrmWeb::readDesignView(QString& html, bool tellSourceStands) {
     using Status = platform::Browser::ReadStatus;
     platform::Browser::DocumentRead read = WebBrowser1->readDocumentHtml();
     html = std::move(read.html);
     if (read.status == Status::Complete) return DesignViewRead::Page;
     // A page the design view refused on the way in left it empty (told when it was shown), and
-    // one it did not take whole (or lost with its renderer) is not the page: the source is.
-    if (WebBrowser1->writeStatus() != Status::Complete || read.status == Status::TooLarge)
+    // one it did not take whole is not the page: the source is.
+    if (WebBrowser1->writeStatus() != Status::Complete) return DesignViewRead::SourceStands;
+    const bool edited = WebBrowser1->mayHaveChangedSinceWrite();
+    if (read.status == Status::TooLarge || (read.status == Status::EngineGone && !edited)) {
+        if (tellSourceStands) tellRefusal(read.status, true);
         return DesignViewRead::SourceStands;
+    }
+    if (read.status == Status::EngineGone) {
+        // The edits ended with the page process: staying cannot bring them back, but only the
+        // seller may let them go.
+        const QString reason = platform::Browser::refusalReason(read.status, "The page", "the design view");
+        const int answer = platform::MsgBox(
+            reason +
+                " The changes made there since the page was shown ended with it.\r\n"
+                "Go on with the source as it was?",
+            platform::mb::YesNo | platform::mb::Critical | platform::mb::DefaultButton2, "Error");
+        return answer == platform::mb::Yes ? DesignViewRead::SourceStands : DesignViewRead::Kept;
+    }
     // The page the design view took, as the seller edited it, refused for the way back (an edit
-    // nested it too deeply): it stays there, where the seller can undo the edit.
+    // nested it too deeply, or the engine did not answer in time): it stays there, with the edits.
     tellRefusal(read.status, true, true);
     return DesignViewRead::Kept;
+}
+
+void FrmWeb::putDesignPageIntoSource(const QString& html) {
+    // Stamped before it reaches the source: the design view's own generator text is never a
+    // step that undo could bring back, and the return is one step back to the text before it.
+    RichTextBox1->replaceText(shared::stampGenerator(html));
+    RichTextBox1->setSelStart(0);
 }
 
 // Only a design view that holds the whole page may replace the source; otherwise the source
 // stays as it is (a Save then writes the page, not what the design view could take of it).
 bool FrmWeb::copyDesignViewToSource() {
     QString html;
-    switch (readDesignView(html)) {
+    switch (readDesignView(html, true)) {
         case DesignViewRead::Page:
-            // Stamped before it reaches the source: the design view's own generator text is never a
-            // step that undo could bring back, and the return is one step back to the text before it.
-            RichTextBox1->replaceText(shared::stampGenerator(html));
-            RichTextBox1->setSelStart(0);
+            putDesignPageIntoSource(html);
             return true;
         case DesignViewRead::SourceStands:
-            if (WebBrowser1->writeStatus() == platform::Browser::ReadStatus::Complete)
-                tellRefusal(platform::Browser::ReadStatus::TooLarge, true);
             return true;
         case DesignViewRead::Kept:
             break;
     }
     return false;
 }
+
+bool FrmWeb::differsFromSource(const QString& designHtml) const {
+    const document::DocumentHtmlResult source = document::tryDocumentHtml(RichTextBox1->Text(), true);
+    return !source.fits() || source.html != designHtml;
+}
+
+bool FrmWeb::designViewHoldsEdit() {
+    using Status = platform::Browser::ReadStatus;
+    if (WebBrowser1->writeStatus() != Status::Complete || !WebBrowser1->mayHaveChangedSinceWrite())
+        return false;
+    const platform::Browser::DocumentRead read = WebBrowser1->readDocumentHtml();
+    switch (read.status) {
+        case Status::Complete:
+            return differsFromSource(read.html);
+        case Status::TooLarge:
+            return false;  // it never held the whole page: the source stands
+        default:
+            return true;
+    }
+}
+
+bool FrmWeb::designViewHoldsUnsavedEdit() {
+    return SSTab1->Tab() == TabPreview && designOn() && designViewHoldsEdit();
+}
+
+bool FrmWeb::pageChanged() { return Changed || designViewHoldsUnsavedEdit(); }
 
 bool FrmWeb::takeSourceFromPreview() {
     if (SSTab1->Tab() != TabPreview) return true;
@@ -79,6 +123,7 @@ void FrmWeb::resetToUntitled() {
     setPageCaption(kUntitled);
     WebBrowser1->writePage(QString());
     WebBrowser3->writePage(QString());
+    followDesignViewPage();
     UpdateSectionButtons();
 }
 
@@ -105,7 +150,7 @@ void FrmWeb::MnNew_Click() {
 void FrmWeb::MnOpen_Click() {
     SaveCancelled = false;
     SaveDeclined = false;
-    if (Changed) Checksafe();
+    if (pageChanged()) Checksafe();
     if (SaveCancelled) return;
     if (SaveDeclined) resetToUntitled();
 

@@ -76,9 +76,10 @@ void FrmWeb::updateLayoutSectionButtons() {
 bool FrmWeb::confirmReplacePage() {
     SaveCancelled = false;
     SaveDeclined = false;
-    // An empty page or the blank page holds nothing to lose.
+    // An empty source or the blank page holds nothing to lose, unless the design view holds an edit.
     const QString current = RichTextBox1->Text();
-    if (!Changed || current.isEmpty() || current == BlankPageText()) return true;
+    const bool sourceHoldsWork = Changed && !current.isEmpty() && current != BlankPageText();
+    if (!sourceHoldsWork && !designViewHoldsUnsavedEdit()) return true;
     Checksafe();
     return !SaveCancelled;
 }
@@ -92,7 +93,12 @@ void FrmWeb::makeUntitled() {
 bool FrmWeb::openNewPage(const QString& html, Tab tab) {
     // Unsaved work is never replaced without asking.
     if (!confirmReplacePage()) return false;
-    if (SSTab1->Tab() != TabEditor) SSTab1->setTab(TabEditor);
+    if (SSTab1->Tab() != TabEditor) {
+        SSTab1->setTab(TabEditor);
+        // The design view kept an edit it could not give back (told): the new page would be
+        // written over by it at the next way back.
+        if (SSTab1->Tab() != TabEditor) return false;
+    }
     RichTextBox1->setText(html);
     // A new page: the next Save must not write it over the file the replaced page came from.
     makeUntitled();

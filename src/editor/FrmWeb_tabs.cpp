@@ -58,13 +58,19 @@ void FrmWeb::SSTab1_Click(int previousTab) {
             break;
         case TabPreview:
             setTabAvailability(TabPreview);
-            if (RichTextBox1->TextLength() == 0) {
-                Changed = false;
-                break;
-            }
+            if (RichTextBox1->TextLength() == 0) Changed = false;
+            // An emptied source is written too: the page the view showed before would otherwise come
+            // back into the source with the way back.
             writeShownPage(designOn() ? WebBrowser1 : WebBrowser3, RichTextBox1->Text());
             break;
         case TabInternet:
+            // An edit left in the design view would be written over at the next Preview: the
+            // source takes it now, as on the way to the Editor tab.
+            if (designOn() && previousTab == TabPreview && designViewHoldsEdit() &&
+                !copyDesignViewToSource()) {
+                keepDesignView([this] { SSTab1->setTab(TabPreview); });
+                return;
+            }
             setTabAvailability(TabInternet);
             break;
         default:
@@ -95,18 +101,31 @@ void FrmWeb::Option1_Click() {
 
 void FrmWeb::Option2_Click() {
     QString html;
-    if (readDesignView(html) == DesignViewRead::Kept) {
+    const DesignViewRead read = readDesignView(html, false);
+    if (read == DesignViewRead::Kept) {
         keepDesignView([this] { Option1->setChecked(true); });
         return;
     }
+    // With Design Off nothing comes back from the design view: an edit made there reaches the
+    // source now, as the preview shows it.
+    if (read == DesignViewRead::Page && SSTab1->Tab() == TabPreview &&
+        WebBrowser1->mayHaveChangedSinceWrite() && differsFromSource(html))
+        putDesignPageIntoSource(html);
     WebBrowser1->widget()->hide();
     WebBrowser3->widget()->show();
     setFormattingBarEnabled(false);
     writeShownPage(WebBrowser3, html);
 }
 
+void FrmWeb::followDesignViewPage() {
+    const bool holdsPage = WebBrowser1->writeStatus() == platform::Browser::ReadStatus::Complete;
+    WebBrowser1->widget()->setEnabled(holdsPage);
+    setFormattingBarEnabled(holdsPage && designOn());
+}
+
 void FrmWeb::writeShownPage(platform::Browser* browser, const QString& html) {
     browser->writePage(html);
+    if (browser == WebBrowser1) followDesignViewPage();
     if (SSTab1->Tab() != TabPreview || browser != (designOn() ? WebBrowser1 : WebBrowser3)) return;
     const platform::Browser::ReadStatus status = browser->writeStatus();
     if (status != platform::Browser::ReadStatus::Complete) tellRefusal(status, browser == WebBrowser1);
@@ -116,10 +135,11 @@ void FrmWeb::tellRefusal(platform::Browser::ReadStatus status, bool designView, 
     const QString reason =
         platform::Browser::refusalReason(status, "The page", designView ? "the design view" : "the preview");
     if (reason.isEmpty()) return;
-    const QString kept = !designView ? ""
-                         : editsKept
-                             ? " Your changes stay in the design view: undo the last of them to go on."
-                             : " The source is kept as it was.";
+    const QString kept = !designView  ? ""
+                         : !editsKept ? " The source is kept as it was."
+                         : status == platform::Browser::ReadStatus::NoAnswer
+                             ? " Your changes stay in the design view: try again in a moment."
+                             : " Your changes stay in the design view: undo the last of them to go on.";
     platform::MsgBox(reason + kept, platform::mb::OKOnly | platform::mb::Critical, "Error");
 }
 

@@ -35,6 +35,10 @@ QString Browser::refusalReason(ReadStatus status, const QString& subject, const 
         case ReadStatus::Unreadable:
             return subject + " cannot be read back for " + view +
                    ": it puts HTML inside an SVG or MathML element named select or html.";
+        case ReadStatus::NoAnswer:
+            return subject + " could not be read back from " + view + ": it did not answer in time.";
+        case ReadStatus::EngineGone:
+            return subject + " could not be read back from " + view + ": its page process has ended.";
         case ReadStatus::Complete:
             break;
     }

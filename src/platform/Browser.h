@@ -50,6 +50,8 @@ class Browser : public QObject {
         TooDeep,     // elements nested beyond what the document-HTML format takes
         TooSlow,     // the parse would take too long or too much memory (misnesting repaired again and again)
         Unreadable,  // the parser would misread the markup of the page (see document::DocumentFit)
+        NoAnswer,    // the engine did not answer the read in time: what it holds is not known
+        EngineGone,  // the engine's page process ended: what it held is lost
     };
     // The status of a page the document-HTML format refuses.
     static ReadStatus refusal(document::DocumentFit fit) {
@@ -75,6 +77,9 @@ class Browser : public QObject {
     };
     virtual DocumentRead readDocumentHtml() = 0;
     QString DocumentHtml() { return readDocumentHtml().html; }
+    // Whether anything (the seller's input, an editing command, a script) may have changed the
+    // document since the page was written; false only when it is surely the page written.
+    virtual bool mayHaveChangedSinceWrite() const = 0;
 
     // Editing commands of a design-mode document; false when the document refuses the command.
     virtual bool ExecCommand(const QString& name) = 0;

@@ -216,6 +216,11 @@ Browser::ReadStatus DeferredEngineBrowser::writeStatus() {
     return engine_ ? engine_->writeStatus() : ReadStatus::Complete;
 }
 
+// Nothing reaches a document before the engine is made.
+bool DeferredEngineBrowser::mayHaveChangedSinceWrite() const {
+    return engine_ && engine_->mayHaveChangedSinceWrite();
+}
+
 bool DeferredEngineBrowser::ExecCommand(const QString& name) {
     Browser* b = made();
     return b && b->ExecCommand(name);

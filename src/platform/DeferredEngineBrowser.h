@@ -41,6 +41,7 @@ class DeferredEngineBrowser : public Browser {
     void closeDocument() override;
     DocumentRead readDocumentHtml() override;
     ReadStatus writeStatus() override;
+    bool mayHaveChangedSinceWrite() const override;
 
     bool ExecCommand(const QString& name) override;
     bool ExecCommand(const QString& name, const QString& value) override;

@@ -55,6 +55,7 @@ class EngineBrowser : public Browser {
 
     DocumentRead readDocumentHtml() override;
     ReadStatus writeStatus() override;
+    bool mayHaveChangedSinceWrite() const override { return !unchangedSinceWrite_; }
 
     bool ExecCommand(const QString& name) override;
     bool ExecCommand(const QString& name, const QString& value) override;

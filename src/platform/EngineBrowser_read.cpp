@@ -25,7 +25,9 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
         if (result.fits()) return {std::move(result.html), ReadStatus::Complete};
         return {lastWritten_, refusal(result.fit)};
     }
-    if (!writeComplete_ || rendererGone_) return {lastWritten_, ReadStatus::TooLarge};
+    // With its page process the engine lost the page and any edit made to it.
+    if (rendererGone_) return {lastWritten_, ReadStatus::EngineGone};
+    if (!writeComplete_) return {lastWritten_, ReadStatus::TooLarge};
     // Page scripts are off here and nothing has touched the document since it was written, so it
     // is still the page written: in the format from the check's parse, or as the engine gave it
     // right after the write.
@@ -39,7 +41,7 @@ Browser::DocumentRead EngineBrowser::readDocumentHtml() {
     const QVariant html = evaluate(kReadDocument);
     if (!self) return {};
     // An engine that does not answer leaves us the page as it was last written.
-    if (!html.isValid()) return {lastWritten_, ReadStatus::TooLarge};
+    if (!html.isValid()) return {lastWritten_, rendererGone_ ? ReadStatus::EngineGone : ReadStatus::NoAnswer};
     return serialise(html.toString());
 }
 

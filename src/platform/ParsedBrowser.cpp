@@ -21,7 +21,8 @@ void ParsedBrowser::Navigate(const QString& url) {
     // Nothing is fetched: every address gives an empty document.
     location_ = url;
     html_.clear();
-    read_.reset();
+    written_.clear();
+    forgetReads();
     emit ProgressChange(100, 100);
     emit NavigateComplete(url);
     emit StatusTextChange(QStringLiteral("Done"));
@@ -38,40 +39,66 @@ bool ParsedBrowser::setZoomLevel(int level) {
     return true;
 }
 
+void ParsedBrowser::forgetReads() {
+    read_.reset();
+    writtenStatus_.reset();
+    touched_ = false;
+}
+
 void ParsedBrowser::clearDocument() {
     html_.clear();
-    read_.reset();
+    written_.clear();
+    forgetReads();
     if (location_.isEmpty()) location_ = QStringLiteral("about:blank");
 }
 
 void ParsedBrowser::writeDocument(const QString& html) {
     html_ += html;
+    written_ = html_;
     ++writes_;
+    forgetReads();
+}
+
+void ParsedBrowser::editDocument(const QString& html) {
+    touch();
+    html_ = html;
     read_.reset();
 }
 
-// Nothing changes a written page here: it is parsed once, for its status and its reading alike.
+void ParsedBrowser::touch() {
+    writeStatus();  // decided by the page written, not by what changes it after
+    touched_ = true;
+}
+
+// Nothing but an edit changes a written page here: it is parsed once, for its status and its
+// reading alike.
 Browser::DocumentRead ParsedBrowser::readDocumentHtml() {
+    if (touched_ && readFailure_) return {written_, *readFailure_};
     if (!read_) {
         document::DocumentHtmlResult result = document::tryDocumentHtml(html_, designMode_);
         if (result.fits())
             read_ = DocumentRead{std::move(result.html), ReadStatus::Complete};
         else
-            read_ = DocumentRead{html_, refusal(result.fit)};
+            read_ = DocumentRead{written_, refusal(result.fit)};
     }
     return *read_;
 }
 
 // Decided as the engine browser decides what it takes, once for each page written.
-Browser::ReadStatus ParsedBrowser::writeStatus() { return readDocumentHtml().status; }
+Browser::ReadStatus ParsedBrowser::writeStatus() {
+    if (!writtenStatus_) writtenStatus_ = readDocumentHtml().status;
+    return *writtenStatus_;
+}
 
 bool ParsedBrowser::ExecCommand(const QString& name) {
     commands_.append({name, QString()});
+    touch();
     return true;
 }
 
 bool ParsedBrowser::ExecCommand(const QString& name, const QString& value) {
     commands_.append({name, value});
+    touch();
     return true;
 }
 

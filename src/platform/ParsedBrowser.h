@@ -44,6 +44,7 @@ class ParsedBrowser : public Browser {
 
     DocumentRead readDocumentHtml() override;
     ReadStatus writeStatus() override;
+    bool mayHaveChangedSinceWrite() const override { return touched_; }
 
     bool ExecCommand(const QString& name) override;
     bool ExecCommand(const QString& name, const QString& value) override;
@@ -57,18 +58,33 @@ class ParsedBrowser : public Browser {
     const QStringList& actions() const { return actions_; }
     int zoomLevel() const { return zoomLevel_; }
     int findBarShown() const { return findBarShown_; }
-    // The document's text as written.
+    // The document's text as written, with the edits made since.
     const QString& writtenHtml() const { return html_; }
     // How many times a text was written into a document.
     int writes() const { return writes_; }
     void setSelectedText(const QString& text) { selectedText_ = text; }
+    // The seller's edits in the document: it now holds `html`, as the engine's markup would read.
+    void editDocument(const QString& html);
+    // While set, reads of a document changed since it was written fail with this status (an
+    // engine that does not answer, or whose page process ended), giving the page as written.
+    void failReadsAfterEdits(std::optional<ReadStatus> status) {
+        readFailure_ = status;
+        read_.reset();
+    }
 
   private:
+    void forgetReads();
+    void touch();
+
     QPointer<QWidget> parent_;
     QPointer<QWidget> widget_;
     QString location_;
     QString html_;
-    std::optional<DocumentRead> read_;  // the page written, as read once asked
+    QString written_;                   // the page as written, before any edit
+    std::optional<DocumentRead> read_;  // the document, as read once asked
+    std::optional<ReadStatus> writtenStatus_;
+    std::optional<ReadStatus> readFailure_;
+    bool touched_ = false;  // an edit or an editing command since the page was written
     bool designMode_ = false;
     int zoomLevel_ = 2;
     int findBarShown_ = 0;

@@ -7,6 +7,7 @@
 #include "builder/FrmBuild2.h"
 #include "builder/FrmPop.h"
 #include "builder/FrmTerms.h"
+#include "document/DocumentHtml.h"
 #include "editor/FrmWeb.h"
 #include "editor/Wait.h"
 #include "platform/ParsedBrowser.h"
@@ -185,6 +186,60 @@ TEST_F(HandOverTest, UnsavedWorkIsNotReplacedWithoutAsking) {
             p2.Command4->click();
             EXPECT_TRUE(builderClosed());
         }
+    }
+}
+
+// An edit in the design view is unsaved work too. A way back the design view refuses (the edit
+// nests the page too deeply) stops the hand-over, whatever the answer: the page and the edit stay.
+TEST_F(HandOverTest, ADesignViewEditIsNotReplacedWithoutAskingNorPastARefusedWayBack) {
+    const QString page = "<P>my own page</P>";
+    const QString deep = QString("<B>").repeated(document::kMaxDocumentDepth) + "deep";
+    struct Row {
+        const char* name;
+        QString edit;
+        int answer;
+        bool refused;
+        bool handedOver;
+    };
+    const Row rows[] = {
+        {"Cancel", "<P>edited</P>", mb::Cancel, false, false},
+        {"No", "<P>edited</P>", mb::No, false, true},
+        {"No, the way back refused", deep, mb::No, true, false},
+        {"Yes, the way back refused", deep, mb::Yes, true, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        FrmWeb& w = web();
+        auto& design = static_cast<platform::ParsedBrowser&>(*w.WebBrowser1);
+        design.writePage(QString());  // nothing left from the row before
+        w.SSTab1->setTab(FrmWeb::TabEditor);
+        w.RichTextBox1->setText(page);
+        w.Text2->setText(scratchFile("mine.htm"));
+        ASSERT_TRUE(w.mnsave_Click());
+        w.SSTab1->setTab(FrmWeb::TabPreview);
+        QString edited = design.readDocumentHtml().html;
+        edited.insert(edited.lastIndexOf("</BODY>"), r.edit);
+        design.editDocument(edited);
+
+        FrmBuild2& p2 = reachPage2();
+        ui.expectMsgBox("File has changed", r.answer);
+        if (r.refused) ui.expectMsgBox("Your changes stay in the design view", mb::OK);
+        p2.Command23->click();
+        processEvents();
+        ui.verifyAllUsed();
+        if (r.handedOver) {
+            EXPECT_TRUE(w.RichTextBox1->Text().startsWith(kStampedHead));
+            EXPECT_TRUE(builderClosed());
+            continue;
+        }
+        EXPECT_EQ(w.SSTab1->Tab(), FrmWeb::TabPreview);
+        EXPECT_EQ(w.RichTextBox1->Text(), page);
+        EXPECT_TRUE(design.writtenHtml().contains(r.edit));
+        ASSERT_EQ(Forms::find<FrmBuild2>(), &p2);
+        EXPECT_TRUE(p2.isVisible() && p2.isEnabled());
+        ui.expectMsgBox("Are you sure you wish cancel it ?", mb::Yes);
+        p2.Command4->click();
+        EXPECT_TRUE(builderClosed());
     }
 }
 

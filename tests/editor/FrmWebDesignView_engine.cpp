@@ -24,6 +24,14 @@ class FrmWebDesignViewEngineTest : public testing_support::GavelryTest {
         useEngineBrowsers();
         web().Show();
     }
+    // As the seller's drag over the first paragraph would select it.
+    static void selectTheParagraph(FrmWeb& w) {
+        ASSERT_TRUE(static_cast<platform::EngineBrowser*>(w.WebBrowser1)
+                        ->runScript("var r = document.createRange();"
+                                    "r.selectNodeContents(document.querySelector('p'));"
+                                    "getSelection().removeAllRanges(); getSelection().addRange(r); true")
+                        .toBool());
+    }
 };
 
 TEST_F(FrmWebDesignViewEngineTest, ADesignViewWhoseRendererDiedKeepsTheSource) {
@@ -37,7 +45,10 @@ TEST_F(FrmWebDesignViewEngineTest, ADesignViewWhoseRendererDiedKeepsTheSource) {
     engine->load(QUrl("chrome://kill"));
     ASSERT_TRUE(died.wait(10000));
 
-    ui.expectMsgBox("The page is too large for the design view. The source is kept as it was.", mb::OK);
+    ui.expectMsgBox(
+        "The page could not be read back from the design view: its page process has ended. The source is "
+        "kept as it was.",
+        mb::OK);
     w.SSTab1->setTab(FrmWeb::TabEditor);
     EXPECT_EQ(ui.last().title, "Error");
     EXPECT_EQ(w.RichTextBox1->Text(), page);
@@ -46,6 +57,62 @@ TEST_F(FrmWebDesignViewEngineTest, ADesignViewWhoseRendererDiedKeepsTheSource) {
     w.SSTab1->setTab(FrmWeb::TabPreview);
     w.SSTab1->setTab(FrmWeb::TabEditor);
     EXPECT_TRUE(w.RichTextBox1->Text().contains("<P>the seller's page</P>"));
+}
+
+// The page process ends after the seller edited the page: the edit is gone with it, which the
+// seller is told; staying is offered, going on with the source is the seller's choice.
+TEST_F(FrmWebDesignViewEngineTest, APageProcessEndedAfterAnEditAsksBeforeTheSourceStands) {
+    FrmWeb& w = web();
+    const QString page = "<HTML><BODY><P>the seller's page</P></BODY></HTML>";
+    w.RichTextBox1->setText(page);
+    testing_support::clickTab(w, FrmWeb::TabPreview);
+    selectTheParagraph(w);
+    w.Command1->click();  // Bold from the formatting bar
+    ASSERT_TRUE(w.WebBrowser1->DocumentHtml().contains("<B>the seller's page</B>"));
+
+    QWebEnginePage* engine = static_cast<platform::EngineBrowser*>(w.WebBrowser1)->view()->page();
+    QSignalSpy died(engine, &QWebEnginePage::renderProcessTerminated);
+    engine->load(QUrl("chrome://kill"));
+    ASSERT_TRUE(died.wait(10000));
+
+    const QString ended = "The page could not be read back from the design view: its page process has ended.";
+    ui.expectMsgBox(ended, mb::No);
+    testing_support::clickTab(w, FrmWeb::TabEditor);
+    ui.verifyAllUsed();
+    EXPECT_EQ(w.SSTab1->Tab(), FrmWeb::TabPreview);
+
+    ui.expectMsgBox(ended, mb::Yes);
+    testing_support::clickTab(w, FrmWeb::TabEditor);
+    ui.verifyAllUsed();
+    EXPECT_EQ(w.SSTab1->Tab(), FrmWeb::TabEditor);
+    EXPECT_EQ(w.RichTextBox1->Text(), page);
+}
+
+// Indent from the formatting bar is a change of the page: Exit asks about it, and Design Off
+// brings it to the source.
+TEST_F(FrmWebDesignViewEngineTest, AnEditInTheDesignViewIsAChangeOfThePage) {
+    FrmWeb& w = web();
+    const QString path = scratchFile("compass.htm");
+    writeBytes(path, "<HTML><BODY><P>Brass compass</P></BODY></HTML>");
+    ui.expectOpen(path);
+    w.MnOpen->trigger();
+    ASSERT_TRUE(w.mnsave_Click());
+    testing_support::clickTab(w, FrmWeb::TabPreview);
+    selectTheParagraph(w);
+    w.Command6->click();
+
+    ui.expectMsgBox("File has changed", mb::Cancel);
+    w.MnExit->trigger();
+    ui.verifyAllUsed();
+    ASSERT_TRUE(platform::Forms::isLoaded<FrmWeb>());
+
+    QTest::mouseClick(w.Option2, Qt::LeftButton);
+    testing_support::clickTab(w, FrmWeb::TabEditor);
+    EXPECT_TRUE(w.RichTextBox1->Text().contains("<BLOCKQUOTE", Qt::CaseInsensitive))
+        << w.RichTextBox1->Text().toStdString();
+    ui.expectMsgBox("File has changed", mb::Yes);
+    w.MnExit->trigger();
+    EXPECT_TRUE(QString::fromUtf8(readBytes(path)).contains("<BLOCKQUOTE", Qt::CaseInsensitive));
 }
 
 // Large pages go to the engine in pieces, and come back whole.

@@ -102,6 +102,24 @@ TEST_F(FrmWebTabsTest, PreviewRoundTripReplacesTheSourceWithTheDesignView) {
     EXPECT_TRUE(w.Changed);
 }
 
+// A source the seller emptied shows empty in the design view: the page shown there before never
+// comes back with the way back, nor with the save question.
+TEST_F(FrmWebTabsTest, AnEmptiedSourceStaysEmptyThroughThePreview) {
+    FrmWeb& w = web();
+    w.Show();
+    w.RichTextBox1->setText("<P>old</P>");
+    clickTab(w, FrmWeb::TabPreview);
+    design().ExecCommand("Bold");  // the seller's click on the formatting bar
+    clickTab(w, FrmWeb::TabEditor);
+    w.RichTextBox1->setText(QString());
+    clickTab(w, FrmWeb::TabPreview);
+    clickTab(w, FrmWeb::TabEditor);
+    EXPECT_FALSE(w.RichTextBox1->Text().contains("old")) << w.RichTextBox1->Text().toStdString();
+    w.RichTextBox1->setText(QString());
+    clickTab(w, FrmWeb::TabPreview);
+    EXPECT_TRUE(w.close());  // nothing to save
+}
+
 // Coming back from the design view is one step of undo, back to the source as it was typed; no
 // step brings back the generator text the design view gives a page without one, and a way back
 // that changes nothing adds no step.
