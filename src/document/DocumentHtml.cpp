@@ -357,10 +357,13 @@ class Serializer {
             writeNode(out, body);
         }
         for (const GumboNode* node : extraElements) writeNode(out, node);
-        for (const GumboNode* node : bodyTail)
-            if (std::find(inBodyComments_.begin(), inBodyComments_.end(), node) == inBodyComments_.end())
-                writeNode(out, node);
-        for (size_t i = inBodyWritten_; i < inBodyComments_.size(); ++i) writeNode(out, inBodyComments_[i]);
+        // The rest in their order: those the body took, past its last node, with those it did not.
+        size_t inBody = 0;
+        for (const GumboNode* node : bodyTail) {
+            const bool tookIn = inBody < inBodyComments_.size() && inBodyComments_[inBody] == node;
+            if (tookIn && inBody++ < inBodyWritten_) continue;
+            writeNode(out, node);
+        }
         if (hasBody && !sealed_) out += "</BODY>";
     }
 

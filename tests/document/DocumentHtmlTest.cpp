@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "<BODY>x<!-- a -->\n</BODY>\n<!-- b -->\n</HTML>\n<!-- c --><!-- d -->\n", false,
                    "<HEAD>\r\n</HEAD>\r\n<BODY>x<!-- a -->\r\n\r\n<!-- b -->\r\n\r\n<!-- c --><!-- d "
                    "-->\r\n</BODY>"},
+        FormatCase{"CommentsAfterTheBodyInTheirOrder", "<BODY>x</BODY>\n<!-- b --></HTML><!-- c -->", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY>x\r\n<!-- b --><!-- c --></BODY>"},
         FormatCase{"CommentsRightAfterTheBodyFollowItsContent",
                    "<BODY><DIV>x</BODY><!-- c -->y</DIV></HTML><!-- d -->\n", false,
                    "<HEAD>\r\n</HEAD>\r\n<BODY><DIV>xy</DIV>\r\n<!-- c --><!-- d --></BODY>"},

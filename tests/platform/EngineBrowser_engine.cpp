@@ -517,6 +517,7 @@ TEST_F(EngineBrowserTest, AClickIntoThePageChangesNothingItReads) {
         "<!-- a --><HTML><!-- b --><HEAD><!-- c --></HEAD><!-- d --><BODY>x</BODY><!-- e --></HTML><!-- f -->"
         "\r\ntext after",
         "<BODY>x<!-- a -->\n</BODY>\n<!-- b -->\n</HTML>\n<!-- c --><!-- d -->\n",
+        "<BODY>x</BODY>\n<!-- b --></HTML><!-- c -->",
         "<BODY><DIV>x</BODY><!-- c -->y</DIV></HTML><!-- d -->\n<BODY><DIV>x</BODY> <!-- e -->y</DIV>",
         testing_support::sloppyPage(20000),
     };
