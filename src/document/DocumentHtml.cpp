@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "document/DocumentEscaping.h"
@@ -358,10 +359,11 @@ class Serializer {
         }
         for (const GumboNode* node : extraElements) writeNode(out, node);
         // The rest in their order: those the body took, past its last node, with those it did not.
+        const size_t written = std::exchange(inBodyWritten_, inBodyComments_.size());
         size_t inBody = 0;
         for (const GumboNode* node : bodyTail) {
             const bool tookIn = inBody < inBodyComments_.size() && inBodyComments_[inBody] == node;
-            if (tookIn && inBody++ < inBodyWritten_) continue;
+            if (tookIn && inBody++ < written) continue;
             writeNode(out, node);
         }
         if (hasBody && !sealed_) out += "</BODY>";
