@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "document/DocumentEscaping.h"
@@ -341,13 +342,30 @@ class Serializer {
             checkAttributeNames(body->v.element);
             writeAttributes(out, body->v.element);
             out += '>';
+            // The browser engine takes white space after the body's or the root's end tag back
+            // into the body, and the comments after it with it: such a comment stands where it was
+            // written, before the first node of the body written after it.
+            const GumboNode* previous = nullptr;
+            for (const GumboNode* comment : bodyTail) {
+                if (followsWhiteSpace(comment) || (previous && adjoin(previous, comment)))
+                    previous = inBodyComments_.emplace_back(comment);
+                else
+                    previous = nullptr;
+            }
             writeChildren(out, body);
         } else if (body) {
             // A frameset page has no body; its frameset stands in the body's place.
             writeNode(out, body);
         }
         for (const GumboNode* node : extraElements) writeNode(out, node);
-        for (const GumboNode* node : bodyTail) writeNode(out, node);
+        // The rest in their order: those the body took, past its last node, with those it did not.
+        const size_t written = std::exchange(inBodyWritten_, inBodyComments_.size());
+        size_t inBody = 0;
+        for (const GumboNode* node : bodyTail) {
+            const bool tookIn = inBody < inBodyComments_.size() && inBodyComments_[inBody] == node;
+            if (tookIn && inBody++ < written) continue;
+            writeNode(out, node);
+        }
         if (hasBody && !sealed_) out += "</BODY>";
     }
 
@@ -451,6 +469,7 @@ class Serializer {
         open.clear();
         auto enter = [&](const GumboNode* current) {
             if ((current->parse_flags & kUnsettling) || isFosterParented(current)) unsettled_ = true;
+            if (inBodyWritten_ < inBodyComments_.size()) writeCommentsBefore(out, current);
             if (!isElement(current)) {
                 writeLeaf(out, current);
                 return;
@@ -470,6 +489,24 @@ class Serializer {
             if (top.endTag) writeEndTag(out, top.element);
             open.pop_back();
         }
+    }
+
+    // Whether a comment kept after the body follows white space in the source, not the end tag.
+    static bool followsWhiteSpace(const GumboNode* comment) {
+        if (comment->v.text.start_pos.offset == 0) return false;
+        const char before = comment->v.text.original_text.data[-1];
+        return before == ' ' || before == '\t' || before == '\n' || before == '\r' || before == '\f';
+    }
+
+    static bool adjoin(const GumboNode* first, const GumboNode* second) {
+        return first->v.text.start_pos.offset + first->v.text.original_text.length ==
+               second->v.text.start_pos.offset;
+    }
+
+    void writeCommentsBefore(Out& out, const GumboNode* node) {
+        while (inBodyWritten_ < inBodyComments_.size() &&
+               sourceOffset(inBodyComments_[inBodyWritten_]) < sourceOffset(node))
+            writeLeaf(out, inBodyComments_[inBodyWritten_++]);
     }
 
     void writeEndTag(Out& out, const GumboNode* element) {
@@ -579,6 +616,9 @@ class Serializer {
     // Text written inside a form: how many of its bytes are already out.
     std::unordered_map<const GumboNode*, size_t> consumed_;
     std::vector<Open> open_;  // kept from one top-level node to the next
+    // The comments after the body that the engine takes into it, and how many are out.
+    std::vector<const GumboNode*> inBodyComments_;
+    size_t inBodyWritten_ = 0;
     std::vector<std::pair<size_t, size_t>> writtenNames_;
 };
 

@@ -31,15 +31,47 @@ inline int writeDeadline(qsizetype size) {
     return EngineBrowser::kDeadlineMs + int(qMin<qsizetype>(size / 100, 600000));
 }
 
-// The document's markup as the engine has it, with the comments beside the root element.
+// The document's markup as the engine has it, with the comments beside the root element, written
+// so that it parses back into the engine's own tree. The engine writes a PRE, TEXTAREA or LISTING
+// whose text starts with a line break as it stands, and the parser eats one line break after such
+// a start tag: a copy of the tree gets a second one there. A PLAINTEXT takes everything after its
+// start tag as its text, so the markup ends with its text (no end tags, nothing after it): its end
+// is marked by a NUL, which no parsed text holds.
 inline const QString kReadDocument = QStringLiteral(
     "(function () {"
+    "  var xhtml = 'http://www.w3.org/1999/xhtml';"
+    "  var end = '\\u0000gavelry-end\\u0000';"
+    "  function adjust(root, change) {"
+    "    var found = false;"
+    "    var list = root.querySelectorAll('pre, textarea, listing, plaintext, template');"
+    "    for (var i = 0; i < list.length; ++i) {"
+    "      var element = list[i], first = element.firstChild;"
+    "      if (element.namespaceURI !== xhtml) continue;"
+    "      if (element.localName === 'template') {"
+    "        found = adjust(element.content, change) || found;"
+    "      } else if (element.localName === 'plaintext') {"
+    "        found = true;"
+    "        if (change) element.appendChild(document.createTextNode(end));"
+    "      } else if (first && first.nodeType === Node.TEXT_NODE && first.data.charAt(0) === '\\n') {"
+    "        found = true;"
+    "        if (change) first.data = '\\n' + first.data;"
+    "      }"
+    "    }"
+    "    return found;"
+    "  }"
+    "  var root = document.documentElement;"
+    "  if (root && adjust(root, false)) {"
+    "    root = root.cloneNode(true);"
+    "    adjust(root, true);"
+    "  }"
     "  var parts = [];"
     "  for (var node = document.firstChild; node; node = node.nextSibling) {"
     "    if (node.nodeType === Node.COMMENT_NODE) parts.push('<!--' + node.data + '-->');"
-    "    else if (node === document.documentElement) parts.push(node.outerHTML);"
+    "    else if (node === document.documentElement) parts.push(root.outerHTML);"
     "  }"
-    "  return parts.join('');"
+    "  var html = parts.join('');"
+    "  var cut = html.indexOf(end);"
+    "  return cut < 0 ? html : html.substring(0, cut);"
     "})()");
 
 inline bool showsOnlyWrittenPages(BrowserRole role) {

@@ -89,6 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
             "<HEAD>\r\n<!-- top -->\r\n<!-- before head -->\r\n<!-- in head -->\r\n<TITLE>t</TITLE>\r\n"
             "<!-- after head --></HEAD>\r\n<BODY><!-- body-buildvorlet0 -->x<!--<b>&amp;</b>-->"
             "<!-- after body --><!-- after html --></BODY>"},
+        // The browser engine takes white space after the body's or the root's end tag back into the
+        // body, and the comments after it; a comment right after the end tag stays outside.
+        FormatCase{"CommentsAfterWhiteSpaceAfterTheBodyStandWhereWritten",
+                   "<BODY>x<!-- a -->\n</BODY>\n<!-- b -->\n</HTML>\n<!-- c --><!-- d -->\n", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY>x<!-- a -->\r\n\r\n<!-- b -->\r\n\r\n<!-- c --><!-- d "
+                   "-->\r\n</BODY>"},
+        FormatCase{"CommentsAfterTheBodyInTheirOrder", "<BODY>x</BODY>\n<!-- b --></HTML><!-- c -->", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY>x\r\n<!-- b --><!-- c --></BODY>"},
+        FormatCase{"CommentsRightAfterTheBodyFollowItsContent",
+                   "<BODY><DIV>x</BODY><!-- c -->y</DIV></HTML><!-- d -->\n", false,
+                   "<HEAD>\r\n</HEAD>\r\n<BODY><DIV>xy</DIV>\r\n<!-- c --><!-- d --></BODY>"},
+        FormatCase{"CommentAfterWhiteSpaceInAnElementLeftOpen", "<BODY><DIV>x</BODY> <!-- c -->y</DIV>",
+                   false, "<HEAD>\r\n</HEAD>\r\n<BODY><DIV>x <!-- c -->y</DIV></BODY>"},
         FormatCase{"CommentsBeforeBodyInDesignModeStayBeforeGenerator", "<!-- top --><BODY><!-- marker -->",
                    true,
                    "<HEAD>\r\n<!-- top -->\r\n" + kDesignMeta + "</HEAD>\r\n<BODY><!-- marker --></BODY>"},
@@ -183,8 +196,10 @@ TEST(DocumentHtml, SerialisingASerialisationGivesTheSameText) {
 
         EXPECT_TRUE(
             once.startsWith("<HEAD>\r\n<!-- layout marker -->\r\n<TITLE>Sale &amp; more</TITLE>\r\n"));
-        // White space after the body's end tag belongs to the body; the comment follows it.
-        EXPECT_TRUE(once.endsWith("<!-- Body-end -->\r\n\r\n\r\n\r\n<!-- after body --></BODY>"));
+        // White space after the body's end tag belongs to the body, and the comment after it stands
+        // where it was written.
+        EXPECT_TRUE(once.endsWith("<!-- Body-end -->\r\n\r\n<!-- after body -->\r\n\r\n</BODY>"))
+            << once.right(60).toStdString();
         // The source stays in Windows form: no line feed without its carriage return.
         EXPECT_FALSE(once.contains(QRegularExpression("[^\r]\n")));
         const QStringList markers = {"layout marker", "head note", "body-buildvorlet0", "Body-title",

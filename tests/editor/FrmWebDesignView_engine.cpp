@@ -2,6 +2,7 @@
 // never copied into the source; edits made in the design view come back, or stay there, told.
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -126,11 +127,34 @@ TEST_F(FrmWebDesignViewEngineTest, ALargePageComesBackWhole) {
     w.SSTab1->setTab(FrmWeb::TabPreview);
     w.SSTab1->setTab(FrmWeb::TabEditor);
     const QString source = w.RichTextBox1->Text();
-    auto* eb = static_cast<platform::EngineBrowser*>(w.WebBrowser1);
-    qWarning() << "DEBUG before" << eb->runScript("document.querySelectorAll('div').length");
     EXPECT_TRUE(source.contains("<P>Row 0 \U0001F600 caf\u00e9 &amp; more</P>"));
     EXPECT_TRUE(source.endsWith("<P>the end</P></BODY>"));
     EXPECT_GT(source.size(), page.size() - 100);
+}
+
+// A visit to the design view without an edit gives one text, whether the seller clicked into the
+// page or not.
+TEST_F(FrmWebDesignViewEngineTest, AClickInTheDesignViewLeavesThePageAsAVisitWithout) {
+    FrmWeb& w = web();
+    const QString page =
+        "<HTML><BODY><PRE>\r\n\r\n  keep   spaces\r\n</PRE></BODY></HTML>\r\n"
+        "<!-- after body -->";
+    const auto visit = [&](bool click) {
+        w.RichTextBox1->setText(page);
+        testing_support::clickTab(w, FrmWeb::TabPreview);
+        auto* browser = static_cast<platform::EngineBrowser*>(w.WebBrowser1);
+        if (click) {
+            QWidget* view = browser->view()->focusProxy();
+            // Once the view is on screen.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }, 20000));
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(20, 10));
+        }
+        testing_support::clickTab(w, FrmWeb::TabEditor);
+        return w.RichTextBox1->Text();
+    };
+    const QString untouched = visit(false);
+    EXPECT_TRUE(untouched.contains("<PRE>\r\n\r\n  keep   spaces\r\n</PRE>")) << untouched.toStdString();
+    EXPECT_EQ(visit(true).toStdString(), untouched.toStdString());
 }
 
 // The engine is not made to take a page nested far beyond its own limit (it would block the window

@@ -5,16 +5,23 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineScript>
 #include <QWebEngineView>
+#include <memory>
+#include <optional>
 
 #include "document/DocumentHtml.h"
 #include "platform/EngineBrowser.h"
 #include "support/Pages.h"
+#include "support/SellersPages.h"
 
 using platform::BrowserRole;
 using platform::EngineBrowser;
@@ -28,6 +35,22 @@ const QString kDesignMeta = QStringLiteral("<META content=\"Gavelry design view\
 QString literal(const QString& value) {
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// What the engine answers to a script of ours, asked past the browser, so that asking does not
+// count as a change of the document (invalid when no answer comes).
+QVariant engineAnswer(EngineBrowser* browser, const QString& script) {
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    browser->view()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                           [answer](const QVariant& value) { *answer = value; });
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, 60000)) return {};
+    return **answer;
+}
+
+// Waits until the page written shows (the browser writes it hidden and shows it when idle).
+bool shows(EngineBrowser* browser) {
+    return QTest::qWaitFor(
+        [&] { return engineAnswer(browser, "document.adoptedStyleSheets.length === 0").toBool(); }, 30000);
 }
 
 class EngineBrowserTest : public ::testing::Test {
@@ -480,6 +503,122 @@ TEST_F(EngineBrowserTest, TheEngineKeepsEveryNestingTheDesignViewTakes) {
         ASSERT_EQ(browser->writeStatus(), platform::Browser::ReadStatus::Complete);
         EXPECT_TRUE(browser->DocumentHtml() == document::documentHtml(page, true));
     }
+}
+
+// A click into the design view changes nothing: the page read after it is the page read before,
+// though the one comes from our parse of the page written and the other from the engine's markup.
+TEST_F(EngineBrowserTest, AClickIntoThePageChangesNothingItReads) {
+    const QString pages[] = {
+        "<HTML><BODY><PRE>\r\n\r\n  keep   spaces\r\n</PRE></BODY></HTML>\r\n<!-- after body -->",
+        QString::fromUtf8(kVariedPage),
+        "<TEXTAREA>\r\n\r\nline</TEXTAREA><LISTING>\n\nx</LISTING><PRE>\n</PRE><PRE><B>\n\nb</B></PRE>",
+        "<TEMPLATE><PRE>\n\nx</PRE></TEMPLATE><svg><desc><pre>\n\nx</pre></desc><text>\n\ny</text></svg>",
+        "<P>x<PLAINTEXT>abc\r\n</BODY></HTML><!-- c -->",
+        "<!-- a --><HTML><!-- b --><HEAD><!-- c --></HEAD><!-- d --><BODY>x</BODY><!-- e --></HTML><!-- f -->"
+        "\r\ntext after",
+        "<BODY>x<!-- a -->\n</BODY>\n<!-- b -->\n</HTML>\n<!-- c --><!-- d -->\n",
+        "<BODY>x</BODY>\n<!-- b --></HTML><!-- c -->",
+        "<BODY><DIV>x</BODY><!-- c -->y</DIV></HTML><!-- d -->\n<BODY><DIV>x</BODY> <!-- e -->y</DIV>",
+        testing_support::sloppyPage(20000),
+    };
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    for (bool designMode : {true, false}) {
+        browser->setDesignMode(designMode);
+        for (const QString& page : pages) {
+            SCOPED_TRACE(page.left(60).toStdString());
+            browser->writePage(page);
+            const QString untouched = browser->DocumentHtml();
+            ASSERT_TRUE(shows(browser));
+            QWidget* view = browser->view()->focusProxy();
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(20, 10));
+            EXPECT_EQ(browser->DocumentHtml().toStdString(), untouched.toStdString());
+        }
+    }
+}
+
+// Every way the seller or the program edits the design view counts as a change: the page read
+// afterwards comes from the engine and holds the edit.
+TEST_F(EngineBrowserTest, EveryWayOfEditingThePageComesBack) {
+    const auto keys = [](QWidget* view, EngineBrowser*) { QTest::keyClicks(view, "typed "); };
+    const auto inputMethod = [](QWidget* view, EngineBrowser*) {
+        QInputMethodEvent composed;
+        composed.setCommitString("typed ");
+        QApplication::sendEvent(view, &composed);
+    };
+    const auto drop = [](QWidget* view, EngineBrowser*) {
+        QMimeData text;
+        text.setText("typed ");
+        const QPointF at(20, 10);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+        QDropEvent dropped(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &dropped);
+    };
+    // Paste from the view's own menu: the click on the menu's item is not in the view.
+    const auto menuPaste = [](QWidget* view, EngineBrowser*) {
+        QApplication::clipboard()->setText("typed ");
+        QTest::mouseClick(view, Qt::RightButton, {}, QPoint(20, 10));
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; },
+            20000));
+        for (QAction* action : menu->actions())
+            if (action->text().contains("Paste")) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        FAIL() << "no Paste in the menu";
+    };
+    const auto command = [](QWidget*, EngineBrowser* browser) {
+        browser->ExecCommand("InsertText", "typed ");
+    };
+    const struct {
+        const char* way;
+        std::function<void(QWidget*, EngineBrowser*)> edit;
+    } ways[] = {
+        {"keys", keys},       {"input method", inputMethod}, {"drop", drop}, {"menu paste", menuPaste},
+        {"command", command},
+    };
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->setDesignMode(true);
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        browser->writePage("<P>written</P>");
+        ASSERT_TRUE(shows(browser));
+        QWidget* view = browser->view()->focusProxy();
+        view->setFocus();
+        ASSERT_TRUE(engineAnswer(browser,
+                                 "var range = document.createRange(); range.setStart(document.body, 0);"
+                                 "window.getSelection().removeAllRanges();"
+                                 "window.getSelection().addRange(range); true")
+                        .toBool());
+        way.edit(view, browser);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return engineAnswer(browser, "document.body.textContent").toString().contains("typed"); },
+            20000));
+        EXPECT_TRUE(browser->DocumentHtml().contains("typed")) << browser->DocumentHtml().toStdString();
+    }
+}
+
+// The engine may take long over a large page: the browser waits for it in proportion to the page
+// written, beyond its fixed deadline.
+TEST_F(EngineBrowserTest, TheWaitForTheEngineGrowsWithThePage) {
+    EngineBrowser* browser = make(BrowserRole::DesignView);
+    browser->setDesignMode(true);
+    const QString page = testing_support::repeatedPage(
+        "<HTML><BODY>", "<P>Line of a long description &amp; more <B>bold</B></P>\r\n", "</BODY></HTML>",
+        3 * 1024 * 1024);
+    browser->writePage(page);
+    // The engine busy for well over the fixed deadline, and well within the page's.
+    const QVariant answer = browser->runScript(
+        QStringLiteral(
+            "(function () { var end = Date.now() + %1; while (Date.now() < end); return 'done'; })()")
+            .arg(EngineBrowser::kDeadlineMs + 5000));
+    EXPECT_EQ(answer.toString(), "done");
 }
 
 }  // namespace
