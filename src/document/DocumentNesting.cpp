@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/DocumentHtml.h"
 #include "document/DocumentParseWork.h"
 #include "document/HtmlTags.h"
 

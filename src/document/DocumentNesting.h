@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "document/DocumentHtml.h"
+#include "document/DocumentFit.h"
 #include "document/DocumentHtmlTree.h"
 
 namespace document {

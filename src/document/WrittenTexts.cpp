@@ -1,0 +1,10 @@
+#include "document/WrittenTexts.h"
+
+namespace document {
+
+WrittenTexts& writtenTexts() {
+    static WrittenTexts texts;
+    return texts;
+}
+
+}  // namespace document
