@@ -163,12 +163,11 @@ void CheckAPage(benchmark::State& state) {
     state.SetLabel(shape.name);
     document::CheckedPage checked;
     for (auto _ : state) checked = document::checkPage(page);
-    static const char* verdicts[] = {"fits", "too deep", "too slow"};
     state.counters["MB"] = double(page.size()) / (1 << 20);
     state.counters["work"] = double(checked.work);
     state.counters["limit"] = double(checked.limit);
     state.counters["work/limit"] = double(checked.work) / double(checked.limit);
-    state.SetLabel(std::string(shape.name) + ": " + verdicts[int(checked.fit)]);
+    state.SetLabel(std::string(shape.name) + ": " + document::documentFitName(checked.fit));
 }
 BENCHMARK(CheckAPage)
     ->DenseRange(0, 22)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 namespace document {
 
 // Elements nested deeper than this (the root element counts one, the body two) are refused, by
@@ -19,5 +21,11 @@ enum class DocumentFit {
     // takes for the HTML one. It then misplaces what follows, or fails outright.
     Unreadable,
 };
+
+// The verdict's name ("fits", "too deep", "too slow", "unreadable"), for benchmarks and tests.
+const char* documentFitName(DocumentFit fit);
+
+// Failing tests print the verdict by its name, not as the bytes of an enum.
+void PrintTo(DocumentFit fit, std::ostream* os);
 
 }  // namespace document
