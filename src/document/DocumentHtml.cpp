@@ -3,12 +3,15 @@
 #include <gumbo.h>
 
 #include <QByteArray>
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "document/DocumentHtmlTree.h"
 #include "document/DocumentPageCheck.h"
+#include "document/DocumentParseWork.h"
 #include "document/DocumentSerializer.h"
 #include "document/WrittenTexts.h"
 
@@ -18,12 +21,36 @@ namespace {
 // The serializer works in UTF-8, as gumbo does: one conversion in, one out.
 using Out = std::string;
 
+// The work left to spend on a page: what its size allows, less what its parses took so far. The
+// check, the parse that records errors and the passes that settle the text all draw from it, so
+// that serialising a page costs at most what checking it may.
+class WorkBudget {
+  public:
+    explicit WorkBudget(std::uint64_t limit) : left_(limit) {}
+    std::uint64_t left() const { return left_; }
+    std::uint64_t spent() const { return spent_; }
+    void spend(std::uint64_t work) {
+        left_ -= std::min(left_, work);
+        spent_ += work;
+    }
+
+  private:
+    std::uint64_t left_;
+    std::uint64_t spent_ = 0;
+};
+
 // One parse and serialisation; the reason when the page is refused. `unsettled` tells whether
 // another pass may still change the text. `checked` gets the check's own verdict, which a page
-// the serialiser then gives up on still passed.
-std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source source, bool& unsettled,
-                             DocumentFit& fit, DocumentFit* checked = nullptr) {
-    CheckedPage page = checkedPage(utf8, source);
+// the serialiser then gives up on still passed. The engine's markup is parsed whatever it costs;
+// its work is spent from the budget all the same.
+std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source source, WorkBudget& budget,
+                             bool& unsettled, DocumentFit& fit, DocumentFit* checked = nullptr) {
+    const auto limit = [&]() -> std::optional<std::uint64_t> {
+        if (source == Source::Engine) return std::nullopt;
+        return budget.left();
+    };
+    CheckedPage page = checkedPage(utf8, source, limit());
+    budget.spend(page.work);
     fit = page.fit;
     if (checked) *checked = page.fit;
     if (!page.tree) return std::nullopt;
@@ -33,8 +60,8 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source sou
         SerializedTree written = serializeTree(*tree, designMode, size_t(utf8.size()) + 256);
         if (written.doubtsAttributeNames && !recorded) {
             // Parse errors are recorded only where an attribute's name is in doubt (rare, and costly).
-            recorded.emplace(utf8, true,
-                             source == Source::Engine ? DocumentHtmlTree::kNoWorkLimit : page.limit);
+            recorded.emplace(utf8, true, limit().value_or(DocumentHtmlTree::kNoWorkLimit));
+            budget.spend(recorded->work());
             tree = recorded->output();
             if (tree) continue;
             fit = recorded->givenUp() && recorded->givenUp()->failedCheck ? DocumentFit::Unreadable
@@ -49,18 +76,24 @@ std::optional<Out> serialise(const QByteArray& utf8, bool designMode, Source sou
 // The page in the format; `checked` gets the verdict of the check alone.
 DocumentHtmlResult documentHtmlOf(const QString& html, bool designMode, Source source,
                                   DocumentFit* checked = nullptr) {
+    const QByteArray utf8 = html.toUtf8();
+    WorkBudget budget(parseWorkLimit(std::size_t(utf8.size())));
     bool unsettled = false;
     DocumentFit fit = DocumentFit::Fits;
-    std::optional<Out> out = serialise(html.toUtf8(), designMode, source, unsettled, fit, checked);
-    if (!out) return {fit, QString()};
+    std::optional<Out> out = serialise(utf8, designMode, source, budget, unsettled, fit, checked);
+    if (!out) return {fit, QString(), budget.spent()};
+    // The engine's markup of a page its check would refuse for work is written, but not taken for
+    // a text that fits: a fresh check of that text decides.
+    const bool checkedWithinLimit = source == Source::Page || budget.left() > 0;
     // A tree markup cannot say comes out as the tree its markup says; a pass or two settles it, so
     // that serialising the serialisation gives the same text. The markup of a settled tree parses
-    // into that tree; the one a pass found unchanged was checked by that pass.
-    bool fitsItself = !unsettled;
+    // into that tree; the one a pass found unchanged was checked by that pass. A pass is given up
+    // once the page's budget is spent: its text then stays as the last pass wrote it.
+    bool fitsItself = !unsettled && checkedWithinLimit;
     for (int pass = 0; unsettled && pass < 3; ++pass) {
         DocumentFit again = DocumentFit::Fits;
         std::optional<Out> next = serialise(QByteArray::fromRawData(out->data(), qsizetype(out->size())),
-                                            designMode, Source::Page, unsettled, again);
+                                            designMode, Source::Page, budget, unsettled, again);
         if (!next) {
             fitsItself = false;
             break;
@@ -74,7 +107,7 @@ DocumentHtmlResult documentHtmlOf(const QString& html, bool designMode, Source s
     }
     QString text = QString::fromUtf8(out->data(), qsizetype(out->size()));
     if (fitsItself) writtenTexts().add(text, designMode);
-    return {DocumentFit::Fits, std::move(text)};
+    return {DocumentFit::Fits, std::move(text), budget.spent()};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "document/DocumentFit.h"
@@ -20,6 +21,9 @@ DocumentFit documentFit(const QString& html);
 struct DocumentHtmlResult {
     DocumentFit fit = DocumentFit::Fits;
     QString html;
+    // The parser's work spent on the page: the check and every parse of the serialiser after it,
+    // within the work the page's size allows (parseWorkLimit) unless the page is the engine's.
+    std::uint64_t work = 0;
     bool fits() const { return fit == DocumentFit::Fits; }
 };
 
@@ -32,7 +36,8 @@ struct DocumentHtmlResult {
 // the parser keeps outside head and body move into the head or to the end of the body). A generator
 // META always reads <META content="..." name=GENERATOR>; in design mode the head ends with exactly
 // one. Serialising the serialisation again gives the same text. A PLAINTEXT element takes the rest
-// of the page as its text, so nothing (not even </BODY>) is written after it.
+// of the page as its text, so nothing (not even </BODY>) is written after it; in the head, the
+// design mode's generator META comes first instead.
 DocumentHtmlResult tryDocumentHtml(const QString& html, bool designMode);
 
 // As above; a page the format refuses comes back exactly as it was given.

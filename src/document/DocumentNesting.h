@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "document/DocumentFit.h"
 #include "document/DocumentHtmlTree.h"
@@ -22,6 +23,7 @@ struct CheckedPage {
 // parsed within the work the page's size allows. A parse that passes it is given up: the page is
 // told as nested too deeply where that is certain already (the tree as far as it was built is too
 // deep, and nothing after that point can lift an element out of its nesting), otherwise as too slow.
-CheckedPage checkPage(const QByteArray& utf8);
+// `limit` stands in for the work the page's size allows where less is left to spend on it.
+CheckedPage checkPage(const QByteArray& utf8, std::optional<std::uint64_t> limit = std::nullopt);
 
 }  // namespace document

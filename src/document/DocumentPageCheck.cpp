@@ -85,10 +85,11 @@ bool misreadsItsMarkup(const GumboOutput& output) {
 
 }  // namespace
 
-CheckedPage checkedPage(const QByteArray& utf8, Source source) {
-    CheckedPage page = checkPage(utf8);
+CheckedPage checkedPage(const QByteArray& utf8, Source source, std::optional<std::uint64_t> limit) {
+    CheckedPage page = checkPage(utf8, limit);
     if (page.fit == DocumentFit::TooSlow && source == Source::Engine) {
         page.tree = std::make_unique<DocumentHtmlTree>(utf8);
+        page.work = page.tree->work();
         page.fit = !page.tree->output() ? DocumentFit::Unreadable
                    : DocumentHtmlTree::deepestElement(page.tree->output()->document) > kMaxDocumentDepth
                        ? DocumentFit::TooDeep

@@ -235,12 +235,17 @@ bool isFosterParented(const GumboNode* node) {
     return isHtmlElement(table, GUMBO_TAG_TABLE) && sourceOffset(node) > sourceOffset(table);
 }
 
-// A form left open by a misnested end tag can end up inside another; the next parse drops it.
-bool isNestedForm(const GumboNode* node) {
+// A form left open by a misnested end tag can end up inside another, outside any template. The
+// next parse drops its start tag (a form is open), and its end tag would close the outer form: only
+// its content is written.
+bool isDroppedForm(const GumboNode* node) {
     if (!isHtmlElement(node, GUMBO_TAG_FORM)) return false;
-    for (const GumboNode* up = node->parent; isElement(up); up = up->parent)
-        if (isHtmlElement(up, GUMBO_TAG_FORM)) return true;
-    return false;
+    bool inForm = false;
+    for (const GumboNode* up = node->parent; isElement(up); up = up->parent) {
+        if (isHtmlElement(up, GUMBO_TAG_TEMPLATE)) return false;  // forms nest inside templates
+        if (isHtmlElement(up, GUMBO_TAG_FORM)) inForm = true;
+    }
+    return inForm;
 }
 
 constexpr unsigned kUnsettling =
@@ -311,6 +316,7 @@ class Serializer {
         out.reserve(sizeHint_);
         out += "<HEAD>";
         out += kCrLf;
+        const size_t headItemsAt = out.size();
         bool first = true;
         for (const GumboNode* item : headItems) {
             const size_t before = out.size();
@@ -322,11 +328,22 @@ class Serializer {
             else
                 first = false;
         }
-        if (sealed_) return;
+        const std::string_view generator = generatorContent_ ? std::string_view(*generatorContent_)
+                                                             : std::string_view(kDesignGeneratorContent);
+        if (sealed_) {
+            // A PLAINTEXT in the head (a template's) takes the rest of the page as its text: the
+            // design view's generator META goes first instead.
+            if (designMode_) {
+                Out meta;
+                writeGeneratorMeta(meta, generator);
+                meta += kCrLf;
+                out.insert(headItemsAt, meta);
+            }
+            return;
+        }
         if (designMode_) {
             if (!first) out += kCrLf;
-            writeGeneratorMeta(out, generatorContent_ ? std::string_view(*generatorContent_)
-                                                      : std::string_view(kDesignGeneratorContent));
+            writeGeneratorMeta(out, generator);
         }
         out += "</HEAD>";
         out += kCrLf;
@@ -539,7 +556,11 @@ class Serializer {
             unsettled_ = true;
             return true;
         }
-        if (isHtmlElement(node, GUMBO_TAG_TEMPLATE) || isNestedForm(node)) unsettled_ = true;
+        if (isHtmlElement(node, GUMBO_TAG_TEMPLATE)) unsettled_ = true;
+        if (isDroppedForm(node)) {
+            unsettled_ = true;  // its text may join its neighbours'
+            return true;
+        }
         const std::string_view name = startTagName(knownTags_, element);
         if (name.empty()) return true;  // a tag without a name: only its content can be written
         out += '<';

@@ -1,51 +1,50 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
-#include <algorithm>
-#include <array>
+#include <QStringView>
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <optional>
 
 namespace document {
 
-// Texts the serialiser lately wrote of pages that fit, by length, hash and mode: such a text fits
-// too (its parse builds the tree it was written from, or was checked), and serialised again in
-// the same mode it gives itself. So writing it into a browser again (the design view's page, back
-// from the source) costs no parse.
+// Texts the serialiser lately wrote of pages that fit: such a text fits too (its parse builds the
+// tree it was written from, or was checked), and serialised again in the same mode it gives itself.
+// So writing it into a browser again (the design view's page, back from the source) costs no parse.
+// A text is kept whole (it shares its data with the text handed out) and compared whole: one that
+// merely has the size and hash of a remembered text is checked like any other, so that its verdict
+// never depends on what was written before it.
 class WrittenTexts {
   public:
-    void add(const QString& text, bool designMode) {
-        const Key key = keyOf(text, designMode);
-        const std::lock_guard lock(mutex_);
-        if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) return;
-        keys_[next_] = key;
-        next_ = (next_ + 1) % keys_.size();
-    }
-    bool contains(const QString& text, std::optional<bool> designMode = std::nullopt) const {
-        const Key key = keyOf(text, designMode.value_or(false));
-        const std::lock_guard lock(mutex_);
-        return std::any_of(keys_.begin(), keys_.end(), [&](const Key& held) {
-            return held.size == key.size && held.hash == key.hash &&
-                   (!designMode || held.designMode == key.designMode);
-        });
-    }
+    using Hash = std::size_t (*)(QStringView);
+    static std::size_t defaultHash(QStringView text);
+
+    explicit WrittenTexts(Hash hash = &defaultHash) : hash_(hash) {}
+
+    void add(const QString& text, bool designMode);
+    // Whether the text is remembered, written in the mode given (or in either).
+    bool contains(const QString& text, std::optional<bool> designMode = std::nullopt) const;
 
   private:
-    struct Key {
-        qsizetype size = -1;
-        size_t hash = 0;
+    static constexpr std::size_t kTexts = 8;
+    // Characters kept beyond the latest text: copies the program no longer holds stay no longer
+    // than this allows.
+    static constexpr qsizetype kHeldCharacters = qsizetype(32) << 20;
+
+    struct Entry {
+        QString text;
+        std::size_t hash = 0;
         bool designMode = false;
-        bool operator==(const Key&) const = default;
     };
-    static Key keyOf(const QString& text, bool designMode) {
-        return {text.size(), qHash(QStringView(text), 0x5eed), designMode};
-    }
+
+    Hash hash_;
     mutable std::mutex mutex_;
-    std::array<Key, 8> keys_{};
-    size_t next_ = 0;
+    std::deque<Entry> entries_;  // oldest first
+    qsizetype held_ = 0;
 };
 
+// The serialiser's memory of the texts it wrote.
 WrittenTexts& writtenTexts();
 
 }  // namespace document

@@ -6,6 +6,8 @@
 
 #include "document/DocumentHtml.h"
 #include "document/DocumentHtmlTree.h"
+#include "document/DocumentParseWork.h"
+#include "document/WrittenTexts.h"
 #include "support/Pages.h"
 
 using document::documentHtml;
@@ -597,6 +599,90 @@ TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {
     const QString deep = nested("span", 300000);
     EXPECT_EQ(tryDocumentHtml(deep, true).fit, document::DocumentFit::TooDeep);
     EXPECT_EQ(documentHtml(deep, true), deep);  // the page as it was given
+}
+
+}  // namespace
+
+namespace {
+
+using document::DocumentFit;
+
+// Formatting elements the parser reopens in every paragraph, each reopening cloning those open
+// around it, with tables that move them out of their place: a page of 37 KB whose tree is written
+// in 2 MB, and whose settling passes parse that text. Bolds after it keep the parser's stacks long.
+QString reopenedFormattingAroundTables(int copies, int boldsAfter = 0) {
+    QString page = "<a><nobr title=#><p><p><p>x</p><p><table></ x><pre>";
+    for (int n = 0; n < copies; ++n) {
+        page += QStringLiteral("<nobr title=%1><i class=%1><nobr title=%1></ x>").arg(n);
+        if (n + 1 < copies) page += "<p>x</p><p><table></ x><pre>";
+    }
+    return page + QString("<b>x</b>").repeated(boldsAfter);
+}
+
+// The serialiser's parses (the passes that settle its text) draw on the work the page's size
+// allows, as the check does: a page the check takes is written within that work, not three times
+// over it.
+TEST(DocumentHtml, SerialisingAPageSpendsNoMoreWorkThanItsSizeAllows) {
+    const struct {
+        const char* name;
+        QString page;
+    } cases[] = {
+        {"formatting reopened around tables", reopenedFormattingAroundTables(489)},
+        {"the same with bolds after it", reopenedFormattingAroundTables(489, 10000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t limit = document::parseWorkLimit(std::size_t(c.page.toUtf8().size()));
+        const document::DocumentHtmlResult once = tryDocumentHtml(c.page, true);
+        ASSERT_EQ(once.fit, DocumentFit::Fits);
+        EXPECT_LE(once.work, limit + limit / 100);  // a parse is left at the first step past it
+        // One table per copy, each after the paragraph the parser moved its content into.
+        EXPECT_EQ(once.html.count("<TABLE><!-- x--></TABLE>"), 489);
+        EXPECT_TRUE(
+            once.html.startsWith("<HEAD>\r\n" + kDesignMeta +
+                                 "</HEAD>\r\n<BODY><A><NOBR title=#><P></P><P></P><P>x</P><P></P></NOBR>"
+                                 "<PRE><NOBR title=#></NOBR><NOBR title=0><I class=0></I></NOBR>"));
+        EXPECT_TRUE(documentHtml(once.html, true) == once.html);
+    }
+}
+
+// Shapes in which the serialiser once wrote what the parser reads otherwise: a form inside a form
+// (the next parse drops it, and its end tag closes the outer one), a PLAINTEXT in the head (it
+// takes the rest of the page, the design view's generator META included).
+TEST(DocumentHtml, MisnestedFormsAndPlaintextInTheHeadReadBackTheSame) {
+    const QString shapes[] = {
+        "<form><i></form><form>a</form>m<form>b</form><form></form><form>O",
+        "<form><b></form><form id=2>x<p>y</form>z",
+        "<form><template><form>a</form></template>b",  // forms nest in templates
+        "<template><plaintext>x",
+        "<title>t</title><meta name=generator content=mine><template><plaintext>x</template>y",
+    };
+    for (const QString& page : shapes) {
+        for (bool designMode : {false, true}) {
+            SCOPED_TRACE(page.toStdString() + (designMode ? " design" : " plain"));
+            const QString once = documentHtml(page, designMode);
+            EXPECT_EQ(documentHtml(once, designMode).toStdString(), once.toStdString());
+            if (designMode) {
+                EXPECT_EQ(once.count("name=GENERATOR>"), 1);
+            }
+        }
+    }
+    EXPECT_EQ(documentHtml("<form><template><form>a</form></template>b", false).toStdString(),
+              "<HEAD>\r\n</HEAD>\r\n<BODY><FORM><TEMPLATE><FORM>a</FORM></TEMPLATE>b</FORM></BODY>");
+    EXPECT_EQ(documentHtml("<template><plaintext>x", true).toStdString(),
+              "<HEAD>\r\n" + kDesignMeta.toStdString() + "\r\n<TEMPLATE><PLAINTEXT>x");
+}
+
+// The memory of written texts keeps them whole: a text with the size and hash of one it holds is
+// not taken for it.
+TEST(DocumentHtml, ARememberedTextIsComparedWhole) {
+    document::WrittenTexts texts([](QStringView) { return std::size_t(7); });
+    texts.add("<P>written</P>", true);
+    EXPECT_TRUE(texts.contains("<P>written</P>"));
+    EXPECT_TRUE(texts.contains("<P>written</P>", true));
+    EXPECT_FALSE(texts.contains("<P>written</P>", false));
+    EXPECT_FALSE(texts.contains("<P>another</P>"));
+    EXPECT_FALSE(texts.contains("<P>another</P>", true));
 }
 
 }  // namespace
