@@ -106,10 +106,15 @@ CheckedPage checkedPage(const QByteArray& utf8, Source source, std::optional<std
 
 // A tag adds at most four levels to the parser's tree (an implied table body and row, or the
 // form and label of an ISINDEX); copies of formatting elements stand in for their originals. So a
-// page of this few tags nests well within the limit, and its parse is short whatever its shape.
+// page of this few tags nests well within the limit. Its parse is short too while the page is
+// short: the parser searches a tag's attributes for every attribute, so that a single tag of 8,000
+// attributes (47 KB) passes the limit, while the 4,000 at most in a page of this size take a
+// sixth of it.
 constexpr qsizetype kFewTags = 100;
+constexpr qsizetype kShortPage = 8 << 10;
 
 bool fitsByItsTags(const QString& html) {
+    if (html.size() > kShortPage) return false;
     const QStringView text(html);
     const auto lower = [&](qsizetype at) {
         return at < text.size() ? char16_t(text[at].unicode() | 0x20) : 0;

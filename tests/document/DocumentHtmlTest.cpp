@@ -685,4 +685,23 @@ TEST(DocumentHtml, ARememberedTextIsComparedWhole) {
     EXPECT_FALSE(texts.contains("<P>another</P>", true));
 }
 
+// A page the check refuses for the parser's work is refused whichever way it comes: through the
+// quick look at its tags, or as the text the serialiser wrote of the engine's markup of it (which
+// is taken whatever the parser's work, and so proves nothing of the text).
+TEST(DocumentHtml, APageTooSlowForTheCheckIsRefusedWhateverCameBefore) {
+    QString attributes = "<p";
+    for (int i = 0; i < 10000; ++i) attributes += QStringLiteral(" a%1").arg(i);
+    attributes += ">x";
+    const QString pages[] = {attributes, attributes + QString("<p>y").repeated(200)};
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.size());
+        EXPECT_EQ(document::pageFit(page), DocumentFit::TooSlow);
+        const document::DocumentHtmlResult engine = document::engineDocumentHtml(page, true);
+        ASSERT_TRUE(engine.fits());
+        EXPECT_EQ(document::documentFit(engine.html), DocumentFit::TooSlow);
+        EXPECT_EQ(document::pageFit(engine.html), DocumentFit::TooSlow);
+        EXPECT_EQ(document::pageFitWithDocumentHtml(engine.html, true).fit, DocumentFit::TooSlow);
+    }
+}
+
 }  // namespace
