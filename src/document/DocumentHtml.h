@@ -50,8 +50,9 @@ QString documentHtml(const QString& html, bool designMode);
 DocumentHtmlResult engineDocumentHtml(const QString& html, bool designMode);
 
 // Whether a browser may take a page: the format takes it (documentFit), and reads back what it
-// writes of it. Decided without a parse where that is certain: a page of few tags, or a text
-// the serialiser lately wrote of a page that fits (what the design view gave back, written again).
+// writes of it. Decided without a parse where that is certain: a short page of few tags, or a
+// text the serialiser lately wrote of a page that fits (what the design view gave back, written
+// again), compared whole.
 DocumentFit pageFit(const QString& html);
 
 // A page as a browser whose page is read back is about to take it: whether it may (pageFit), and

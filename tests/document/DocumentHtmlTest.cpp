@@ -8,6 +8,7 @@
 #include "document/DocumentHtmlTree.h"
 #include "document/DocumentParseWork.h"
 #include "document/WrittenTexts.h"
+#include "support/GrowingPages.h"
 #include "support/Pages.h"
 
 using document::documentHtml;
@@ -607,17 +608,7 @@ namespace {
 
 using document::DocumentFit;
 
-// Formatting elements the parser reopens in every paragraph, each reopening cloning those open
-// around it, with tables that move them out of their place: a page of 37 KB whose tree is written
-// in 2 MB, and whose settling passes parse that text. Bolds after it keep the parser's stacks long.
-QString reopenedFormattingAroundTables(int copies, int boldsAfter = 0) {
-    QString page = "<a><nobr title=#><p><p><p>x</p><p><table></ x><pre>";
-    for (int n = 0; n < copies; ++n) {
-        page += QStringLiteral("<nobr title=%1><i class=%1><nobr title=%1></ x>").arg(n);
-        if (n + 1 < copies) page += "<p>x</p><p><table></ x><pre>";
-    }
-    return page + QString("<b>x</b>").repeated(boldsAfter);
-}
+using testing_support::reopenedFormattingAroundTables;
 
 // The serialiser's parses (the passes that settle its text) draw on the work the page's size
 // allows, as the check does: a page the check takes is written within that work, not three times
