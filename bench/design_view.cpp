@@ -14,10 +14,13 @@
 #include "document/DocumentHtml.h"
 #include "document/DocumentHtmlTree.h"
 #include "document/DocumentNesting.h"
+#include "document/DocumentParseWork.h"
+#include "document/DocumentSerializer.h"
 #include "editor/FrmWeb.h"
 #include "files/ProgramFolder.h"
 #include "platform/Browser.h"
 #include "platform/Forms.h"
+#include "support/GrowingPages.h"
 #include "support/Pages.h"
 
 namespace {
@@ -179,13 +182,12 @@ void CheckAPage(benchmark::State& state) {
     state.SetLabel(shape.name);
     document::CheckedPage checked;
     for (auto _ : state) checked = document::checkPage(page);
-    static const char* verdicts[] = {"fits", "too deep", "too slow", "unreadable"};
     state.counters["MB"] = double(page.size()) / (1 << 20);
     state.counters["work"] = double(checked.work);
     state.counters["limit"] = double(checked.limit);
     state.counters["work/limit"] = double(checked.work) / double(checked.limit);
     state.counters["memory/limit"] = double(checked.memory) / double(checked.memoryLimit);
-    state.SetLabel(std::string(shape.name) + ": " + verdicts[int(checked.fit)]);
+    state.SetLabel(std::string(shape.name) + ": " + document::documentFitName(checked.fit));
 }
 BENCHMARK(CheckAPage)
     ->DenseRange(0, 25)
@@ -193,5 +195,43 @@ BENCHMARK(CheckAPage)
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+// The design view's read of a page whose tree outgrows it (37 KB written in 2 MB): the check, the
+// writing, and the passes that settle the text, all within the parser's work the page's size
+// allows. The writing alone is linear in what it writes; the passes are parses of that text.
+void SerialiseATreeThatOutgrowsItsPage(benchmark::State& state) {
+    const QString page = testing_support::reopenedFormattingAroundTables(489, int(state.range(0)));
+    document::DocumentHtmlResult result;
+    for (auto _ : state) result = document::tryDocumentHtml(page, true);
+    const double limit = double(document::parseWorkLimit(std::size_t(page.toUtf8().size())));
+    state.counters["page KB"] = double(page.size()) / 1024;
+    state.counters["written MB"] = double(result.html.size()) / (1 << 20);
+    state.counters["work/limit"] = double(result.work) / limit;
+    state.SetLabel(document::documentFitName(result.fit));
+}
+BENCHMARK(SerialiseATreeThatOutgrowsItsPage)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The writing alone, from the checked tree: its time against the megabytes written.
+void WriteATreeThatOutgrowsItsPage(benchmark::State& state) {
+    const QByteArray page = testing_support::reopenedFormattingAroundTables(int(state.range(0))).toUtf8();
+    const document::CheckedPage checked = document::checkPage(page);
+    if (!checked.tree) {
+        state.SkipWithError("the check refused the page");
+        return;
+    }
+    std::size_t written = 0;
+    for (auto _ : state)
+        written =
+            document::serializeTree(*checked.tree->output(), true, std::size_t(page.size())).text.size();
+    state.counters["written MB"] = double(written) / (1 << 20);
+    state.SetBytesProcessed(state.iterations() * std::int64_t(written));
+}
+BENCHMARK(WriteATreeThatOutgrowsItsPage)->Arg(120)->Arg(240)->Arg(489)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,30 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
+
+#include "document/DocumentFit.h"
 
 namespace document {
 
 // The generator content a design-mode document gets when it brings none of its own.
 inline constexpr char kDesignGeneratorContent[] = "Gavelry design view";
-
-// Elements nested deeper than this (the root element counts one, the body two) are refused, by
-// the document-HTML format and so by the design view. The browser engine builds no tree deeper
-// than 513 elements: it puts deeper ones beside their parent, so that a page nested deeper would
-// come back from the design view with another structure. The limit leaves room for the few
-// elements by which the engine's parse of a page may differ from ours (implied table parts).
-inline constexpr int kMaxDocumentDepth = 500;
-
-// Whether the document-HTML format takes a page.
-enum class DocumentFit {
-    Fits,
-    TooDeep,  // the parser nests elements deeper than kMaxDocumentDepth
-    TooSlow,  // the parser would take too long or build too much: misnesting it repairs again and again
-    // The parser cannot read the page's markup back: HTML content whose end tag (TABLE, SELECT,
-    // TEMPLATE) makes it choose its mode by an SVG or MathML element named select or html, which it
-    // takes for the HTML one. It then misplaces what follows, or fails outright.
-    Unreadable,
-};
 
 // Told from the parser's own tree of the page, parsed within a count of the parser's work in
 // proportion to the page's size (see ParseWork): a page that would keep the parser at work far
@@ -36,6 +21,9 @@ DocumentFit documentFit(const QString& html);
 struct DocumentHtmlResult {
     DocumentFit fit = DocumentFit::Fits;
     QString html;
+    // The parser's work spent on the page: the check and every parse of the serialiser after it,
+    // within the work the page's size allows (parseWorkLimit) unless the page is the engine's.
+    std::uint64_t work = 0;
     bool fits() const { return fit == DocumentFit::Fits; }
 };
 
@@ -48,7 +36,8 @@ struct DocumentHtmlResult {
 // the parser keeps outside head and body move into the head or to the end of the body). A generator
 // META always reads <META content="..." name=GENERATOR>; in design mode the head ends with exactly
 // one. Serialising the serialisation again gives the same text. A PLAINTEXT element takes the rest
-// of the page as its text, so nothing (not even </BODY>) is written after it.
+// of the page as its text, so nothing (not even </BODY>) is written after it; in the head, the
+// design mode's generator META comes first instead.
 DocumentHtmlResult tryDocumentHtml(const QString& html, bool designMode);
 
 // As above; a page the format refuses comes back exactly as it was given.
@@ -61,8 +50,9 @@ QString documentHtml(const QString& html, bool designMode);
 DocumentHtmlResult engineDocumentHtml(const QString& html, bool designMode);
 
 // Whether a browser may take a page: the format takes it (documentFit), and reads back what it
-// writes of it. Decided without a parse where that is certain: a page of few tags, or a text
-// the serialiser lately wrote of a page that fits (what the design view gave back, written again).
+// writes of it. Decided without a parse where that is certain: a short page of few tags, or a
+// text the serialiser lately wrote of a page that fits (what the design view gave back, written
+// again), compared whole.
 DocumentFit pageFit(const QString& html);
 
 // A page as a browser whose page is read back is about to take it: whether it may (pageFit), and

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/DocumentHtml.h"
 #include "document/DocumentParseWork.h"
 #include "document/HtmlTags.h"
 
@@ -45,9 +46,9 @@ bool mayLiftNesting(std::string_view rest, const std::vector<GumboTag>& listed, 
 
 }  // namespace
 
-CheckedPage checkPage(const QByteArray& utf8) {
+CheckedPage checkPage(const QByteArray& utf8, std::optional<std::uint64_t> limit) {
     CheckedPage page;
-    page.limit = parseWorkLimit(std::size_t(utf8.size()));
+    page.limit = limit.value_or(parseWorkLimit(std::size_t(utf8.size())));
     page.memoryLimit = parseMemoryLimit(std::size_t(utf8.size()));
     auto tree = std::make_unique<DocumentHtmlTree>(utf8, false, page.limit);
     page.work = tree->work();

@@ -3,8 +3,9 @@
 #include <QByteArray>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
-#include "document/DocumentHtml.h"
+#include "document/DocumentFit.h"
 #include "document/DocumentHtmlTree.h"
 
 namespace document {
@@ -24,7 +25,8 @@ struct CheckedPage {
 // parsed within the work and the memory the page's size allows. A parse that passes either is
 // given up: the page is told as nested too deeply where that is certain already (the tree as far
 // as it was built is too deep, and nothing after that point can lift an element out of its
-// nesting), otherwise as too slow.
-CheckedPage checkPage(const QByteArray& utf8);
+// nesting), otherwise as too slow. `limit` stands in for the work the page's size allows where
+// less is left to spend on it.
+CheckedPage checkPage(const QByteArray& utf8, std::optional<std::uint64_t> limit = std::nullopt);
 
 }  // namespace document

@@ -6,6 +6,9 @@
 
 #include "document/DocumentHtml.h"
 #include "document/DocumentHtmlTree.h"
+#include "document/DocumentParseWork.h"
+#include "document/WrittenTexts.h"
+#include "support/GrowingPages.h"
 #include "support/Pages.h"
 
 using document::documentHtml;
@@ -614,6 +617,99 @@ TEST(DocumentHtml, NestingBeyondTheLimitIsRefusedWithoutCrashing) {
     const QString deep = nested("span", 300000);
     EXPECT_EQ(tryDocumentHtml(deep, true).fit, document::DocumentFit::TooDeep);
     EXPECT_EQ(documentHtml(deep, true), deep);  // the page as it was given
+}
+
+}  // namespace
+
+namespace {
+
+using document::DocumentFit;
+
+using testing_support::reopenedFormattingAroundTables;
+
+// The serialiser's parses (the passes that settle its text) draw on the work the page's size
+// allows, as the check does: a page the check takes is written within that work, not three times
+// over it.
+TEST(DocumentHtml, SerialisingAPageSpendsNoMoreWorkThanItsSizeAllows) {
+    const struct {
+        const char* name;
+        QString page;
+    } cases[] = {
+        {"formatting reopened around tables", reopenedFormattingAroundTables(489)},
+        {"the same with bolds after it", reopenedFormattingAroundTables(489, 10000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t limit = document::parseWorkLimit(std::size_t(c.page.toUtf8().size()));
+        const document::DocumentHtmlResult once = tryDocumentHtml(c.page, true);
+        ASSERT_EQ(once.fit, DocumentFit::Fits);
+        EXPECT_LE(once.work, limit + limit / 100);  // a parse is left at the first step past it
+        // One table per copy, each after the paragraph the parser moved its content into.
+        EXPECT_EQ(once.html.count("<TABLE><!-- x--></TABLE>"), 489);
+        EXPECT_TRUE(
+            once.html.startsWith("<HEAD>\r\n" + kDesignMeta +
+                                 "</HEAD>\r\n<BODY><A><NOBR title=#><P></P><P></P><P>x</P><P></P></NOBR>"
+                                 "<PRE><NOBR title=#></NOBR><NOBR title=0><I class=0></I></NOBR>"));
+        EXPECT_TRUE(documentHtml(once.html, true) == once.html);
+    }
+}
+
+// Shapes in which the serialiser once wrote what the parser reads otherwise: a form inside a form
+// (the next parse drops it, and its end tag closes the outer one), a PLAINTEXT in the head (it
+// takes the rest of the page, the design view's generator META included).
+TEST(DocumentHtml, MisnestedFormsAndPlaintextInTheHeadReadBackTheSame) {
+    const QString shapes[] = {
+        "<form><i></form><form>a</form>m<form>b</form><form></form><form>O",
+        "<form><b></form><form id=2>x<p>y</form>z",
+        "<form><template><form>a</form></template>b",  // forms nest in templates
+        "<template><plaintext>x",
+        "<title>t</title><meta name=generator content=mine><template><plaintext>x</template>y",
+    };
+    for (const QString& page : shapes) {
+        for (bool designMode : {false, true}) {
+            SCOPED_TRACE(page.toStdString() + (designMode ? " design" : " plain"));
+            const QString once = documentHtml(page, designMode);
+            EXPECT_EQ(documentHtml(once, designMode).toStdString(), once.toStdString());
+            if (designMode) {
+                EXPECT_EQ(once.count("name=GENERATOR>"), 1);
+            }
+        }
+    }
+    EXPECT_EQ(documentHtml("<form><template><form>a</form></template>b", false).toStdString(),
+              "<HEAD>\r\n</HEAD>\r\n<BODY><FORM><TEMPLATE><FORM>a</FORM></TEMPLATE>b</FORM></BODY>");
+    EXPECT_EQ(documentHtml("<template><plaintext>x", true).toStdString(),
+              "<HEAD>\r\n" + kDesignMeta.toStdString() + "\r\n<TEMPLATE><PLAINTEXT>x");
+}
+
+// The memory of written texts keeps them whole: a text with the size and hash of one it holds is
+// not taken for it.
+TEST(DocumentHtml, ARememberedTextIsComparedWhole) {
+    document::WrittenTexts texts([](QStringView) { return std::size_t(7); });
+    texts.add("<P>written</P>", true);
+    EXPECT_TRUE(texts.contains("<P>written</P>"));
+    EXPECT_TRUE(texts.contains("<P>written</P>", true));
+    EXPECT_FALSE(texts.contains("<P>written</P>", false));
+    EXPECT_FALSE(texts.contains("<P>another</P>"));
+    EXPECT_FALSE(texts.contains("<P>another</P>", true));
+}
+
+// A page the check refuses for the parser's work is refused whichever way it comes: through the
+// quick look at its tags, or as the text the serialiser wrote of the engine's markup of it (which
+// is taken whatever the parser's work, and so proves nothing of the text).
+TEST(DocumentHtml, APageTooSlowForTheCheckIsRefusedWhateverCameBefore) {
+    QString attributes = "<p";
+    for (int i = 0; i < 10000; ++i) attributes += QStringLiteral(" a%1").arg(i);
+    attributes += ">x";
+    const QString pages[] = {attributes, attributes + QString("<p>y").repeated(200)};
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.size());
+        EXPECT_EQ(document::pageFit(page), DocumentFit::TooSlow);
+        const document::DocumentHtmlResult engine = document::engineDocumentHtml(page, true);
+        ASSERT_TRUE(engine.fits());
+        EXPECT_EQ(document::documentFit(engine.html), DocumentFit::TooSlow);
+        EXPECT_EQ(document::pageFit(engine.html), DocumentFit::TooSlow);
+        EXPECT_EQ(document::pageFitWithDocumentHtml(engine.html, true).fit, DocumentFit::TooSlow);
+    }
 }
 
 }  // namespace
