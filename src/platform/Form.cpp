@@ -17,6 +17,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Forms.h"
+#include "platform/OpeningWindowKeys.h"
 #include "platform/TransientHint.h"
 #include "platform/TypedKeys.h"
 #include "platform/UnseenControls.h"
@@ -55,6 +56,7 @@ void Form::Show() {
     if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() &&
         QApplication::activeWindow() != this)
         QApplication::setActiveWindow(this);
+    handKeysToOpeningWindow(this);
 }
 
 bool Form::Unload() { return close(); }
