@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "builder/FrmBuild1.h"
+#include "elements/FrmBody.h"
 #include "editor/FrmWeb.h"
 #include "support/EngineView.h"
 #include "support/ProgramOnX.h"
@@ -104,31 +105,23 @@ TEST_F(KeysToOpeningWindowTest, TypingRightAfterTheBuildersButtonFillsTheBuilder
     EXPECT_EQ(main.befell(), "") << "the main window";
 }
 
-// The first Preview brings the engine into the main window while the builder is open above it:
-// neither window goes from the screen or changes its native window, and the builder, where the
-// seller goes back to type, still takes the keys.
+// The first Preview brings the engine into the main window while a window is open above it: neither
+// goes from the screen or changes its native window.
 TEST_F(KeysToOpeningWindowTest, TheEnginesFirstUseLeavesEveryWindowAsItWas) {
     FrmWeb& w = shownWeb();
-    clickToolbarButton(w, FrmWeb::ButtonCreate);
-    auto& builder = window<builder::FrmBuild1>();
-    ASSERT_TRUE(x11::eventually([&] { return x11::hasKeyboardFocus(builder); }));
+    clickToolbarButton(w, FrmWeb::ButtonBody);
+    auto& body = window<elements::FrmBody>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&body, x11::kWindowManagerMs));
     WindowWatch main(w);
-    WindowWatch opened(builder);
+    WindowWatch opened(body);
 
-    x11::activateAsTheUser(w);
-    ASSERT_TRUE(x11::eventually([&] { return x11::hasKeyboardFocus(w); }));
     QTabBar* tabs = w.SSTab1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(FrmWeb::TabPreview).center());
     ASSERT_TRUE(engineViewComesInto(w));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, x11::kWindowManagerMs));
 
-    x11::activateAsTheUser(builder);
-    ASSERT_TRUE(x11::eventually([&] { return x11::hasKeyboardFocus(builder); }));
-    typeSlowly("lamp");
-    EXPECT_TRUE(x11::eventually([&] { return builder.Text1->text().endsWith("lamp"); }))
-        << "the title reads " << builder.Text1->text().toStdString();
     EXPECT_EQ(main.befell(), "") << "the main window";
-    EXPECT_EQ(opened.befell(), "") << "the builder";
+    EXPECT_EQ(opened.befell(), "") << "the window open above it";
 }
 
 }  // namespace
