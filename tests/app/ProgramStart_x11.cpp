@@ -59,7 +59,7 @@ TEST(ProgramStartTest, TheMainWindowComesWithoutTheEngineOrAGlDriver) {
         << "the main window did not come";
     // The seller looks at the window a moment before asking for anything.
     QTest::qWait(1000);
-    EXPECT_EQ(engineAndGlIn(program.processId()).join('\n'), "");
+    EXPECT_EQ(engineAndGlIn(program.processId()).join('\n').toStdString(), "");
     program.terminate();
     program.waitForFinished();
 }
