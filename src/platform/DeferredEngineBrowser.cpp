@@ -39,7 +39,8 @@ bool& loaded() {
 // The engine draws its views in software on every display. Drawn through GL, a view needs its window
 // drawn through GL too, which the toolkit brings about by giving a window already on the screen a
 // new native window: it vanishes for a moment and the keyboard leaves it (the seller's typing lands
-// behind), and the GL driver takes tens of megabytes. A page editor gains nothing from the GPU.
+// behind), and the GL driver takes tens of megabytes. The design view types no slower in software
+// (bench/design_view_drawing.cpp).
 // The engine still looks for the context the program's GL contexts would share (without one it
 // takes itself for a late-loaded plugin and says so): it gets one that is never made, which maps no
 // driver, and is told to draw without the GPU before it starts.

@@ -15,9 +15,11 @@ namespace {
 
 QString windowName(WId window) {
     xcb_connection_t* c = x11::connection();
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, false, xcb_window_t(window), x11::atom("_NET_WM_NAME"), x11::atom("UTF8_STRING"), 0, 256),
-        nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, false, xcb_window_t(window), x11::atom("_NET_WM_NAME"),
+                                                x11::atom("UTF8_STRING"), 0, 256),
+                               nullptr);
     QString name;
     if (reply)
         name = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),

@@ -11,8 +11,8 @@
 #include <QToolButton>
 
 #include "builder/FrmBuild1.h"
-#include "elements/FrmBody.h"
 #include "editor/FrmWeb.h"
+#include "elements/FrmBody.h"
 #include "support/EngineView.h"
 #include "support/ProgramOnX.h"
 #include "support/XDisplay.h"
