@@ -103,8 +103,10 @@ double childSeconds(const char* drawing, const QString& resultFile) {
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string program = QCoreApplication::applicationFilePath().toStdString();
-    std::string filter = "--benchmark_filter=^TypingInTheDesignView$";
+    // The runner names a benchmark with its settings ("TypingInTheDesignView/iterations:1").
+    std::string filter = "--benchmark_filter=^TypingInTheDesignView(/|$)";
     char* argv[] = {program.data(), filter.data(), nullptr};
+    QFile::remove(resultFile);  // a result left by an earlier child must not pass for this one's
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -113,7 +115,8 @@ double childSeconds(const char* drawing, const QString& resultFile) {
     const bool started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (!started) return -1;
-    waitpid(pid, nullptr, 0);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     QFile result(resultFile);
     if (!result.open(QIODevice::ReadOnly)) return -1;
     bool ok = false;
