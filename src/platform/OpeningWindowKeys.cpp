@@ -48,6 +48,7 @@ class OpeningWindowKeys : public QObject {
     bool overriddenBehind(QObject* watched, QEvent* event) const {
         const auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() == opening_ || opening_->isActiveWindow()) return false;
+        if (widget->window()->windowType() == Qt::Popup) return false;  // a list's Enter takes its item
         event->accept();
         return true;
     }
@@ -58,6 +59,8 @@ class OpeningWindowKeys : public QObject {
         auto* from = qobject_cast<QWindow*>(watched);
         QWindow* to = opening_->windowHandle();
         if (!from || !to || from == to) return false;
+        // An open list or menu holds the keys wherever it stands: the seller opened it to use it.
+        if (from->type() == Qt::Popup) return false;
         if (opening_->isActiveWindow()) {
             opening_ = nullptr;
             return false;
