@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
-#include <QOpenGLWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 // The toolkit's own hooks for the context that every GL context of the program shares (exported
 // by the GUI library, which sets it up at start when asked to; the engine uses them too).
@@ -36,20 +36,18 @@ bool& loaded() {
     return isLoaded;
 }
 
-// What the program would have set up at start for the engine, had it asked for shared GL contexts
-// then: the engine's views draw in contexts that share with this one. The engine finds the context
-// itself; the application attribute that would have made it at start cannot be set once the
-// application runs (the toolkit warns). The engine needs the context there even where GL does not
-// work (it reads the context's format, and without one takes itself for a late-loaded plugin and
-// says so); there it is told to draw without the GPU before it starts, rather than finding out
-// itself with a warning. Whether GL works.
-bool shareGlContexts() {
-    const QOpenGLContext* existing = qt_gl_global_share_context();
-    bool works = existing && existing->isValid();
-    if (!existing) {
+// The engine draws its views in software on every display. Drawn through GL, a view needs its window
+// drawn through GL too, which the toolkit brings about by giving a window already on the screen a
+// new native window: it vanishes for a moment and the keyboard leaves it (the seller's typing lands
+// behind), and the GL driver takes tens of megabytes. The design view types no slower in software
+// (bench/design_view_drawing.cpp).
+// The engine still looks for the context the program's GL contexts would share (without one it
+// takes itself for a late-loaded plugin and says so): it gets one that is never made, which maps no
+// driver, and is told to draw without the GPU before it starts.
+void drawEngineInSoftware() {
+    if (!qt_gl_global_share_context()) {
         static QOpenGLContext* shared = nullptr;
         shared = new QOpenGLContext;
-        works = shared->create();
         qt_gl_set_global_share_context(shared);
         qAddPostRoutine([] {
             if (qt_gl_global_share_context() == shared) qt_gl_set_global_share_context(nullptr);
@@ -58,28 +56,13 @@ bool shareGlContexts() {
         });
     }
     const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!works && !flags.contains("--disable-gpu"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --disable-gpu");
-    return works;
-}
-
-// Whether a window with a browser is drawn through GL: where GL works on a display (the headless
-// platforms draw the engine's views without it and take no GL widget). Sets up the shared context on
-// first call, which maps the GL driver (tens of megabytes) and takes a good part of a second: only a
-// browser's first need calls it, so that a session that never shows a page pays nothing for GL.
-bool windowsDrawThroughGl() {
-    static const bool throughGl = [] {
-        const bool works = shareGlContexts();
-        const QString platform = QGuiApplication::platformName();
-        return works && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-    }();
-    return throughGl;
+    if (!flags.contains("--disable-gpu")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + " --disable-gpu");
 }
 
 // Loads the module once; nullptr when it cannot be loaded.
 EngineEntry engineEntry() {
     static const EngineEntry entry = [] {
-        windowsDrawThroughGl();
+        drawEngineInSoftware();
         const QString file = moduleFile().isEmpty() ? QCoreApplication::applicationDirPath() +
                                                           QStringLiteral("/gavelry-engine.so")
                                                     : moduleFile();
@@ -108,19 +91,6 @@ DeferredEngineBrowser::DeferredEngineBrowser(BrowserRole role, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     container_->installEventFilter(this);
-    // Once the engine is in the program, a window made with a browser is drawn through GL from its
-    // first show, and its native window stays as it is when the engine's view comes.
-    if (loaded()) prepareWindowForEngine();
-}
-
-// The toolkit draws a window through GL once a GL child such as the engine's view is in it, and
-// gives a window made before that a new native window (see Form for what it keeps across). A hidden
-// GL widget brings that about at a moment of the browser's choosing: at once, rather than when the
-// engine's view comes in some while after its first page, which would show the window twice.
-void DeferredEngineBrowser::prepareWindowForEngine() {
-    if (glWidget_ || !container_ || !windowsDrawThroughGl()) return;
-    glWidget_ = new QOpenGLWidget(container_);
-    glWidget_->hide();
 }
 
 DeferredEngineBrowser::~DeferredEngineBrowser() {
@@ -133,7 +103,6 @@ Browser* DeferredEngineBrowser::made() {
     engineMade_ = true;
     if (!container_) return nullptr;
     const EngineEntry entry = engineEntry();
-    if (entry) prepareWindowForEngine();
     Browser* browser = entry ? entry(int(role_), container_) : createParsedBrowser(role_, container_);
     engine_ = browser;
     // It lives as long as this browser (and, like it, outlives its widget harmlessly).
@@ -143,6 +112,7 @@ Browser* DeferredEngineBrowser::made() {
     if (zoomLevel_ != 2) browser->setZoomLevel(zoomLevel_);
     if (designMode_) browser->setDesignMode(true);
     if (blankPending_) browser->Navigate(QStringLiteral("about:blank"));
+    if (std::exchange(writingBlank_, false)) browser->clearDocument();
     connect(browser, &Browser::StatusTextChange, this, &Browser::StatusTextChange);
     connect(browser, &Browser::ProgressChange, this, &Browser::ProgressChange);
     connect(browser, &Browser::TitleChange, this, &Browser::TitleChange);
@@ -198,12 +168,25 @@ void DeferredEngineBrowser::setDesignMode(bool on) {
 bool DeferredEngineBrowser::designMode() const { return engine_ ? engine_->designMode() : designMode_; }
 
 void DeferredEngineBrowser::clearDocument() {
-    if (Browser* b = made()) b->clearDocument();
+    if (!engineMade_) {
+        writingBlank_ = true;
+        return;
+    }
+    if (engine_) engine_->clearDocument();
 }
 void DeferredEngineBrowser::writeDocument(const QString& html) {
-    if (Browser* b = made()) b->writeDocument(html);
+    if (!engineMade_ && writingBlank_ && html.isEmpty()) return;
+    const bool cleared = std::exchange(writingBlank_, false);
+    Browser* b = made();
+    if (!b) return;
+    if (cleared) b->clearDocument();
+    b->writeDocument(html);
 }
 void DeferredEngineBrowser::closeDocument() {
+    if (!engineMade_ && std::exchange(writingBlank_, false)) {
+        blankPending_ = true;
+        return;
+    }
     if (Browser* b = made()) b->closeDocument();
 }
 

@@ -12,9 +12,8 @@ namespace platform {
 // first shown or asked for what only the engine can do; the program starts without it. Until then
 // this browser keeps what it was told (a blank document, design mode, text size) and hands it to the
 // engine browser it makes. Without the module it falls back to the parsed browser.
-// Where GL works on a display, the window holding the browser is drawn through GL, as the engine's
-// views need, from the browser's first need on (from its window's first show once the engine is in
-// the program); until then neither the window nor the program pays for GL.
+// A blank page written into a browser not yet shown (as a new page does) is kept like a blank
+// document: only a page with something in it needs the engine.
 class DeferredEngineBrowser : public Browser {
     Q_OBJECT
   public:
@@ -60,15 +59,14 @@ class DeferredEngineBrowser : public Browser {
   private:
     // Makes the browser doing the work on first need; nullptr once it is gone (with its window).
     Browser* made();
-    void prepareWindowForEngine();
 
     BrowserRole role_;
     QPointer<QWidget> container_;
     QPointer<Browser> engine_;
-    QPointer<QWidget> glWidget_;
     bool engineMade_ = false;
     // What the browser was told before it was made.
     bool blankPending_ = false;
+    bool writingBlank_ = false;  // a page being written has had nothing in it so far
     bool designMode_ = false;
     int zoomLevel_ = 2;
 };

@@ -17,6 +17,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Forms.h"
+#include "platform/OpeningWindowKeys.h"
 #include "platform/TransientHint.h"
 #include "platform/TypedKeys.h"
 #include "platform/UnseenControls.h"
@@ -55,6 +56,7 @@ void Form::Show() {
     if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() &&
         QApplication::activeWindow() != this)
         QApplication::setActiveWindow(this);
+    handKeysToOpeningWindow(this);
 }
 
 bool Form::Unload() { return close(); }
@@ -257,10 +259,10 @@ bool Form::event(QEvent* event) {
 }
 
 // The toolkit gives a window that is already on the screen a new native window when it is to be
-// drawn otherwise: through GL, once its first browser is shown (see DeferredEngineBrowser). The
-// window manager knows nothing of the new one, so before it is mapped it is told again what the
-// seller left: maximised or not, the place and size, standing above the main window. When the main
-// window gets one, the windows open above it still point at the old one: they are pointed anew.
+// drawn otherwise (through GL, should a GL widget ever come into it; the browsers draw in software
+// so as not to bring that about). The window manager knows nothing of the new one, so before it is mapped it
+// is told again what the seller left: maximised or not, the place and size, standing above the main window.
+// When the main window gets one, the windows open above it still point at the old one: they are pointed anew.
 void Form::nativeWindowChanged() {
     if (!internalWinId() || !windowHandle()) {
         nativeWindowGone_ = true;  // the old one went; the new one comes next

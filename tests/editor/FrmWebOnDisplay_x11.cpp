@@ -37,8 +37,8 @@ class FrmWebOnDisplayTest : public testing_support::ProgramOnXTest {
     }
 };
 
-// How the seller first brings the engine in: a page shown in Preview, or New, which writes the
-// empty page to the hidden browsers.
+// How the seller first brings the engine in: a page shown in Preview, straight away or after New,
+// whose empty page the hidden browsers keep without the engine until the Preview.
 struct FirstEngineUse {
     const char* name;
     void (*choose)(FrmWeb&);
@@ -76,11 +76,14 @@ void clickPreviewTab(FrmWeb& w) {
     QTabBar* tabs = w.SSTab1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(FrmWeb::TabPreview).center());
 }
-void chooseNew(FrmWeb& w) { chooseFromMenu(w.menuBar(), w.Mnfile, w.MnNew); }
+void chooseNewThenPreview(FrmWeb& w) {
+    chooseFromMenu(w.menuBar(), w.Mnfile, w.MnNew);
+    clickPreviewTab(w);
+}
 
 INSTANTIATE_TEST_SUITE_P(, MainWindowAtTheEnginesFirstUse,
                          ::testing::Values(FirstEngineUse{"Preview", clickPreviewTab},
-                                           FirstEngineUse{"New", chooseNew}),
+                                           FirstEngineUse{"NewThenPreview", chooseNewThenPreview}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // File > Open on a changed page, Yes to the save question: the question, the Save As dialog and

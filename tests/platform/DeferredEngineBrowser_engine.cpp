@@ -75,4 +75,28 @@ TEST_F(DeferredEngineBrowserTest, AHiddenBrowserMakesTheEngineWhenAPageIsWritten
     EXPECT_EQ(browser->DocumentHtml(), "<HEAD>\r\n</HEAD>\r\n<BODY><P>y</P></BODY>");
 }
 
+// A new page writes the empty page into the hidden browsers: they keep it without the engine, which
+// comes when something needs it, holding that page. A page written in pieces needs the engine from
+// its first piece with something in it.
+TEST_F(DeferredEngineBrowserTest, ABlankPageWrittenIntoAHiddenBrowserWaitsForTheEngine) {
+    DeferredEngineBrowser* blank = make(BrowserRole::DesignView);
+    blank->widget()->hide();
+    blank->setDesignMode(true);
+    blank->writePage(QString());
+    EXPECT_EQ(blank->engine(), nullptr);
+    EXPECT_EQ(blank->locationUrl(), "about:blank");
+    EXPECT_EQ(blank->DocumentHtml(), "<HEAD>\r\n" + kDesignMeta + "</HEAD>\r\n<BODY></BODY>");
+    EXPECT_NE(blank->engine(), nullptr);
+
+    DeferredEngineBrowser* pieces = make(BrowserRole::Preview);
+    pieces->widget()->hide();
+    pieces->clearDocument();
+    pieces->writeDocument(QString());
+    EXPECT_EQ(pieces->engine(), nullptr);
+    pieces->writeDocument("<p>z</p>");
+    pieces->closeDocument();
+    ASSERT_NE(pieces->engine(), nullptr);
+    EXPECT_EQ(pieces->DocumentHtml(), "<HEAD>\r\n</HEAD>\r\n<BODY><P>z</P></BODY>");
+}
+
 }  // namespace
