@@ -96,9 +96,8 @@ void FrmTerms::openTerms(terms::Which which) {
         text.chop(2);
     else if (text.endsWith(u'\n'))
         text.chop(1);
-    // The seller writes the terms: the keys go to the document, which takes its caret as it is
-    // written.
-    WebBrowser1->widget()->setFocus();
+    // Shown, the window has put the keys in the document (its first focus): the document takes
+    // its caret as it is written.
     WebBrowser1->writePage(text);
     tellIfRefused();
 }

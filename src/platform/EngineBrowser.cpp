@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFindTextResult>
@@ -26,6 +28,21 @@ namespace {
 
 // Text size 0..4 as zoom factors; 2 is the page's own size.
 constexpr double kZoomFactors[] = {0.75, 0.9, 1.0, 1.2, 1.4};
+
+// The engine's view takes keys through an item of its own, drawn in the widget that holds the
+// focus. A click gives that item the keys; the focus coming by the window's activation or by Tab
+// does not, where the engine made the item while another window had the keys (the terms editor,
+// opened by a click in the builder, makes its view before the window manager hands it the keys):
+// the widget then takes the keys and drops every typed character. Given here before the widget
+// passes the focus on inside, the item has it, as after a click.
+void giveInputItemTheKeys(QObject* focused, Qt::FocusReason reason) {
+    auto* drawn = qobject_cast<QQuickWidget*>(focused);
+    const QQuickItem* root = drawn ? drawn->rootObject() : nullptr;
+    if (!root) return;
+    // The engine marks its input item as the one to have the focus under the widget's root item.
+    for (QQuickItem* item : root->childItems())
+        if (item->hasFocus() && !item->hasActiveFocus()) item->forceActiveFocus(reason);
+}
 
 bool isNetworkAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
@@ -155,6 +172,7 @@ bool EngineBrowser::eventFilter(QObject* watched, QEvent* event) {
             if (designMode_ && page_ && watched->isWidgetType() && view_ &&
                 view_->isAncestorOf(static_cast<QWidget*>(watched)) &&
                 static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+                giveInputItemTheKeys(watched, static_cast<QFocusEvent*>(event)->reason());
                 if (hidden_)
                     caretOnReveal_ = true;
                 else
@@ -166,8 +184,11 @@ bool EngineBrowser::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Drop:
         case QEvent::InputMethod:
             // Input to the view may have changed the document.
-            if (view_ && watched->isWidgetType() && view_->isAncestorOf(static_cast<QWidget*>(watched)))
+            if (view_ && watched->isWidgetType() && view_->isAncestorOf(static_cast<QWidget*>(watched))) {
                 unchangedSinceWrite_ = false;
+                // However the focus came, a key for the view goes to the page.
+                if (event->type() == QEvent::KeyPress) giveInputItemTheKeys(watched, Qt::OtherFocusReason);
+            }
             break;
         default:
             break;
