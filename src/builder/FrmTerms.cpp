@@ -96,9 +96,10 @@ void FrmTerms::openTerms(terms::Which which) {
         text.chop(2);
     else if (text.endsWith(u'\n'))
         text.chop(1);
-    // Shown, the window has put the keys in the document (its first focus): the document takes
-    // its caret as it is written.
     WebBrowser1->writePage(text);
+    // The seller writes the terms: the keys go to the document. (The window's first focus could
+    // not place them there: the browser's view is made as the window shows, after the focus.)
+    WebBrowser1->widget()->setFocus();
     tellIfRefused();
 }
 
