@@ -216,6 +216,11 @@ GumboOutput* DocumentHtmlTree::parse(const QByteArray& utf8, ParseWork::Limits l
         }
         if (!work.layoutMismatch().empty())
             qFatal("The parser's state is not as checked: %s.", work.layoutMismatch().c_str());
+        // A parser that failed a check of its own has left its tree in a state nobody may walk.
+        if (work.failedCheck()) {
+            givenUp_ = GivenUp{0, work.reached(), {}, false, true};
+            return nullptr;
+        }
         const GumboNode* document = work.document();
         givenUp_ = GivenUp{document ? deepestElement(document) : 0, work.reached(), work.formattingElements(),
                            document && hasBody(document), work.failedCheck()};
